@@ -1,0 +1,8 @@
+// Names the game's JSON value without the cost of the whole library; headers include this one.
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+// Members keep their order and floats print at their shortest, as the saved forms require.
+using Json =
+    nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;

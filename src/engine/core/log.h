@@ -1,0 +1,38 @@
+// The debug log, in English, on standard error. Any thread may write to it.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <functional>
+#include <string>
+
+namespace Log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+void Write(Level level, const std::string& line);
+
+// Lines below this level are not printed. It is Info until set.
+void SetLevel(Level level);
+
+// The listener hears every line, printed or not.
+void SetListener(std::function<void(Level, const std::string&)> listener);
+
+template <class... Args>
+void Debug(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Debug, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Info(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Info, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Warning(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Warning, fmt::format(format, std::forward<Args>(args)...));
+}
+template <class... Args>
+void Error(fmt::format_string<Args...> format, Args&&... args) {
+  Write(Level::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+}  // namespace Log
