@@ -10,7 +10,7 @@ set(ZOVASTYLE_BAKED_DIR ${CMAKE_BINARY_DIR}/share/zovastyle)
 
 # Ratings must come out the same on every processor, so no fused multiply-add. GCC 12 raises restrict and
 # maybe-uninitialized falsely inside the standard library; designated initialisers leave fields out on purpose.
-add_compile_options(-Wall -Wextra -Werror -ffp-contract=off -Wno-missing-field-initializers
+add_compile_options(-pthread -Wall -Wextra -Werror -Wno-error=invalid-pch -ffp-contract=off -Wno-missing-field-initializers
                     $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
 set(ZOVASTYLE_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")

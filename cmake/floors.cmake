@@ -30,6 +30,4 @@ target_precompile_headers(common_headers PRIVATE ${COMMON_HEADERS})
 
 function(use_common_headers target)
   target_precompile_headers(${target} REUSE_FROM common_headers)
-  # A library's own flags can make the compiled headers unusable for one target; it then reads them afresh.
-  target_compile_options(${target} PRIVATE -Wno-invalid-pch)
 endfunction()

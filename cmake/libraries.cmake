@@ -12,3 +12,6 @@ pkg_check_modules(TEXT REQUIRED IMPORTED_TARGET freetype2 harfbuzz fribidi)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(SECRET REQUIRED IMPORTED_TARGET libsecret-1)
 pkg_check_modules(OPENSSL REQUIRED IMPORTED_TARGET openssl)
+
+# These libraries ask for feature macros that they don't need here and that would void the precompiled headers.
+set_target_properties(PkgConfig::SDL PkgConfig::TEXT PkgConfig::SECRET PROPERTIES INTERFACE_COMPILE_OPTIONS "")
