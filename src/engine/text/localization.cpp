@@ -1,0 +1,148 @@
+#include "engine/text/localization.h"
+
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+
+namespace Localization {
+namespace {
+
+using Table = std::map<std::string, std::string, std::less<>>;
+
+std::string current = kDefaultLanguage;
+std::map<std::string, Table> tables;
+std::set<std::string> missing;
+int revision = 0;
+
+std::filesystem::path Folder() { return ContentFolder() / "languages"; }
+
+Table ReadTable(const std::string& language) {
+  const auto file = Folder() / (language + ".json");
+  // The sorted kind of JSON, as the kind that keeps order is slow to read with thousands of members.
+  const auto json = nlohmann::json::parse(ReadFile(file).value_or(""), nullptr, false);
+  Table table;
+  if (!json.is_object()) {
+    Log::Error("The language file {} is missing or damaged", file.string());
+    return table;
+  }
+  for (const auto& [term, text] : json.items())
+    if (text.is_string()) table[term] = text.get<std::string>();
+  return table;
+}
+
+const std::string* LookUp(const std::string& language, std::string_view term) {
+  auto table = tables.find(language);
+  if (table == tables.end()) table = tables.emplace(language, ReadTable(language)).first;
+  const auto entry = table->second.find(term);
+  return entry == table->second.end() ? nullptr : &entry->second;
+}
+
+void NoteMissing(std::string_view term) {
+  if (missing.insert(fmt::format("{}: {}", current, term)).second) Log::Warning("{} lacks the term {}", current, term);
+}
+
+std::optional<std::size_t> WholeNumber(std::string_view digits) {
+  std::size_t number = 0;
+  const char* end = digits.data() + digits.size();
+  const auto result = std::from_chars(digits.data(), end, number);
+  return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
+}
+
+// `placeholder` is what stands between the braces.
+std::optional<std::string> Fill(std::string_view placeholder, std::span<const std::string> arguments) {
+  const std::size_t colon = placeholder.find(':');
+  const auto index = WholeNumber(placeholder.substr(0, colon));
+  if (!index || *index >= arguments.size()) return std::nullopt;
+  std::string value = arguments[*index];
+  if (colon != placeholder.npos && placeholder.substr(colon).starts_with(":D")) {
+    const std::size_t sign = value.starts_with('-') ? 1 : 0;
+    const std::size_t width = WholeNumber(placeholder.substr(colon + 2, 2)).value_or(0) + sign;
+    if (width > value.size()) value.insert(sign, width - value.size(), '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+std::vector<std::string> Languages() {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder(), error))
+    if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+  std::ranges::sort(names);
+  return names;
+}
+
+bool HasLanguage(std::string_view name) { return std::ranges::count(Languages(), name) > 0; }
+
+const std::string& CurrentLanguage() { return current; }
+
+bool SetLanguage(std::string_view name) {
+  if (name == current) return true;
+  if (!HasLanguage(name)) {
+    Log::Warning("There is no language called \"{}\"", name);
+    return false;
+  }
+  current = name;
+  ++revision;
+  OnLanguageChanged().Invoke();
+  return true;
+}
+
+bool IsRightToLeft() { return current == "Arabic"; }
+
+Event<>& OnLanguageChanged() {
+  static Event<> event;
+  return event;
+}
+
+int Revision() { return revision; }
+
+std::optional<std::string> Find(std::string_view term) {
+  if (const std::string* text = LookUp(current, term)) return *text;
+  const std::string* english = LookUp(kDefaultLanguage, term);
+  if (!english) return std::nullopt;
+  NoteMissing(term);
+  return *english;
+}
+
+std::string Translate(std::string_view term) {
+  if (term.empty()) return {};
+  if (auto text = Find(term)) return *std::move(text);
+  NoteMissing(term);
+  return std::string(term);
+}
+
+const std::set<std::string>& MissingTerms() { return missing; }
+
+void Reset() {
+  current = kDefaultLanguage;
+  tables.clear();
+  missing.clear();
+  ++revision;
+}
+
+std::string FormatList(std::string_view text, std::span<const std::string> arguments) {
+  std::string result;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const std::string_view rest = text.substr(at);
+    if (rest.starts_with("{{") || rest.starts_with("}}")) {
+      ++at;
+    } else if (rest.starts_with('{')) {
+      const std::size_t close = rest.find('}');
+      if (const auto value = close == rest.npos ? std::nullopt : Fill(rest.substr(1, close - 1), arguments)) {
+        result += *value;
+        at += close;
+        continue;
+      }
+    }
+    result += text[at];
+  }
+  return result;
+}
+
+}  // namespace Localization

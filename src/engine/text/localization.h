@@ -1,0 +1,55 @@
+// The localisation table: one JSON file of terms for each language, read from the content folder on first use.
+// Translations are always in reading order. Right-to-left text is put in display order only when it is drawn, so
+// nothing here or above needs to reverse anything.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/action.h"
+
+namespace Localization {
+
+inline constexpr char kDefaultLanguage[] = "English";
+
+// The languages that have a file, in alphabetical order.
+std::vector<std::string> Languages();
+bool HasLanguage(std::string_view name);
+
+const std::string& CurrentLanguage();
+// A language with no file is refused, and the current one stays.
+bool SetLanguage(std::string_view name);
+bool IsRightToLeft();
+
+// Raised after the language has changed.
+Event<>& OnLanguageChanged();
+// Goes up with every change of language.
+int Revision();
+
+// The term in the current language, else in English, else the term itself. Either fallback is noted as missing.
+std::string Translate(std::string_view term);
+// The same, but a term that English lacks too gives nothing and is not noted.
+std::optional<std::string> Find(std::string_view term);
+
+// "LANGUAGE: TERM" for each term that was asked for and not there.
+const std::set<std::string>& MissingTerms();
+
+// Forgets the tables and the missing terms, and goes back to English.
+void Reset();
+
+// Fills "{0}", "{1}"... "{0:D2}" pads a number with zeros, and "{{" and "}}" are braces. A placeholder with no
+// argument stays as it is written.
+std::string FormatList(std::string_view text, std::span<const std::string> arguments);
+
+template <class... Args>
+std::string Format(std::string_view text, const Args&... arguments) {
+  return FormatList(text, std::vector<std::string>{fmt::format("{}", arguments)...});
+}
+
+}  // namespace Localization

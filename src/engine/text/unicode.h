@@ -1,0 +1,24 @@
+// Operations on UTF-8 text that work on characters, not bytes.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace Unicode {
+
+// A damaged sequence becomes U+FFFD.
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view characters);
+
+std::size_t Length(std::string_view text);
+// The first `count` characters.
+std::string Truncate(std::string_view text, std::size_t count);
+
+// These know the Latin, Greek and Cyrillic alphabets.
+std::string ToUpper(std::string_view text);
+std::string ToLower(std::string_view text);
+
+std::string Reverse(std::string_view text);
+
+}  // namespace Unicode

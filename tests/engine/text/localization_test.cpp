@@ -1,0 +1,76 @@
+#include "engine/text/localization.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/core/files.h"
+#include "engine/text/unicode.h"
+#include "support/folders.h"
+#include "support/log_capture.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Languages : public testing::Test {
+ protected:
+  Languages() {
+    std::filesystem::create_directory(folder_.Path() / "languages");
+    Write("English", R"({"Play": "Play", "Shop": "Shop"})");
+    Write("Arabic", R"({"Play": "العب"})");
+    Write("German", R"({"Play": "Spie)");
+    SetContentFolder(folder_.Path());
+    Localization::Reset();
+  }
+  ~Languages() override {
+    SetContentFolder(content_);
+    Localization::Reset();
+    Localization::OnLanguageChanged().Clear();
+  }
+  void Write(const std::string& name, const char* json) {
+    std::ofstream(folder_.Path() / "languages" / (name + ".json")) << json;
+  }
+
+  std::filesystem::path content_ = ContentFolder();
+  TempFolder folder_;
+};
+
+TEST_F(Languages, AMissingTermFallsBackToEnglishAndIsNoted) {
+  ASSERT_TRUE(Localization::SetLanguage("Arabic"));
+  EXPECT_TRUE(Localization::IsRightToLeft());
+  EXPECT_EQ(Localization::Translate("Play"), "العب");
+  EXPECT_EQ(Localization::Translate("Shop"), "Shop");
+  EXPECT_EQ(Localization::Translate("Nowhere"), "Nowhere");
+  EXPECT_EQ(Localization::Find("Optional"), std::nullopt);
+  EXPECT_THAT(Localization::MissingTerms(), ElementsAre("Arabic: Nowhere", "Arabic: Shop"));
+}
+
+TEST_F(Languages, OnlyARealChangeIsAnnouncedAndADamagedFileGivesEnglish) {
+  LogCapture log;
+  int changes = 0;
+  Localization::OnLanguageChanged().Add([&] { ++changes; });
+  EXPECT_FALSE(Localization::SetLanguage("../languages/Arabic"));
+  EXPECT_TRUE(Localization::SetLanguage("English"));
+  EXPECT_EQ(changes, 0);
+  EXPECT_TRUE(Localization::SetLanguage("German"));
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Localization::Translate("Play"), "Play");
+  EXPECT_TRUE(log.Contains("German.json is missing or damaged"));
+}
+
+TEST(CompositeFormat, FillsPlaceholdersAndSurvivesBadOnes) {
+  EXPECT_EQ(Localization::Format("{1} of {0}, {1}", 3, "{0}"), "{0} of 3, {0}");
+  EXPECT_EQ(Localization::Format("{0:D2}:{1:D2}:{2:D2}", 7, 123, -4), "07:123:-04");
+  EXPECT_EQ(Localization::Format("{{0}} {2} {x} {} {0", 1), "{0} {2} {x} {} {0");
+}
+
+TEST(Unicode, CaseAndReversalWorkOnCharacters) {
+  EXPECT_EQ(Unicode::ToUpper("ľúbivé ÿ ёлка straße 한 ÷"), "ĽÚBIVÉ Ÿ ЁЛКА STRASSE 한 ÷");
+  EXPECT_EQ(Unicode::ToLower("ŽLTÁ Ÿ ЁЛКА ×"), "žltá ÿ ёлка ×");
+  EXPECT_EQ(Unicode::Reverse("aя한😀"), "😀한яa");
+  EXPECT_EQ(Unicode::Truncate("я한😀", 2), "я한");
+  EXPECT_EQ(Unicode::Decode("a\xC3(\xED\xA0\x80\xE2\x82"), U"a\uFFFD(\uFFFD\uFFFD");
+}
+
+}  // namespace
