@@ -1,0 +1,198 @@
+// Runs the real bake on small sources and reads what it wrote.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "support/folders.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* kHat = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-350 -700 700 1600">
+<g id="back" data-depth="0.2"><rect x="-100" y="-600" width="200" height="40" fill="#0000ff"/></g>
+<g id="front" data-depth="-0.3"><rect x="20" y="-640" width="60" height="100" fill="#ff0000" opacity="0.5"/></g>
+<line id="hair-mask" x1="90" y1="-600" x2="-70" y2="-480"/></svg>)";
+
+constexpr const char* kHatRecords = R"([
+{"recordType": "WearableHead", "ID": 11, "name": "Red Cap", "title": "Cap", "colourway": "Red", "drawing": "hat/cap"},
+{"recordType": "WearableHead", "ID": 12, "name": "Blue Cap", "title": "Cap", "colourway": "Blue", "drawing": "hat/cap",
+ "palette": {"#ff0000": "#0000ff", "#0000ff": "#00ff00"}}])";
+
+constexpr const char* kPanel = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" data-density="0.5"
+data-border="1 2 3 4"><rect width="40" height="20" fill="#ffffff"/></svg>)";
+
+std::string Capture(const std::string& command, int& status) {
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string printed;
+  for (int c = 0; (c = fgetc(pipe)) != EOF;) printed += static_cast<char>(c);
+  status = pclose(pipe);
+  return printed;
+}
+
+class BakeTest : public testing::Test {
+ protected:
+  void Put(const std::string& name, const std::string& text) {
+    const fs::path file = folder.Path() / "content" / name;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+
+  void PutHat() {
+    Put("art/wardrobe/hat/cap.svg", kHat);
+    Put("records/Wearables/Hats/cap.json", kHatRecords);
+  }
+
+  bool Bake(const std::string& into = "baked", const std::string& sharedCache = "") {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "../bin/zovastyle-bake";
+    int status = 0;
+    printed = Capture(fmt::format("cd '{}' && ZOVASTYLE_BAKE_CACHE={} '{}' content {} cache 2>&1",
+                                  folder.Path().string(), sharedCache, program.string(), into),
+                      status);
+    return status == 0;
+  }
+
+  fs::path Baked(const std::string& name) { return folder.Path() / "baked" / name; }
+  json Read(const std::string& name) { return json::parse(std::ifstream(Baked(name))); }
+
+  std::vector<int> MiddlePixel(const std::string& sprite) {
+    png_image image{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_file(&image, Baked("sprites/" + sprite + ".png").c_str()) == 0) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<uint8_t> bytes(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr);
+    const uint8_t* pixel = &bytes[size_t{4} * (image.height / 2 * image.width + image.width / 2)];
+    return {pixel, pixel + 4};
+  }
+
+  // One channel.
+  std::vector<float> Listen(const std::string& name) {
+    int status = 0;
+    const std::string bytes = Capture("sox '" + Baked(name).string() + "' -t f32 - remix 1", status);
+    std::vector<float> samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    return samples;
+  }
+
+  TempFolder folder;
+  std::string printed;
+};
+
+double Rms(std::span<const float> samples) {
+  double sum = 0;
+  for (float sample : samples) sum += sample * sample;
+  return std::sqrt(sum / samples.size());
+}
+
+TEST_F(BakeTest, AGarmentGetsTrimmedLayersItsColoursAndItsMask) {
+  PutHat();
+  ASSERT_TRUE(Bake()) << printed;
+  const json records = Read("records/Wearables/Hats/cap.json");
+  const json front = records[0]["sprites"][0];
+  EXPECT_EQ(front["layer"], -0.3);
+  EXPECT_EQ(front["parentOffset"], json({{"x", 0.5}, {"y", 1.5}}));
+  const json facts = Read("sprites/index.json")[front["spritePath"]];
+  EXPECT_EQ(facts["size"], json({64, 104}));
+  EXPECT_EQ(facts["pixels"], json({128, 208}));
+  EXPECT_EQ(facts["offset"], json({0.5, 5.9}));
+
+  EXPECT_THAT(MiddlePixel(front["spritePath"]), ElementsAre(255, 0, 0, 128));
+  EXPECT_THAT(MiddlePixel(front["spritePath"].get<std::string>() + ".thumb"), ElementsAre(255, 0, 0, 128));
+  EXPECT_THAT(MiddlePixel(records[1]["sprites"][0]["spritePath"]), ElementsAre(0, 0, 255, 128));
+  EXPECT_THAT(MiddlePixel(records[1]["sprites"][1]["spritePath"]), ElementsAre(0, 255, 0, 255));
+
+  EXPECT_EQ(records[0]["maskDistance"], 1.0);
+  EXPECT_NEAR(records[0]["maskAngle"], 36.87, 0.01);
+  EXPECT_EQ(records[0]["maskSpriteOffsetUnscaled"], json({{"x", -0.4}, {"y", -0.5}}));
+}
+
+TEST_F(BakeTest, PicturesAndFramedLayersKeepTheirSize) {
+  Put("art/ui/panel.svg", kPanel);
+  Put("art/figure/body.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-350 -700 700 1600">
+<g id="skin" data-depth="0" data-frame="-50 0 200 100"><circle cy="50" r="9"/></g></svg>)");
+  ASSERT_TRUE(Bake()) << printed;
+  const json index = Read("sprites/index.json");
+  EXPECT_EQ(index["ui/panel"], R"({"size":[40,20], "pixels":[20,10], "border":[1,2,3,4], "opaque":true})"_json);
+  EXPECT_EQ(index["figure/body/skin"]["size"], json({200, 100}));
+  EXPECT_EQ(index["figure/body/skin"]["offset"], json({0.5, -0.5}));
+}
+
+TEST_F(BakeTest, NamesAreComposedOnlyWhereALanguageHasTheWords) {
+  PutHat();
+  Put("languages/English.json", R"({"ColourwayName": "{1} {0}"})");
+  Put("languages/French.json", R"({"ColourwayName": "{0} {1}", "Garment/Cap": "Casquette", "Colourway/Red": "rouge"})");
+  ASSERT_TRUE(Bake()) << printed;
+  EXPECT_EQ(Read("languages/English.json")["Wearables/Blue Cap_12"], "Blue Cap");
+  EXPECT_EQ(Read("languages/French.json")["Wearables/Red Cap_11"], "Casquette rouge");
+  EXPECT_FALSE(Read("languages/French.json").contains("Wearables/Blue Cap_12"));
+}
+
+TEST_F(BakeTest, OnlyWhatChangedIsBakedAndWhatWentIsRemoved) {
+  PutHat();
+  Put("art/ui/panel.svg", kPanel);
+  ASSERT_TRUE(Bake()) << printed;
+  fs::remove(Baked("sprites/ui/panel.png"));
+  ASSERT_TRUE(Bake());
+  EXPECT_EQ(printed, "");
+  EXPECT_TRUE(fs::exists(Baked("sprites/ui/panel.png")));
+
+  json records = json::parse(kHatRecords);
+  records[1]["palette"]["#0000ff"] = "#ffff00";
+  Put("records/Wearables/Hats/cap.json", records.dump());
+  fs::remove(folder.Path() / "content/art/ui/panel.svg");
+  ASSERT_TRUE(Bake());
+  EXPECT_EQ(printed, "Baked 1 anew\n");
+  EXPECT_THAT(MiddlePixel("wardrobe/hat/cap/12_back"), ElementsAre(255, 255, 0, 255));
+  EXPECT_FALSE(fs::exists(Baked("sprites/ui")));
+
+  ASSERT_TRUE(Bake("first", "shared"));
+  ASSERT_TRUE(Bake("second", "shared"));
+  EXPECT_EQ(printed, "");
+  EXPECT_TRUE(fs::exists(folder.Path() / "second/sprites/wardrobe/hat/cap/12_back.png"));
+}
+
+TEST_F(BakeTest, ABrokenSourceIsNamedWithItsReason) {
+  const struct {
+    const char *file, *text, *reason;
+  } cases[] = {
+      {"art/ui/torn.svg", "<svg><g></svg>", "line 1"},
+      {"art/figure/flat.svg", R"(<svg viewBox="0 0 9 9"><g id="a"/></svg>)", "data-depth"},
+      {"records/torn.json", "[{", "parse error"},
+      {"records/lost.json", R"({"ID": 20, "drawing": "hat/none"})", "hat/none.svg"},
+      {"records/pale.json", R"({"ID": 21, "drawing": "hat/cap", "palette": {"#ff0000": "pink"}})", "palette"},
+      {"sound/music/limp.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", "Bar"},
+      {"sound/effects/mute.abc", "X:1\nM:4/4\nL:1/4\nK:C\nz4|\n", "silent"},
+  };
+  PutHat();
+  for (const auto& broken : cases) {
+    Put(broken.file, broken.text);
+    EXPECT_FALSE(Bake()) << broken.file;
+    EXPECT_THAT(printed, testing::AllOf(HasSubstr(broken.file), HasSubstr(broken.reason)));
+    fs::remove(folder.Path() / "content" / broken.file);
+  }
+}
+
+TEST_F(BakeTest, MusicLoopsOnTheBeatAndEffectsEndWithTheirSound) {
+  const std::string head = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\n%%MIDI program 48\n";
+  Put("sound/music/rings.abc", head + "zDEF|GABc|\n");
+  Put("sound/music/rests.abc", head + "!pp!CDEF|[Q:1/4=60]Gz3|\n");
+  Put("sound/effects/pop.abc", head + "%%MIDI program 115\nc/4z3/4z3|z4|\n");
+  ASSERT_TRUE(Bake()) << printed;
+  const std::vector<float> rings = Listen("sound/music/rings.ogg"), rests = Listen("sound/music/rests.ogg");
+  ASSERT_EQ(rings.size(), 4 * 44100u);
+  EXPECT_EQ(rests.size(), 6 * 44100u);
+  EXPECT_GT(Rms(std::span(rings).first(2000)), 0.02) << "the last note rings on over the opening rest";
+  EXPECT_NEAR(Rms(rings), Rms(rests), 0.02);
+
+  const std::vector<float> pop = Listen("sound/effects/pop.ogg");
+  EXPECT_LT(pop.size(), 44100u);
+  EXPECT_THAT(std::ranges::max(pop), testing::AllOf(testing::Gt(0.1), testing::Lt(0.6)));
+}
+
+}  // namespace
