@@ -1,0 +1,179 @@
+#include "server/api.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <ctime>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "server/crypto.h"
+#include "server/served_content.h"
+#include "server/tokens.h"
+
+using nlohmann::json;
+
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr size_t kMaxNameBytes = 64, kMaxDisplayNameBytes = 255;
+
+// Thrown by a route that turns its request down. The reason never quotes the request.
+struct Refused {
+  int status;
+  std::string reason;
+};
+
+void RequireMethod(const ApiRequest& request, std::initializer_list<std::string_view> allowed) {
+  if (std::ranges::find(allowed, request.method) == allowed.end()) throw Refused{405, "method not allowed here"};
+}
+
+json ParseObject(const std::string& text, const char* what = "the body") {
+  json parsed = json::parse(text, nullptr, false);
+  if (!parsed.is_object()) throw Refused{400, fmt::format("{} must be a JSON object", what)};
+  return parsed;
+}
+
+const std::string& TextMember(const json& body, const char* name, size_t minBytes, size_t maxBytes) {
+  const auto member = body.find(name);
+  if (member != body.end() && member->is_string()) {
+    const auto& text = member->get_ref<const std::string&>();
+    if (text.size() >= minBytes && text.size() <= maxBytes) return text;
+  }
+  throw Refused{400, fmt::format("{} must be a text of {} to {} bytes", name, minBytes, maxBytes)};
+}
+
+void RequirePlainName(const std::string& name, const char* what) {
+  constexpr std::string_view kAllowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-";
+  if (name.empty() || name.size() > kMaxNameBytes || name.find_first_not_of(kAllowed) != name.npos) {
+    throw Refused{400, fmt::format("{} must be 1 to {} letters, digits, - or _", what, kMaxNameBytes)};
+  }
+}
+
+std::vector<std::string> Segments(const std::string& path) {
+  std::vector<std::string> segments;
+  std::istringstream stream(path);
+  for (std::string segment; std::getline(stream, segment, '/');) segments.push_back(segment);
+  return segments;
+}
+
+}  // namespace
+
+ApiAnswer ApiAnswer::Refusal(int status, const std::string& reason) { return {status, json{{"error", reason}}.dump()}; }
+
+Api::Api(GameServerOptions options) : options_(std::move(options)), store_(options_.dataFolder) {
+  if (!options_.clock) options_.clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+}
+
+ApiAnswer Api::Handle(const ApiRequest& request) {
+  try {
+    return {200, Route(request).dump()};
+  } catch (const Refused& refused) {
+    return ApiAnswer::Refusal(refused.status, refused.reason);
+  } catch (const std::exception& error) {
+    if (options_.onWarning) options_.onWarning(error.what());
+    return ApiAnswer::Refusal(500, "the server failed; its log says why");
+  }
+}
+
+json Api::Route(const ApiRequest& request) {
+  if (request.path == "/v1/auth/device") return SignInDevice(request);
+  if (request.path == "/v1/auth/refresh") return Refresh(request);
+  if (request.path == "/v1/account") return ServeAccount(request);
+
+  const std::vector<std::string> at = Segments(request.path);
+  if (request.path.starts_with("/v1/storage/") && at.size() == 6) return ServeObject(request, {at[3], at[4], at[5]});
+  if (request.path.starts_with("/v1/functions/") && at.size() == 4) return CallFunction(request, at[3]);
+  if (request.path.starts_with("/v1/settings/") && at.size() == 4) {
+    RequireMethod(request, {"GET"});
+    RequireServerKey(request);
+    return {{"settings", RemoteSettingTexts(options_.contentFolder, at[3])}};
+  }
+  throw Refused{404, "no such address"};
+}
+
+void Api::RequireServerKey(const ApiRequest& request) const {
+  if (!Crypto::SameSecret(request.bearer, options_.serverKey)) throw Refused{401, "wrong server key"};
+}
+
+Store::Account Api::AccountOfToken(const std::string& token, const std::string& purpose) {
+  const auto claims = VerifyToken(token, store_.SigningSecret());
+  if (!claims || claims->purpose != purpose) throw Refused{401, "the token is not valid"};
+  if (claims->expiresAtSeconds <= options_.clock()) throw Refused{401, "the token has expired"};
+  auto account = store_.FindAccount(claims->userId);
+  if (!account) throw Refused{401, "the token's account no longer exists"};
+  return *account;
+}
+
+json Api::NewSession(const Store::Account& account, bool created) const {
+  const auto sign = [&](const char* purpose, std::chrono::seconds lifetime) {
+    return SignToken({purpose, account.userId, account.username, options_.clock() + lifetime.count()},
+                     store_.SigningSecret());
+  };
+  return {{"token", sign("login", options_.tokenLifetime)},
+          {"refreshToken", sign("refresh", options_.refreshLifetime)},
+          {"expiresInSeconds", options_.tokenLifetime.count()},
+          {"created", created}};
+}
+
+json Api::SignInDevice(const ApiRequest& request) {
+  RequireMethod(request, {"POST"});
+  RequireServerKey(request);
+  const Store::SignIn signIn = store_.SignInDevice(TextMember(ParseObject(request.body), "deviceId", 10, 128));
+  return NewSession(signIn.account, signIn.created);
+}
+
+json Api::Refresh(const ApiRequest& request) {
+  RequireMethod(request, {"POST"});
+  RequireServerKey(request);
+  return NewSession(AccountOfToken(TextMember(ParseObject(request.body), "refreshToken", 1, 2048), "refresh"), false);
+}
+
+json Api::ServeAccount(const ApiRequest& request) {
+  RequireMethod(request, {"GET", "PUT"});
+  Store::Account account = AccountOfToken(request.bearer, "login");
+  if (request.method == "PUT") {
+    const json body = ParseObject(request.body);
+    if (body.contains("username")) {
+      account.username = TextMember(body, "username", 1, kMaxNameBytes);
+      RequirePlainName(account.username, "username");
+    }
+    if (body.contains("displayName")) account.displayName = TextMember(body, "displayName", 0, kMaxDisplayNameBytes);
+    if (!store_.UpdateAccount(account)) throw Refused{409, "the username is taken"};
+  }
+  return {{"userId", account.userId}, {"username", account.username}, {"displayName", account.displayName}};
+}
+
+json Api::ServeObject(const ApiRequest& request, const Store::ObjectId& id) {
+  RequireMethod(request, {"GET", "PUT"});
+  if (AccountOfToken(request.bearer, "login").userId != id.userId) throw Refused{403, "the object is not yours"};
+  RequirePlainName(id.collection, "the collection");
+  RequirePlainName(id.key, "the key");
+
+  // "No such object" is a successful answer, so that no error on the way can ever be taken for it.
+  if (request.method == "GET") {
+    const auto value = store_.ReadObject(id);
+    return {{"value", value ? json(*value) : json()}};
+  }
+  const json body = ParseObject(request.body);
+  for (const char* permission : {"permissionRead", "permissionWrite"}) {
+    if (body.contains(permission) && body[permission] != 1) {
+      throw Refused{400, fmt::format("{} must be 1: objects are for their owner only", permission)};
+    }
+  }
+  if (!store_.WriteObject(id, TextMember(body, "value", 0, kMaxBodyBytes))) {
+    throw Refused{409, "the account has no room for another object"};
+  }
+  return {{"saved", true}};
+}
+
+json Api::CallFunction(const ApiRequest& request, const std::string& name) {
+  RequireMethod(request, {"POST"});
+  AccountOfToken(request.bearer, "login");
+  if (name != "getootd_js") throw Refused{404, "no such function"};
+
+  json payload = ParseObject(TextMember(ParseObject(request.body), "payload", 0, 4096), "the payload");
+  if (!payload["version"].is_number_integer()) throw Refused{400, "version must be a whole number"};
+  return {
+      {"payload", OutfitOfTheDayText(options_.contentFolder, options_.clock() / kSecondsPerDay, payload["version"])}};
+}

@@ -1,0 +1,110 @@
+#include "server/database.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "server/game_server.h"
+
+constexpr int kBusyTimeoutMillis = 5000;
+
+void SqlConnection::Closer::operator()(sqlite3* connection) const { sqlite3_close(connection); }
+void SqlConnection::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+SqlConnection::SqlConnection(const std::filesystem::path& file) {
+  sqlite3* opened = nullptr;
+  const int status = sqlite3_open(file.c_str(), &opened);
+  connection_.reset(opened);
+  Check(status);
+  sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
+  Run("PRAGMA journal_mode = WAL");
+  Run("PRAGMA synchronous = FULL");
+}
+
+void SqlConnection::Check(int status) const {
+  if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
+  const std::string message = std::string("database: ") + sqlite3_errmsg(connection_.get());
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabase(message);
+  throw std::runtime_error(message);
+}
+
+std::optional<SqlConnection::Row> SqlConnection::Run(std::string_view sql,
+                                                     std::initializer_list<std::string_view> parameters) {
+  auto cached = statements_.find(sql);
+  if (cached == statements_.end()) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr));
+    cached = statements_.emplace(sql, std::unique_ptr<sqlite3_stmt, Closer>(prepared)).first;
+  }
+  sqlite3_stmt* statement = cached->second.get();
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetOnExit(statement, sqlite3_reset);
+
+  int index = 0;
+  for (std::string_view parameter : parameters) {
+    Check(sqlite3_bind_text(statement, ++index, parameter.empty() ? "" : parameter.data(),
+                            static_cast<int>(parameter.size()), SQLITE_STATIC));
+  }
+  const int status = sqlite3_step(statement);
+  Check(status);
+  if (status != SQLITE_ROW) return std::nullopt;
+
+  Row row;
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
+  }
+  return row;
+}
+
+void SqlConnection::RollBack() noexcept { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
+
+Database::Database(const std::filesystem::path& file)
+    : writer_(file), reader_(file), committer_(&Database::CommitBatches, this) {}
+
+Database::~Database() {
+  {
+    std::lock_guard lock(queueMutex_);
+    closing_ = true;
+  }
+  queueChanged_.notify_one();
+  committer_.join();
+}
+
+std::optional<SqlConnection::Row> Database::Read(std::string_view sql,
+                                                 std::initializer_list<std::string_view> parameters) {
+  std::lock_guard lock(readerMutex_);
+  return reader_.Run(sql, parameters);
+}
+
+void Database::Write(Change change) {
+  std::unique_lock lock(queueMutex_);
+  std::future<void> committed = queue_.emplace_back(QueuedChange{std::move(change)}).committed.get_future();
+  lock.unlock();
+  queueChanged_.notify_one();
+  committed.get();
+}
+
+void Database::CommitBatches() {
+  while (true) {
+    std::unique_lock lock(queueMutex_);
+    queueChanged_.wait(lock, [&] { return closing_ || !queue_.empty(); });
+    if (queue_.empty()) return;
+    std::vector<QueuedChange> batch = std::exchange(queue_, {});
+    lock.unlock();
+    Commit(batch);
+  }
+}
+
+// A change throws only when the database itself fails, so the whole batch fails with it.
+void Database::Commit(std::vector<QueuedChange>& batch) {
+  try {
+    writer_.Run("BEGIN IMMEDIATE");
+    for (QueuedChange& queued : batch) queued.change(writer_);
+    writer_.Run("COMMIT");
+  } catch (const std::exception&) {
+    writer_.RollBack();
+    for (QueuedChange& queued : batch) queued.committed.set_exception(std::current_exception());
+    return;
+  }
+  for (QueuedChange& queued : batch) queued.committed.set_value();
+}

@@ -1,0 +1,17 @@
+// Login and refresh tokens: JSON Web Tokens signed with the server's secret (HS256).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct TokenClaims {
+  std::string purpose;  // "login" or "refresh"; neither serves as the other.
+  std::string userId, username;
+  std::int64_t expiresAtSeconds = 0;
+};
+
+std::string SignToken(const TokenClaims& claims, const std::string& secret);
+
+// The claims of a token that was signed with this secret, whether or not it has expired.
+std::optional<TokenClaims> VerifyToken(const std::string& token, const std::string& secret);

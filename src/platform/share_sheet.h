@@ -1,0 +1,19 @@
+// Hands a picture to the player. On a desktop that means keeping it in the pictures folder and opening it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "engine/core/action.h"
+
+namespace ShareSheet {
+
+// Keeps the bytes under `fileName`, numbered when that name is taken, and opens the file. `onClosed` runs on a later
+// frame whatever the outcome; a failure is logged.
+void Share(const std::string& fileName, std::string bytes, Action onClosed);
+
+// Where pictures go, and what opens one (none: they are only kept). Until this is called, sharing fails.
+void SetUp(std::filesystem::path folder, std::function<bool(const std::string&)> opener);
+
+}  // namespace ShareSheet
