@@ -123,6 +123,19 @@ TEST_F(BakeTest, PicturesAndFramedLayersKeepTheirSize) {
   EXPECT_EQ(index["figure/body/skin"]["offset"], json({0.5, -0.5}));
 }
 
+TEST_F(BakeTest, SoftShadingKeepsItsPlacePaintAndClip) {
+  Put("art/figure/shade.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-350 -700 700 1600">
+<filter id="soft" x="-1" y="-1" width="3" height="3"><feGaussianBlur stdDeviation="5"/></filter>
+<clipPath id="piece"><rect x="100" y="200" width="80" height="60"/></clipPath>
+<g id="cloth" data-depth="0" fill="#00ff00"><g clip-path="url(#piece)" opacity="0.5">
+<g filter="url(#soft)"><rect x="60" y="150" width="80" height="150"/></g></g>
+<rect x="170" y="200" width="10" height="60"/></g></svg>)svg");
+  ASSERT_TRUE(Bake()) << printed;
+  EXPECT_EQ(Read("sprites/index.json")["figure/shade/cloth"]["size"], json({84, 64}));
+  // The middle lies on the blurred edge: half of a half.
+  EXPECT_THAT(MiddlePixel("figure/shade/cloth"), ElementsAre(0, 255, 0, testing::AllOf(testing::Gt(55), testing::Lt(70))));
+}
+
 TEST_F(BakeTest, NamesAreComposedOnlyWhereALanguageHasTheWords) {
   PutHat();
   Put("languages/English.json", R"({"ColourwayName": "{1} {0}"})");

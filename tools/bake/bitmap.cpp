@@ -85,7 +85,7 @@ Bitmap Bitmap::Resized(double width, double height) const {
   return result;
 }
 
-void Bitmap::WritePng(const fs::path& file) const {
+std::string Bitmap::Png() const {
   const int width = Width();
   std::vector<uint8_t> bytes(size_t{4} * width * Height());
   uint8_t* out = bytes.data();
@@ -106,5 +106,9 @@ void Bitmap::WritePng(const fs::path& file) const {
                   .height = static_cast<png_uint_32>(Height()),
                   .format = PNG_FORMAT_RGBA,
                   .flags = PNG_IMAGE_FLAG_FAST};
-  if (png_image_write_to_file(&image, file.c_str(), 0, bytes.data(), 0, nullptr) == 0) throw Fault(image.message);
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  std::string png(size, '\0');
+  if (png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), 0, nullptr) == 0) throw Fault(image.message);
+  png.resize(size);
+  return png;
 }

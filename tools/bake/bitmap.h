@@ -38,7 +38,8 @@ class Bitmap {
   Bitmap Resized(double width, double height) const;
 
   // With straight alpha.
-  void WritePng(const fs::path& file) const;
+  std::string Png() const;
+  void WritePng(const fs::path& file) const { WriteFile(file, Png()); }
 
  private:
   const uint32_t* Row(int y) const;

@@ -7,7 +7,7 @@
 namespace {
 
 // Raise the number whenever this file makes something else of the same source.
-constexpr const char* kRecipe = "layers 1";
+constexpr const char* kRecipe = "layers 2";
 
 constexpr double kUnitsPerWorldUnit = 100;
 constexpr double kProbePixelsPerUnit = 0.25;
@@ -33,15 +33,16 @@ std::optional<Box> InkInUnits(const Bitmap& bitmap, const Box& area) {
 
 // A coarse rendering of the page finds the layer, so that only its part of the page is rendered in full.
 std::optional<Cut> CutOut(const Svg& svg, const Svg::Layer& layer, double density) {
-  Painter painter = svg.Only(layer);
   if (layer.frame) {
+    Painter painter = svg.Only(layer, layer.frame);
     Bitmap bitmap = painter.Paint(*layer.frame, density);
     return Cut{layer, std::move(painter), *layer.frame, std::move(bitmap)};
   }
   const Box page = svg.ViewBox();
-  const std::optional<Box> rough = InkInUnits(painter.Paint(page, kProbePixelsPerUnit), page);
+  const std::optional<Box> rough = InkInUnits(svg.Only(layer).Paint(page, kProbePixelsPerUnit), page);
   if (!rough) return std::nullopt;
   const Box area = rough->Grown(kBlurReachUnits).Intersection(page).Snapped(kGridUnits);
+  Painter painter = svg.Only(layer, area);
   const Bitmap bitmap = painter.Paint(area, density);
   const std::optional<Box> ink = InkInUnits(bitmap, area);
   if (!ink) return std::nullopt;

@@ -2,6 +2,7 @@
 // are kept in CACHE, or in the folder that ZOVASTYLE_BAKE_CACHE names, which several checkouts may share.
 #include <fmt/core.h>
 #include <libxml/parser.h>
+#include <malloc.h>
 
 #include "bake.h"
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   xmlInitParser();
+  // The renderer makes and drops thousands of large surfaces: keep their memory instead of asking the system each time.
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_TOP_PAD, 64 << 20);
   try {
     return BakeAll(argv[1], argv[2], argv[3]);
   } catch (const std::exception& fault) {

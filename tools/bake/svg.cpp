@@ -6,16 +6,9 @@
 #include <algorithm>
 #include <sstream>
 
+#include "blurs.h"
+
 namespace {
-
-const xmlChar* Xml(const char* text) { return reinterpret_cast<const xmlChar*>(text); }
-
-std::string Attribute(const xmlNode* node, const char* name) {
-  xmlChar* value = xmlGetProp(node, Xml(name));
-  std::string text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
-  xmlFree(value);
-  return text;
-}
 
 std::vector<double> NumbersOf(const xmlNode* node, const char* attribute, size_t count) {
   std::string text = Attribute(node, attribute);
@@ -36,30 +29,11 @@ std::optional<Box> BoxOf(const xmlNode* node, const char* attribute) {
   return Box{n[0], n[1], n[2], n[3]};
 }
 
-std::vector<xmlNode*> Children(xmlDoc* document) {
-  std::vector<xmlNode*> children;
-  for (xmlNode* node = xmlFirstElementChild(xmlDocGetRootElement(document)); node; node = xmlNextElementSibling(node)) {
-    children.push_back(node);
-  }
-  return children;
-}
-
 xmlNode* Child(xmlDoc* document, std::string_view id) {
-  for (xmlNode* node : Children(document)) {
+  for (xmlNode* node : Children(xmlDocGetRootElement(document))) {
     if (Attribute(node, "id") == id) return node;
   }
   return nullptr;
-}
-
-bool IsGroup(const xmlNode* node) { return xmlStrEqual(node->name, Xml("g")) != 0; }
-
-std::string Text(xmlDoc* document) {
-  xmlChar* bytes = nullptr;
-  int size = 0;
-  xmlDocDumpMemory(document, &bytes, &size);
-  std::string text(reinterpret_cast<const char*>(bytes), size);
-  xmlFree(bytes);
-  return text;
 }
 
 bool IsColour(std::string_view text) {
@@ -103,8 +77,8 @@ bool Svg::HasChild(std::string_view id) const { return Child(document_.get(), id
 
 std::vector<Svg::Layer> Svg::Layers() const {
   std::vector<Layer> layers;
-  for (const xmlNode* node : Children(document_.get())) {
-    if (!IsGroup(node)) continue;
+  for (const xmlNode* node : Children(xmlDocGetRootElement(document_.get()))) {
+    if (!Is(node, "g")) continue;
     const std::string id = Attribute(node, "id");
     const std::vector<double> depth = NumbersOf(node, "data-depth", 1);
     if (id.empty() || depth.empty()) throw Fault(fmt::format("line {}: a layer needs id and data-depth", node->line));
@@ -131,19 +105,20 @@ Box Svg::ViewBox() const {
   return *box;
 }
 
-Painter Svg::Only(const Layer& layer) const {
-  const Document copy(xmlCopyDoc(document_.get(), 1), xmlFreeDoc);
+Painter Svg::Only(const Layer& layer, const std::optional<Box>& area) const {
+  const XmlDocument copy(xmlCopyDoc(document_.get(), 1), xmlFreeDoc);
   xmlNode* root = xmlDocGetRootElement(copy.get());
   xmlUnsetProp(root, Xml("width"));
   xmlUnsetProp(root, Xml("height"));
   // The other layers become definitions, so that this one can still use their shapes.
-  const std::vector<xmlNode*> children = Children(copy.get());
+  const std::vector<xmlNode*> children = Children(root);
   xmlNode* hidden = xmlNewChild(root, root->ns, Xml("defs"), nullptr);
   for (xmlNode* node : children) {
-    if (!IsGroup(node) || Attribute(node, "id") == layer.id) continue;
+    if (!Is(node, "g") || Attribute(node, "id") == layer.id) continue;
     xmlUnlinkNode(node);
     xmlAddChild(hidden, node);
   }
+  if (area) PaintBlursAhead(Child(copy.get(), layer.id), ViewBox(), *area);
   return {Text(copy.get()), ViewBox()};
 }
 

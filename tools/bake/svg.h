@@ -2,9 +2,9 @@
 #pragma once
 
 #include <librsvg/rsvg.h>
-#include <libxml/tree.h>
 
 #include "bitmap.h"
+#include "xml.h"
 
 // A drawing made ready for rendering any part of its page.
 class Painter {
@@ -39,14 +39,12 @@ class Svg {
   Painter Whole() const;
   Box Size() const;
 
-  // Its page is the view box.
-  Painter Only(const Layer& layer) const;
+  // Its page is the view box. Given an area, the painter is good for that part alone, and much faster at fine detail.
+  Painter Only(const Layer& layer, const std::optional<Box>& area = {}) const;
   Box ViewBox() const;
 
  private:
-  using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
-
-  Document document_;
+  XmlDocument document_;
 };
 
 // Replaces each `#rrggbb` that the palette lists. A replaced colour is never replaced again.
