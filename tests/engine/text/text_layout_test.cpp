@@ -1,0 +1,103 @@
+#include "engine/text/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/markup.h"
+#include "engine/text/unicode.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Vec2 kRoomy{2000, 2000};
+
+// The characters of each line as they stand on screen, from left to right.
+std::vector<std::string> Shown(const TextLayout& layout) {
+  std::map<long, std::u32string, std::greater<>> lines;
+  for (const PlacedGlyph& glyph : layout.glyphs) lines[std::lround(glyph.pen.y)] += glyph.character;
+  std::vector<std::string> result;
+  for (const auto& [y, line] : lines) result.push_back(Unicode::Encode(line));
+  return result;
+}
+
+const std::string kCharm = "سحر", kAge = "عمر";
+
+TEST(Markup, ReadsEverySpellingOfATag) {
+  const StyledText text = Markup::Parse(
+      R"(<sprite=0><sprite="Gem_icon" index=0><sprite="LockedIcon" index=0/>)"
+      R"(<color=white>a<color=#FF0000>b</color><size=52>c</size></color><color="white"><size=50%>d)",
+      40);
+  EXPECT_THAT(text.icons, ElementsAre("icons/Coin_icon_new", "icons/Gem_icon", "icons/LockedIcon"));
+  ASSERT_EQ(text.characters.substr(3), U"abcd");
+  EXPECT_EQ(text.styles[0].color, std::nullopt);
+  EXPECT_EQ(text.styles[4].color, Color::Hex(0xFF0000));
+  EXPECT_EQ(text.styles[5].color, kWhite);
+  EXPECT_EQ(text.styles[5].size, 52);
+  EXPECT_EQ(text.styles[6].color, kWhite);
+  EXPECT_EQ(text.styles[6].size, 20);
+}
+
+TEST(Markup, WhatIsNoTagOrWasEscapedIsShown) {
+  for (const char* text : {"1 < 2 > 0", "<3 <>", "<color=#12>", "<size=nan>", "<size=-99>", "<sprite>", "a<b"})
+    EXPECT_EQ(Markup::Strip(text), text);
+  for (const char* typed : {"<size=900>x", "</noparse><sprite=0>", "<noparse>", "<<color=red>>", "<"})
+    EXPECT_EQ(Markup::Strip("<color=red>" + Markup::Escape(typed) + "</color>!"), typed + std::string("!"));
+}
+
+TEST(TextLayout, NumbersAndLatinWordsInsideArabicReadTheRightWayRound) {
+  const std::string charm = Unicode::Reverse(kCharm), age = Unicode::Reverse(kAge);
+  const std::pair<std::string, std::string> cases[] = {
+      {kCharm + " 125 " + kAge, age + " 125 " + charm},
+      {kCharm + " 07:42:10", "07:42:10 " + charm},
+      {"Zova style " + kCharm + "!", "!" + charm + " Zova style"},
+      {"+5 / 30", "+5 / 30"},
+  };
+  for (const auto& [text, shown] : cases)
+    EXPECT_THAT(Shown(LayOutText(text, {.rightToLeft = true}, kRoomy)), ElementsAre(shown));
+}
+
+TEST(TextLayout, ArabicJoinsAcrossAColourTagAndWrapsFromTheTop) {
+  const auto ids = [](const std::string& text) {
+    std::vector<std::uint32_t> result;
+    for (const PlacedGlyph& glyph : LayOutText(text, {}, kRoomy).glyphs) result.push_back(glyph.id);
+    return result;
+  };
+  EXPECT_NE(ids(kCharm).back(), ids("س").back());
+  EXPECT_EQ(ids("س<color=red>حر</color>"), ids(kCharm));
+
+  const TextLayout layout = LayOutText(kCharm + " " + kAge, {}, {MeasureText(kCharm, {}, 999).x + 10, 200});
+  EXPECT_THAT(Shown(layout), ElementsAre(Unicode::Reverse(kCharm), Unicode::Reverse(kAge)));
+}
+
+TEST(TextLayout, EachScriptFindsAFontAndTheRestIsReported) {
+  const TextLayout layout = LayOutText("aя한س𓀀\n", {}, kRoomy);
+  std::vector<Font> fonts;
+  for (const PlacedGlyph& glyph : layout.glyphs) fonts.push_back(glyph.font);
+  EXPECT_THAT(fonts, ElementsAre(Font::Main, Font::Russian, Font::Korean, Font::Arabic, Font::Main));
+  EXPECT_EQ(layout.missing, U"𓀀");
+}
+
+TEST(TextLayout, ShrinksBeforeItSplitsAWordAndReportsWhatStillOverflows) {
+  const float width = MeasureText("Accessories", {.size = 30}, 999).x + 1;
+  const TextLayout shrunk = LayOutText("Accessories", {.size = 50, .minSize = 20}, {width, 500});
+  EXPECT_FLOAT_EQ(shrunk.size, 30);
+  EXPECT_EQ(shrunk.lineCount, 1);
+  EXPECT_FALSE(shrunk.overflows);
+
+  EXPECT_TRUE(LayOutText("Accessories", {.size = 50, .minSize = 40}, {width, 500}).overflows);
+  EXPECT_TRUE(LayOutText("Accessories", {.size = 50, .wrap = false}, {width, 500}).overflows);
+  EXPECT_TRUE(LayOutText("a\nb", {.size = 50}, {500, 60}).overflows);
+  EXPECT_TRUE(LayOutText("a b", {.minSize = 10}, {0, 0}).overflows);
+}
+
+TEST(TextLayout, AlignsInItsBoxAndFindsTheLinkUnderAPoint) {
+  const TextLayout layout = LayOutText("See <link=\"https://example.org/a?b=c\">this</link>",
+                                       {.align = Align::Right, .vAlign = VAlign::Top}, {500, 300});
+  EXPECT_NEAR(layout.bounds.max.x, 500, 0.01);
+  EXPECT_NEAR(layout.bounds.max.y, 300, 0.01);
+  EXPECT_EQ(layout.LinkAt({495, 280}), "https://example.org/a?b=c");
+  EXPECT_EQ(layout.LinkAt({layout.bounds.min.x + 5, 280}), std::nullopt);
+  EXPECT_EQ(layout.LinkAt({495, 200}), std::nullopt);
+}
+
+}  // namespace
