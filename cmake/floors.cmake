@@ -24,7 +24,7 @@ endfunction()
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/common_headers.cpp CONTENT "")
 add_library(common_headers OBJECT ${CMAKE_BINARY_DIR}/common_headers.cpp)
 set(COMMON_HEADERS <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory>
-    <optional> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <vector> <fmt/core.h>)
+    <optional> <set> <span> <string> <string_view> <unordered_map> <unordered_set> <utility> <vector> <fmt/core.h>)
 target_link_libraries(common_headers PUBLIC fmt::fmt)
 target_precompile_headers(common_headers PRIVATE ${COMMON_HEADERS})
 
