@@ -6,8 +6,8 @@
 
 namespace Workers {
 
-// Network jobs may hang until they time out, so they have threads of their own and never hold pictures up.
-enum class Lane { Pictures, Network };
+// Network and disk jobs may hang for long, so they have threads of their own and never hold pictures up.
+enum class Lane { Pictures, Network, Disk };
 
 void Start(Lane lane, std::function<Action()> job);
 

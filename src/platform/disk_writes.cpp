@@ -1,0 +1,101 @@
+#include "platform/disk_writes.h"
+
+#include <mutex>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "engine/core/files.h"
+#include "engine/core/workers.h"
+#include "platform/atomic_file.h"
+#include "platform/data_folder.h"
+
+namespace DiskWrites {
+namespace {
+
+struct Write {
+  std::string fileName;
+  std::function<std::string()> content;
+  Done done;
+  std::filesystem::path file;
+  std::string bytes;
+  std::optional<std::string> error;
+};
+
+std::vector<Write> requested;  // Main thread only.
+
+std::mutex listsMutex;
+// Never destroyed, since a worker may still be writing while the program exits.
+std::vector<Write>& queued = *new std::vector<Write>;
+std::vector<Write>& finished = *new std::vector<Write>;
+
+// Held while writing, so that an older content never lands after a newer one.
+std::mutex diskMutex;
+
+void PutReplacing(std::vector<Write>& writes, Write write) {
+  const auto same = std::ranges::find(writes, write.fileName, &Write::fileName);
+  if (same == writes.end()) {
+    writes.push_back(std::move(write));
+  } else {
+    *same = std::move(write);
+  }
+}
+
+std::vector<Write> Take(std::vector<Write>& writes) {
+  std::lock_guard lock(listsMutex);
+  return std::exchange(writes, {});
+}
+
+void QueueRequested() {
+  for (Write& write : std::exchange(requested, {})) {
+    if (DataFolder::IsOpen()) {
+      write.file = DataFolder::Path() / write.fileName;
+      write.bytes = write.content();
+    }
+    std::lock_guard lock(listsMutex);
+    PutReplacing(queued, std::move(write));
+  }
+}
+
+void WriteQueued() {
+  std::lock_guard disk(diskMutex);
+  for (Write& write : Take(queued)) {
+    try {
+      if (!write.file.empty() && ReadFile(write.file) != write.bytes) ReplaceFile(write.file, write.bytes);
+    } catch (const std::system_error& error) {
+      write.error = error.what();
+    }
+    std::lock_guard lock(listsMutex);
+    finished.push_back(std::move(write));
+  }
+}
+
+void ReportFinished() {
+  for (const Write& write : Take(finished)) {
+    if (write.done) write.done(write.error);
+  }
+}
+
+void StartWriting() {
+  if (requested.empty()) return;
+  QueueRequested();
+  Workers::Start(Workers::Lane::Disk, []() -> Action {
+    WriteQueued();
+    return ReportFinished;
+  });
+}
+
+}  // namespace
+
+void Request(const std::string& fileName, std::function<std::string()> content, Done done) {
+  if (requested.empty()) Workers::Post(StartWriting);
+  PutReplacing(requested, {fileName, std::move(content), std::move(done)});
+}
+
+void Flush() {
+  QueueRequested();
+  WriteQueued();
+  ReportFinished();
+}
+
+}  // namespace DiskWrites

@@ -1,0 +1,21 @@
+// Writes the files of the data folder without holding up a frame. The game saves on nearly every tap, so the requests
+// of one frame are gathered, each file's content is made once, and a worker replaces the files whose bytes changed.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace DiskWrites {
+
+// Hears, on the main thread, what went wrong; nothing means that the file is safely on the disk.
+using Done = std::function<void(const std::optional<std::string>& error)>;
+
+// `content` is called on the main thread when the frame is over. A later request for the same file takes the place of
+// this one, and only the later `done` is called.
+void Request(const std::string& fileName, std::function<std::string()> content, Done done);
+
+// Returns once everything requested so far is on the disk or has failed: for quitting, losing focus and tests.
+void Flush();
+
+}  // namespace DiskWrites

@@ -1,0 +1,27 @@
+// Save files: one record under a key in a file of the data folder, as {"KEY":{"type":"TYPE","value":RECORD}}.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/json_fwd.h"
+#include "platform/disk_writes.h"
+
+namespace SaveFiles {
+
+bool Exists(const std::string& fileName);
+
+// Hands the stored record to `decode` and returns the file's length in bytes. Throws std::system_error when the file
+// cannot be read, and another std::exception when it is not a save file with that key or `decode` throws.
+std::size_t Read(const std::string& fileName, const std::string& key,
+                 const std::function<void(const std::string& type, const Json& record)>& decode);
+
+// `record` is called when the frame is over, once however often the frame saved.
+void Write(const std::string& fileName, const std::string& key, const std::string& type, std::function<Json()> record,
+           DiskWrites::Done done);
+
+// Keeps a file that cannot be used under another name.
+void SetAside(const std::string& fileName);
+void Remove(const std::string& fileName);
+
+}  // namespace SaveFiles
