@@ -1,0 +1,60 @@
+#include "ui/popup.h"
+
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "ui/palette.h"
+
+Popup* Popup::Build(Node* parent, std::string name, Sorting sorting, Vec2 contentSize, PopupMotion motion) {
+  Node* node = parent->AddChild(std::move(name))->Stretch();
+  auto* popup = node->Add<Popup>();
+  popup->motion = motion;
+  popup->canvas = node->Add<Canvas>(sorting.layer, sorting.order);
+  popup->backdrop = node->AddChild("backdrop")->Stretch()->Add<Image>(nullptr, Palette::kShade);
+  popup->backdrop->raycastTarget = true;
+  popup->content = node->AddChild("content")->Place(Anchor::Center, {}, contentSize);
+  popup->content->Add<Image>(nullptr, kClear)->raycastTarget = true;
+  popup->contentGroup_ = popup->content->Add<CanvasGroup>();
+  popup->HideAtOnce();
+  return popup;
+}
+
+bool Popup::Visible() const { return canvas->Enabled(); }
+
+void Popup::Show(Action onShown) {
+  Tween(backdrop).Kill();
+  Tween(content).Kill();
+  canvas->SetEnabled(true);
+  contentGroup_->blocksRaycasts = true;
+  Tween(backdrop).Alpha(motion.backdropAlpha, motion.fadeSeconds);
+  Tween(content).Scale(1, motion.showSeconds).Ease(motion.showEase).OnComplete(std::move(onShown));
+}
+
+void Popup::Hide(Action onHidden) {
+  Tween(backdrop).Kill();
+  Tween(content).Kill();
+  contentGroup_->blocksRaycasts = false;
+  Tween(backdrop).Alpha(0, motion.fadeSeconds);
+  Tween(content).Scale(0, motion.hideSeconds).Ease(motion.hideEase).OnComplete([this, onHidden] {
+    HideAtOnce();
+    Run(onHidden);
+  });
+}
+
+void Popup::HideAtOnce() {
+  Tween(backdrop).Kill();
+  Tween(content).Kill();
+  canvas->SetEnabled(false);
+  backdrop->color.a = 0;
+  content->SetScale(0);
+}
+
+void Popup::OnBackdropTap(Action action) {
+  auto* button = backdrop->node->Add<Button>();
+  button->pressedScale = 1;
+  // Not while it opens or closes: the second tap of a double tap would undo the first.
+  button->onClick.Set([this, action] {
+    if (!Tween(content).Running()) action();
+  });
+}

@@ -1,0 +1,44 @@
+// The one way a popup comes and goes: its canvas switches on, a backdrop darkens what is behind and stops touches, and
+// the content grows from nothing. The last request wins. While it closes, its content takes no taps.
+#pragma once
+
+#include "engine/core/action.h"
+#include "engine/tween/ease.h"
+#include "ui/sorting.h"
+
+class Canvas;
+class CanvasGroup;
+class Image;
+
+constexpr float COMMON_BG_FADE_VAL = 0.7f;
+constexpr float COMMON_POPUP_SHOW_HIDE_TIME = 0.35f;
+
+struct PopupMotion {
+  float backdropAlpha = COMMON_BG_FADE_VAL;
+  float fadeSeconds = COMMON_POPUP_SHOW_HIDE_TIME;
+  float showSeconds = COMMON_POPUP_SHOW_HIDE_TIME, hideSeconds = COMMON_POPUP_SHOW_HIDE_TIME;
+  Ease showEase = Ease::OutBack, hideEase = Ease::InBack;
+};
+
+class Popup : public Component {
+ public:
+  // A hidden popup over all of `parent`, with centred content of that size that stops touches.
+  static Popup* Build(Node* parent, std::string name, Sorting sorting, Vec2 contentSize, PopupMotion motion = {});
+
+  Canvas* canvas = nullptr;
+  Image* backdrop = nullptr;
+  Node* content = nullptr;
+  PopupMotion motion;
+
+  // From Show until the end of a hide.
+  bool Visible() const;
+  void Show(Action onShown = nullptr);
+  void Hide(Action onHidden = nullptr);
+  void HideAtOnce();
+
+  // Makes a tap beside the content run the action.
+  void OnBackdropTap(Action action);
+
+ private:
+  CanvasGroup* contentGroup_ = nullptr;
+};

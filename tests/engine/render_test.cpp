@@ -1,0 +1,103 @@
+#include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/image.h"
+#include "engine/window/window.h"
+#include "support/log_capture.h"
+#include "support/stage.h"
+
+namespace {
+
+constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kNothing{0, 0, 0};
+
+class RenderTest : public Stage {
+ protected:
+  static SpritePtr Plain(Color32 color) { return SpriteOf(Texture::From(Picture(200, 200, color))); }
+
+  static Image* AddImage(Node* parent, SpritePtr sprite, Vec2 position = {}) {
+    return parent->AddChild("image")->Place(Anchor::Center, position, {200, 200})->Add<Image>(std::move(sprite));
+  }
+
+  static Color32 ColorAt(Vec2 point) {
+    return Screen::Capture().At(static_cast<int>(Pixel(point).x), static_cast<int>(Pixel(-point).y));
+  }
+
+  // One for the whole process, as in the game.
+  static void SetUpTestSuite() { static Window window({.size = {1080, 1920}, .offScreen = true}); }
+};
+
+TEST_F(RenderTest, BatchingNeverChangesWhatCoversWhat) {
+  const SpritePtr red = Plain(kRed);
+  AddImage(canvas, red, {-100, 300});
+  AddImage(canvas, Plain(kGreen), {0, 300});
+  AddImage(canvas, red, {100, 300});
+  EXPECT_EQ(ColorAt({-50, 300}), kGreen);
+  EXPECT_EQ(ColorAt({50, 300}), kRed);
+  EXPECT_EQ(ColorAt({50, -300}), kNothing);
+}
+
+TEST_F(RenderTest, MasksCutUprightAndTurnedPicturesAndRoundTheirCorners) {
+  Node* mask = canvas->AddChild("mask")->Place(Anchor::Center, {0, 300}, {100, 100});
+  mask->Add<Mask>(40);
+  Image* image = AddImage(mask, Plain(kBlue));
+  for (const float rotation : {0.0f, 30.0f}) {
+    image->node->rotation = rotation;
+    EXPECT_EQ(ColorAt({45, 300}), kBlue);
+    EXPECT_EQ(ColorAt({55, 300}), kNothing);
+    EXPECT_EQ(ColorAt({45, 345}), kNothing);
+  }
+}
+
+TEST_F(RenderTest, ACameraDrawsItsSubjectByDepthIntoATextureTheRightWayUp) {
+  Node* studio = canvas->Parent()->AddChild("studio");
+  studio->offScreen = true;
+  Node* upper = studio->AddChild("near");
+  upper->position.y = 1;
+  upper->depth = -1;
+  upper->Add<SpriteRenderer>(Plain(kRed));
+  studio->AddChild("far")->Add<SpriteRenderer>(Plain(kGreen));
+  EXPECT_EQ(ColorAt({0, 0}), kNothing);
+
+  const Camera camera{.orthographicSize = 1, .target = Texture::Blank(64, 64), .subject = studio};
+  camera.Render();
+  AddImage(canvas, SpriteOf(camera.target));
+  EXPECT_EQ(ColorAt({0, 50}), kRed);
+  EXPECT_EQ(ColorAt({0, -50}), kGreen);
+}
+
+TEST_F(RenderTest, AMaterialGetsItsParametersAndABrokenOneDrawsPlainly) {
+  Image* image = AddImage(canvas, Plain(kRed));
+  image->material = std::make_shared<Material>(
+      "wipe", "uniform float _Edge; vec4 Shade() { return vWorld.x > _Edge ? vec4(0, 0, 1, 1) : Sample(vUv); }");
+  image->material->SetFloat("_Edge", 0.5f);
+  EXPECT_EQ(ColorAt({30, 0}), kRed);
+  EXPECT_EQ(ColorAt({60, 0}), kBlue);
+
+  LogCapture log;
+  image->material = std::make_shared<Material>("broken", "nonsense");
+  EXPECT_EQ(ColorAt({60, 0}), kRed);
+  EXPECT_TRUE(log.Contains("does not compile"));
+}
+
+struct Landings : Component, CollisionHandler {
+  void OnCollisionEnter2D(Body2D*) override { ++count; }
+  int count = 0;
+};
+
+using PhysicsTest = Stage;
+
+TEST_F(PhysicsTest, ABoxFallsOntoTheFloorAndAnImpulseMakesItLandAgain) {
+  canvas->Add<Physics2D>(100.0f, Vec2{0, -30});
+  canvas->AddChild("floor")->Add<Body2D>(BodySettings{.size = {2000, 100}});
+  Node* box = canvas->AddChild("box")->Place(Anchor::Center, {0, 900}, {});
+  auto* body = box->Add<Body2D>(BodySettings{.dynamic = true, .size = {200, 200}, .massKilograms = 10});
+  const auto* landings = box->Add<Landings>();
+  Frame::StepFor(2);
+  EXPECT_NEAR(box->position.y, 150, 3);
+  body->AddRelativeImpulse({0, 150});
+  Frame::StepFor(0.5f);
+  EXPECT_NEAR(box->position.y, 525, 10);
+  Frame::StepFor(1);
+  EXPECT_EQ(landings->count, 2);
+}
+
+}  // namespace
