@@ -1,0 +1,28 @@
+// One HTTP request at a time, blocking, for worker threads. Certificates are always verified, plain HTTP goes only to
+// loopback, and redirects are not followed.
+#pragma once
+
+#include <string>
+
+namespace Http {
+
+struct Request {
+  std::string method, url;
+  std::string bearer, body;
+  std::string trustedCertificates;  // A PEM file; empty for the system's authorities.
+  int timeoutSeconds = 8;
+};
+
+struct Response {
+  int status = 0;  // 0 when no answer came; `error` then says why.
+  std::string body, error;
+};
+
+bool IsAllowed(const std::string& url);
+
+Response Send(const Request& request);
+
+// Makes the requests now under way fail within a second, so that quitting does not wait for a silent server.
+void AbortRunning();
+
+}  // namespace Http

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "platform/analytics_log.h"
+#include "platform/device_identifier.h"
+#include "platform/file_descriptor.h"
+#include "platform/http.h"
+#include "platform/links.h"
+#include "platform/remote_settings.h"
+#include "platform/share_sheet.h"
+#include "support/log_capture.h"
+#include "support/test_server.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+void FinishWork() {
+  Workers::WaitIdle();
+  Workers::RunCompleted();
+}
+
+TEST(SettingsFile, ABadValueIsNamedButNotQuotedAndTheRestApplies) {
+  const TempFolder folder;
+  const auto file = folder.Path() / "settings.json";
+  LogCapture log;
+  EXPECT_EQ(LoadSettings(file).server.key, "");
+  std::ofstream(file) << R"({"server":{"address":"http://example.org","key":"secret\n","timeoutSeconds":3,"prot":1},
+    "ads":7,"links":{"support":"https://example.org/help","website":"file:///etc/passwd"}})";
+
+  const Settings settings = LoadSettings(file);
+  EXPECT_EQ(settings.server.address, "");
+  EXPECT_EQ(settings.server.timeoutSeconds, 3);
+  EXPECT_EQ(settings.links.support, "https://example.org/help");
+  EXPECT_EQ(settings.links.website, "");
+  EXPECT_THAT(log.Complaints(), ElementsAre(HasSubstr("server.address"), HasSubstr("server.key"),
+                                            HasSubstr("server.prot"), HasSubstr("ads"), HasSubstr("links.website")));
+  EXPECT_FALSE(log.Contains("secret"));
+}
+
+TEST(HttpClient, SpeaksPlainHttpOnlyToLoopback) {
+  for (const char* url : {"https://example.org", "http://127.0.0.1:80/x", "http://localhost", "http://[::1]:8"}) {
+    EXPECT_TRUE(Http::IsAllowed(url)) << url;
+  }
+  for (const char* url : {"http://example.org", "http://127.0.0.1.example.org", "http://127.0.0.1@example.org",
+                          "file:///etc/passwd", "example.org", ""}) {
+    EXPECT_THAT(Http::Send({"GET", url}).error, HasSubstr("neither https nor on loopback")) << url;
+  }
+}
+
+TEST(HttpClient, ASilentServerIsAFailedCall) {
+  const FileDescriptor silent(socket(AF_INET, SOCK_STREAM, 0));
+  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  ASSERT_EQ(bind(silent.Number(), reinterpret_cast<sockaddr*>(&address), size), 0);
+  ASSERT_EQ(listen(silent.Number(), 1), 0);
+  getsockname(silent.Number(), reinterpret_cast<sockaddr*>(&address), &size);
+
+  const GameServerClient client({fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)), "k", "", 1});
+  EXPECT_THAT(ReadSave(client, {}, "avatar").error, HasSubstr("Timeout"));
+}
+
+TEST(Sessions, ANewLoginHoldsOnADeviceWhoseClockIsFarAhead) {
+  TestServer server;
+  server.Stop();
+  server.options.clock = [] { return 1'000'000; };
+  server.Start();
+  const Session session = SignIn(server.Client(), "device-of-ada");
+  EXPECT_FALSE(session.HasExpired());
+  EXPECT_TRUE(Session::Restore(session.authToken, "")->HasExpired());
+  for (const char* junk : {"", "a.b.c", "..", "a.e30.c", "no dots"}) EXPECT_FALSE(Session::Restore(junk, "")) << junk;
+}
+
+TEST(RemoteSettingsFetch, FallsBackToTheLastAnswerAndThenToNothing) {
+  TestServer server;
+  server.Author("remote_settings.json", R"({"production":{"coins1":{"value":5}},"other":{"coins2":"x"}})");
+  SetCurrentSettings({.server = server.ClientSettings()});
+  const auto cache = server.folder.Path() / "cache.json";
+  RemoteSettings::SetCacheFile(cache);
+  const auto fetch = [] {
+    std::optional<RemoteSettings::Origin> origin;
+    RemoteSettings::Fetch([&](RemoteSettings::Origin fetched) { origin = fetched; });
+    FinishWork();
+    return std::pair(origin.value(), RemoteSettings::GetText("coins1", "-") + RemoteSettings::GetText("coins2", "-"));
+  };
+
+  using enum RemoteSettings::Origin;
+  EXPECT_EQ(fetch(), std::pair(Remote, std::string(R"({"value":5}-)")));
+  server.Stop();
+  EXPECT_EQ(fetch(), std::pair(Cached, std::string(R"({"value":5}-)")));
+  std::ofstream(cache) << "[1,";
+  EXPECT_EQ(fetch(), std::pair(Default, std::string("--")));
+}
+
+TEST(Device, TheIdentifierIsStableAndHidesTheMachinesId) {
+  EXPECT_EQ(DeviceIdentifier::Get(), DeviceIdentifier::Get());
+  if (const std::string machineId = ReadFile("/etc/machine-id").value_or(""); !machineId.empty()) {
+    EXPECT_THAT(DeviceIdentifier::Get(), Not(HasSubstr(machineId.substr(0, 8))));
+  }
+  EXPECT_THAT(DeviceIdentifier::NewGuid(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+}
+
+TEST(Device, OnlyWebAddressesAreOpened) {
+  std::vector<std::string> opened;
+  Links::SetOpener([&](const std::string& address) { return opened.push_back(address), true; });
+  for (const char* address : {"", "https://", "file:///x", "/bin/sh", "https://a b", "https://example.org/?a=1&b"}) {
+    Links::Open(address);
+  }
+  EXPECT_THAT(opened, ElementsAre("https://example.org/?a=1&b"));
+}
+
+TEST(Device, ASharedPictureNeverReplacesAnEarlierOneAndTheSheetAlwaysCloses) {
+  const TempFolder folder;
+  std::vector<std::string> opened;
+  int closed = 0;
+  const auto share = [&](const char* bytes) {
+    ShareSheet::Share("Image.png", bytes, [&] { ++closed; });
+    FinishWork();
+  };
+  ShareSheet::SetUp(folder.Path(), [&](const std::string& file) { return opened.push_back(*ReadFile(file)), true; });
+  share("one");
+  share("two");
+  EXPECT_THAT(opened, ElementsAre("one", "two"));
+  EXPECT_EQ(ReadFile(folder.Path() / "Image.png"), "one");
+
+  LogCapture log;
+  ShareSheet::SetUp(folder.Path() / "Image.png", nullptr);
+  share("three");
+  EXPECT_EQ(closed, 3);
+  EXPECT_THAT(log.Complaints(), ElementsAre(HasSubstr("could not be kept")));
+}
+
+TEST(AnalyticsFile, StaysBoundedAndKeepsTheNewestEvents) {
+  const TempFolder folder;
+  AnalyticsLog::Open(folder.Path() / "analytics.jsonl");
+  for (int i = 0; i < 200; ++i) {
+    AnalyticsLog::Write(AnalyticsLog::Service::App, std::to_string(i), {{"pad", std::string(10'000, 'x')}});
+  }
+  std::uintmax_t bytes = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) bytes += file.file_size();
+  EXPECT_LE(bytes, 2 * AnalyticsLog::kMaxFileBytes);
+  EXPECT_THAT(*ReadFile(folder.Path() / "analytics.jsonl"), HasSubstr(R"("event":"199")"));
+}
+
+}  // namespace

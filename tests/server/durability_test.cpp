@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <thread>
+
+#include "platform/http.h"
+#include "support/test_server.h"
+
+namespace {
+
+// zovastyle-server in a process of its own, killed without warning when the object goes.
+class ServerProcess {
+ public:
+  explicit ServerProcess(const std::filesystem::path& data) {
+    int output[2];
+    if (pipe(output) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start the server");
+    if (id_ == 0) {
+      dup2(output[1], STDOUT_FILENO);
+      execl(ZOVASTYLE_SERVER_PROGRAM, "zovastyle-server", "--port=0", "--key=k", "--data", data.c_str(), nullptr);
+      _exit(1);
+    }
+    close(output[1]);
+    std::FILE* stream = fdopen(output[0], "r");
+    char printed[100];
+    if (std::fscanf(stream, "listening on %99s", printed) == 1) address = printed;
+    std::fclose(stream);
+  }
+  ~ServerProcess() {
+    kill(id_, SIGKILL);
+    waitpid(id_, nullptr, 0);
+  }
+
+  std::string address;
+
+ private:
+  pid_t id_;
+};
+
+TEST(Durability, EveryAcknowledgedWriteOfManyClientsSurvivesAKill) {
+  constexpr int kClients = 16, kWritesBeforeTheKill = 400;
+  const TempFolder data;
+  std::optional<ServerProcess> server(data.Path());
+  const std::string address = server->address;
+
+  std::vector<Session> sessions;
+  for (int i = 0; i < kClients; ++i) {
+    sessions.push_back(SignIn(GameServerClient({address, "k"}), fmt::format("device-number-{}", i)));
+  }
+  std::vector<int> acknowledged(kClients);
+  std::atomic<int> total = 0, stopped = 0;
+  std::vector<std::jthread> clients;
+  for (int i = 0; i < kClients; ++i) {
+    clients.emplace_back([&, i] {
+      const std::string url = fmt::format("{}/v1/storage/{}/saves/count", address, sessions[i].userId);
+      const auto next = [&] { return fmt::format(R"({{"value":"{}"}})", acknowledged[i] + 1); };
+      while (Http::Send({"PUT", url, sessions[i].authToken, next(), "", 60}).status == 200) ++acknowledged[i], ++total;
+      ++stopped;
+    });
+  }
+  while (total < kWritesBeforeTheKill && stopped == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(stopped, 0);
+  server.reset();
+  clients.clear();
+
+  server.emplace(data.Path());
+  for (int i = 0; i < kClients; ++i) {
+    const std::string kept = ReadSave(GameServerClient({server->address, "k"}), sessions[i], "count").value.value();
+    EXPECT_GE(std::atoi(kept.c_str()), acknowledged[i]);
+  }
+}
+
+}  // namespace

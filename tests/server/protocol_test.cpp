@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "platform/http.h"
+#include "support/test_server.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+constexpr std::int64_t kDayMillis = 86'400'000;
+
+class Protocol : public testing::Test {
+ protected:
+  Http::Response Send(const char* method, const std::string& path, const std::string& bearer,
+                      const std::string& body = "") {
+    return Http::Send({method, server.ClientSettings().address + path, bearer, body});
+  }
+  ServerReply<std::string> Outfit(int version) {
+    return Ask<std::string>(client, &GameServerClient::CallFunction, SignIn(client, "device-of-ada"), "getootd_js",
+                            fmt::format(R"({{"version":{}}})", version));
+  }
+
+  TestServer server;
+  GameServerClient client = server.Client();
+  Session ada = SignIn(client, "device-of-ada");
+};
+
+TEST_F(Protocol, ADeviceKeepsItsAccountAndObjectsOverARestartAndIsStoredOnlyAsAHash) {
+  EXPECT_TRUE(ada.created);
+  EXPECT_EQ(ReadSave(client, ada, "avatar").value, "");
+  const std::string awkward = std::string("'); DROP TABLE objects;-- \"é\n") + '\0' + "end";
+  ASSERT_TRUE(WriteSave(client, ada, "avatar", "first").value);
+  ASSERT_TRUE(WriteSave(client, ada, "avatar", awkward).value);
+  ASSERT_TRUE(Ask<Account>(client, &GameServerClient::UpdateAccount, ada, std::nullopt, "Ада").value);
+
+  server.Stop();
+  for (const auto& file : std::filesystem::directory_iterator(server.options.dataFolder)) {
+    EXPECT_THAT(*ReadFile(file), Not(HasSubstr("device-of-ada")));
+    EXPECT_EQ(file.status().permissions() & std::filesystem::perms::others_all, std::filesystem::perms::none);
+  }
+  server.Start();
+
+  EXPECT_EQ(ReadSave(client, ada, "avatar").value, awkward);
+  const Session again = SignIn(client, "device-of-ada");
+  EXPECT_FALSE(again.created);
+  EXPECT_EQ(again.userId, ada.userId);
+  const Account account = Ask<Account>(client, &GameServerClient::GetAccount, again).value.value();
+  EXPECT_EQ(account.displayName, "Ада");
+  EXPECT_EQ(account.username, ada.username);
+}
+
+TEST_F(Protocol, OnePlayerIsRefusedAnothersObjectsAndUsername) {
+  ASSERT_TRUE(WriteSave(client, ada, "inventory", "hers").value);
+  Session eve = SignIn(client, "device-of-eve");
+  EXPECT_EQ(ReadSave(client, eve, "inventory").value, "");
+  EXPECT_THAT(Ask<Account>(client, &GameServerClient::UpdateAccount, eve, ada.username, "Eve").error, HasSubstr("409"));
+
+  eve.userId = ada.userId;
+  EXPECT_THAT(ReadSave(client, eve, "inventory").error, HasSubstr("403"));
+  EXPECT_THAT(WriteSave(client, eve, "inventory", "mine").error, HasSubstr("403"));
+  EXPECT_EQ(ReadSave(client, ada, "inventory").value, "hers");
+}
+
+TEST_F(Protocol, ForgedAndExpiredTokensAreRefused) {
+  const std::string& token = ada.authToken;
+  const std::string signedPart = token.substr(0, token.rfind('.') + 1), eves = SignIn(client, "device-of-eve").authToken;
+  const std::string forgeries[] = {
+      "",
+      "..",
+      signedPart,
+      token.substr(0, token.size() - 1),
+      signedPart + eves.substr(eves.rfind('.') + 1),
+      "eyJhbGciOiJub25lIn0" + signedPart.substr(token.find('.')),  // {"alg":"none"}
+      SignIn(TestServer().Client(), "device-of-ada").authToken,
+      ada.refreshToken,
+      server.options.serverKey,
+  };
+  for (const std::string& forged : forgeries) EXPECT_EQ(Send("GET", "/v1/account", forged).status, 401) << forged;
+  EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, Session{.refreshToken = token}).unauthorized);
+
+  WallClock::Skip(7 * kDayMillis);
+  EXPECT_TRUE(ReadSave(client, ada, "avatar").unauthorized);
+  const Session refreshed = Ask<Session>(client, &GameServerClient::RefreshSession, ada).value.value();
+  EXPECT_TRUE(ReadSave(client, refreshed, "avatar").value);
+  WallClock::Skip(23 * kDayMillis);
+  EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, ada).unauthorized);
+}
+
+TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
+  const std::string key = server.options.serverKey, token = ada.authToken, saves = "/v1/storage/" + ada.userId + "/saves/";
+  const struct {
+    const char* method;
+    std::string path, bearer, body;
+    int status;
+    const char* reason;
+  } cases[] = {
+      {"POST", "/v1/auth/device", "guess", R"({"deviceId":"0123456789"})", 401, "server key"},
+      {"GET", "/v1/settings/production", token, "", 401, "server key"},
+      {"POST", "/v1/auth/device", key, "{", 400, "JSON object"},
+      {"POST", "/v1/auth/device", key, R"({"deviceId":"short"})", 400, "deviceId"},
+      {"POST", "/v1/auth/device", key, "{\"deviceId\":" + std::string(99999, '[') + std::string(99999, ']') + "}", 400,
+       "deviceId"},
+      {"DELETE", "/v1/account", token, "", 405, "method"},
+      {"GET", "/v1/nothing", token, "", 404, "address"},
+      {"PUT", "/v1/account", token, R"({"username":"a b"})", 400, "username"},
+      {"PUT", "/v1/account", token, R"({"displayName":")" + std::string(256, 'x') + "\"}", 400, "displayName"},
+      {"PUT", saves + "a%20b", token, R"({"value":""})", 400, "key"},
+      {"PUT", saves + "avatar", token, R"({"value":7})", 400, "value"},
+      {"PUT", saves + "avatar", token, R"({"value":"","permissionRead":2})", 400, "owner only"},
+      {"PUT", saves + "avatar", token, std::string((1 << 20) + 1, ' '), 413, "too large"},
+      {"POST", "/v1/functions/other", token, R"({"payload":""})", 404, "function"},
+      {"POST", "/v1/functions/getootd_js", token, R"({"payload":"{}"})", 400, "version"},
+  };
+  for (const auto& bad : cases) {
+    const Http::Response response = Send(bad.method, bad.path, bad.bearer, bad.body);
+    EXPECT_EQ(response.status, bad.status) << bad.reason << response.error;
+    EXPECT_THAT(response.body, HasSubstr(bad.reason));
+  }
+}
+
+TEST_F(Protocol, AFullAccountCanStillReplaceItsObjects) {
+  for (int i = 0; i < 32; ++i) ASSERT_TRUE(WriteSave(client, ada, std::to_string(i), "x").value);
+  EXPECT_THAT(WriteSave(client, ada, "more", "x").error, HasSubstr("409"));
+  EXPECT_TRUE(WriteSave(client, ada, "0", "y").value);
+}
+
+TEST_F(Protocol, OutfitsTakeTurnsByUtcDayAndRespectTheVersion) {
+  EXPECT_EQ(Outfit(100).value, "");
+  server.Author("outfits.json", R"({"outfits":[
+    {"items":[63800000100011,2],"hairColor":"#FF0033","happyStartHour":18,"happydurationMinutes":90},
+    {"items":[3],"happyStartHour":9,"happydurationMinutes":60},
+    {"items":[4],"happyStartHour":9,"happydurationMinutes":60,"minVersion":200}]})");
+  const auto items = [&](int version) { return Json::parse(*Outfit(version).value)["data"]["combinedItems"].dump(); };
+
+  WallClock::Freeze(20'000 * kDayMillis + kDayMillis - 1000);
+  const Json today = Json::parse(*Outfit(100).value);
+  EXPECT_EQ(today["day"], 20'000);
+  EXPECT_EQ(today["happyStartHour"], 18);
+  EXPECT_EQ(today["happydurationMinutes"], 90);
+  EXPECT_EQ(today["data"]["hairColor"].dump(), R"({"x":1.0,"y":0.0,"z":0.2,"w":1.0})");
+  EXPECT_EQ(items(100), "[63800000100011,2]");
+  EXPECT_EQ(items(200), "[4]");
+  WallClock::Skip(1000);
+  EXPECT_EQ(items(100), "[3]");
+
+  server.Author("outfits.json", R"({"outfits":[{"items":"none"}]})");
+  EXPECT_THAT(Outfit(100).error, HasSubstr("500"));
+}
+
+TEST(Tls, OnlyATrustedCertificateForTheRightHostIsAccepted) {
+  TestServer server;
+  const auto serveAs = [&](const std::string& name, const std::string& subject) {
+    server.Stop();
+    server.options.certificate = server.folder.Path() / (name + ".pem");
+    server.options.privateKey = server.folder.Path() / (name + ".key");
+    const std::string command = fmt::format(
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -subj /CN={} -addext subjectAltName={} "
+        "-out '{}' -keyout '{}' 2>/dev/null",
+        name, subject, server.options.certificate.string(), server.options.privateKey.string());
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    server.Start();
+  };
+  const auto signInError = [&](const std::string& trusted) {
+    Settings::Server settings = server.ClientSettings();
+    settings.trustedCertificates = trusted;
+    return Ask<Session>(GameServerClient(settings), &GameServerClient::AuthenticateDevice, "device-of-ada").error;
+  };
+
+  serveAs("here", "IP:127.0.0.1");
+  EXPECT_EQ(signInError(server.options.certificate), "");
+  EXPECT_THAT(signInError(""), HasSubstr("certificate"));
+  serveAs("elsewhere", "DNS:example.org");
+  EXPECT_THAT(signInError(server.options.certificate), HasSubstr("certificate"));
+}
+
+TEST(Start, IsRefusedWithoutAKeyOffLoopbackInPlainOrOnATakenPort) {
+  const TestServer running;
+  const TempFolder folder;
+  EXPECT_THROW(GameServer({.dataFolder = folder.Path()}), std::runtime_error);
+  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = "k", .host = "0.0.0.0"}), std::runtime_error);
+  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = "k", .port = running.options.port}),
+               std::runtime_error);
+}
+
+}  // namespace
