@@ -1,4 +1,4 @@
-// A social network's SDK. A desktop has none, so this base class is the one in use: initialised and never logged in.
+// A social network's SDK. A desktop has none, so this base class is the one in use: it initialises at once and is never logged in.
 #pragma once
 
 #include <functional>
@@ -16,8 +16,11 @@ class SocialNetwork {
   virtual ~SocialNetwork() = default;
 
   // `onGameShown` gets false while the SDK's own pages cover the game, and true when they go.
-  virtual void Initialize(Action onInitialized, std::function<void(bool)> /*onGameShown*/) { Run(onInitialized); }
-  virtual bool IsInitialized() const { return true; }
+  virtual void Initialize(Action onInitialized, std::function<void(bool)> /*onGameShown*/) {
+ initialized_ = true;
+ Run(onInitialized);
+ }
+  virtual bool IsInitialized() const { return initialized_; }
   virtual bool IsLoggedIn() const { return false; }
   virtual void ActivateApp() {}
 
@@ -31,4 +34,6 @@ class SocialNetwork {
     static auto sdk = std::make_unique<SocialNetwork>();
     return sdk;
   }
+
+  bool initialized_ = false;
 };
