@@ -2,10 +2,13 @@
 
 #include <chrono>
 #include <ctime>
+#include <mutex>
 
 namespace WallClock {
 namespace {
 
+// The embedded game server reads the time from its own threads.
+std::mutex timeMutex;
 std::function<std::int64_t()> injectedSource;
 std::int64_t skippedMillis = 0;
 std::optional<std::int64_t> fixedOffsetMillis;
@@ -17,7 +20,10 @@ std::int64_t DeviceMillis() {
 
 }  // namespace
 
-std::int64_t NowUtcMillis() { return (injectedSource ? injectedSource() : DeviceMillis()) + skippedMillis; }
+std::int64_t NowUtcMillis() {
+  std::lock_guard lock(timeMutex);
+  return (injectedSource ? injectedSource() : DeviceMillis()) + skippedMillis;
+}
 
 std::int64_t UtcOffsetMillis(std::int64_t atUtcMillis) {
   if (fixedOffsetMillis) return *fixedOffsetMillis;
@@ -27,6 +33,7 @@ std::int64_t UtcOffsetMillis(std::int64_t atUtcMillis) {
 }
 
 void SetSource(std::function<std::int64_t()> source) {
+  std::lock_guard lock(timeMutex);
   injectedSource = std::move(source);
   skippedMillis = 0;
 }
@@ -35,7 +42,10 @@ void Freeze(std::int64_t utcMillis) {
   SetSource([utcMillis] { return utcMillis; });
 }
 
-void Skip(std::int64_t millis) { skippedMillis += millis; }
+void Skip(std::int64_t millis) {
+  std::lock_guard lock(timeMutex);
+  skippedMillis += millis;
+}
 
 void FixUtcOffset(std::optional<std::int64_t> offsetMillis) { fixedOffsetMillis = offsetMillis; }
 
