@@ -16,7 +16,6 @@ using Table = std::map<std::string, std::string, std::less<>>;
 std::string current = kDefaultLanguage;
 std::map<std::string, Table> tables;
 std::set<std::string> missing;
-int revision = 0;
 
 std::filesystem::path Folder() { return ContentFolder() / "languages"; }
 
@@ -88,7 +87,6 @@ bool SetLanguage(std::string_view name) {
     return false;
   }
   current = name;
-  ++revision;
   OnLanguageChanged().Invoke();
   return true;
 }
@@ -99,8 +97,6 @@ Event<>& OnLanguageChanged() {
   static Event<> event;
   return event;
 }
-
-int Revision() { return revision; }
 
 std::optional<std::string> Find(std::string_view term) {
   if (const std::string* text = LookUp(current, term)) return *text;
@@ -123,7 +119,6 @@ void Reset() {
   current = kDefaultLanguage;
   tables.clear();
   missing.clear();
-  ++revision;
 }
 
 std::string FormatList(std::string_view text, std::span<const std::string> arguments) {

@@ -29,8 +29,6 @@ bool IsRightToLeft();
 
 // Raised after the language has changed.
 Event<>& OnLanguageChanged();
-// Goes up with every change of language.
-int Revision();
 
 // The term in the current language, else in English, else the term itself. Either fallback is noted as missing.
 std::string Translate(std::string_view term);

@@ -142,6 +142,16 @@ std::string Escape(std::string_view text) {
   return safe;
 }
 
+std::string ToUpper(std::string_view text) {
+  std::string upper;
+  for (std::size_t open, close; (open = text.find('<')) != text.npos && (close = text.find('>', open)) != text.npos;) {
+    upper += Unicode::ToUpper(text.substr(0, open));
+    upper += text.substr(open, close + 1 - open);
+    text.remove_prefix(close + 1);
+  }
+  return upper + Unicode::ToUpper(text);
+}
+
 std::string Strip(std::string_view text) {
   std::u32string characters = Parse(text, 1).characters;
   std::erase(characters, kIconCharacter);

@@ -36,6 +36,9 @@ StyledText Parse(std::string_view text, float size, bool rich = true);
 // Makes text that a player typed safe to put inside rich text.
 std::string Escape(std::string_view text);
 
+// Upper case outside the tags, whose icon names and addresses must stay as they are.
+std::string ToUpper(std::string_view text);
+
 // The words alone, without tags or icons.
 std::string Strip(std::string_view text);
 

@@ -1,0 +1,48 @@
+// One line that the player types into. A tap gives it the keyboard; Enter, Escape or a touch elsewhere ends the edit.
+// Typing adds to the end of the line, and what is typed is never read as tags.
+#pragma once
+
+#include "engine/core/action.h"
+#include "engine/input/pointer.h"
+#include "engine/render/visual.h"
+
+class Image;
+class Text;
+
+class InputField : public Component, public PressHandler, public KeyboardHandler {
+ public:
+  // The label shows what is typed, and the placeholder shows while there is nothing. Both lie below the field's node,
+  // whose own image takes the touches.
+  explicit InputField(Text* label, Text* placeholder = nullptr) : label_(label), placeholder_(placeholder) {}
+
+  // In characters; 0 is no limit.
+  std::size_t characterLimit = 0;
+  bool interactable = true;
+  Event<std::string> onValueChanged;
+  // Escape first puts back the text that the edit began with.
+  Event<std::string> onEndEdit;
+
+  const std::string& GetText() const { return text_; }
+  // Raises no event.
+  void SetText(std::string text);
+  bool Editing() const { return editing_; }
+
+  bool AcceptsPress() const override { return interactable; }
+  void OnPointerClick(const PointerEvent&) override;
+  void OnText(const std::string& utf8) override;
+  void OnKey(Key key) override;
+  void OnFocusLost() override;
+
+ private:
+  void Awake() override;
+  void LateUpdate() override;
+  void OnDisable() override;
+  void Edit(std::string text);
+
+  Text* label_;
+  Text* placeholder_;
+  Image* caret_ = nullptr;
+  std::string text_, textBeforeEdit_;
+  bool editing_ = false;
+  double typedAt_ = 0;
+};

@@ -1,0 +1,83 @@
+#include <algorithm>
+
+#include "data/campaign.h"
+#include "engine/core/log.h"
+#include "engine/text/localization.h"
+#include "engine/text/unicode.h"
+#include "ui/text_utils.h"
+
+namespace TextUtils {
+namespace {
+
+std::string EventTerm(std::int64_t eventID, std::int64_t cityID) {
+  return fmt::format("Campaign_{}/{}", cityID, eventID);
+}
+
+}  // namespace
+
+std::string GetWordForAttribute(EventItemAttribute attribute) {
+  if (attribute < EventItemAttribute::FORMAL || attribute > EventItemAttribute::SPECIAL) return "-----";
+  return Unicode::ToLower(Localization::Translate("Attrib_" + EnumName(attribute)));
+}
+
+std::string GetWordVariant(std::string_view text, std::string_view word) {
+  const std::size_t start = text.find(word);
+  if (start == text.npos) return std::string(word);
+  const std::string_view rest = text.substr(start);
+  std::size_t end = rest.find(' ');
+  if (end == rest.npos || end == 0) return std::string(word);
+  for (const char stop : {'.', ','})
+    if (const std::size_t at = rest.find(stop); at > 0 && at < end) end = at;
+  return std::string(rest.substr(0, end));
+}
+
+std::string ColorizeWords(std::string text, const std::vector<EventItemAttribute>& attributes) {
+  for (const EventItemAttribute attribute : attributes) {
+    const std::string word = GetWordForAttribute(attribute);
+    if (word.empty()) continue;
+    const std::string form = GetWordVariant(text, word);
+    const std::string coloured = "<color=#FFDB32>" + form + "</color>";
+    for (std::size_t at = 0; (at = text.find(form, at)) != text.npos; at += coloured.size())
+      text.replace(at, form.size(), coloured);
+  }
+  return text;
+}
+
+std::string GetEventTranslation(const EventItem& event, std::int64_t cityID) {
+  return GetEventTranslation(event.ID, cityID);
+}
+
+std::string GetEventTranslation(std::int64_t eventID, std::int64_t cityID) {
+  return Localization::Translate(EventTerm(eventID, cityID));
+}
+
+std::string GetEventTranslation(std::int64_t eventID, const std::vector<const CampaignItem*>& cities) {
+  for (const CampaignItem* city : cities)
+    if (auto title = Localization::Find(EventTerm(eventID, city->ID))) return *title;
+  return {};
+}
+
+std::string GetWearableTranslation(const WearableItem& item) {
+  const auto name =
+      Localization::Find(fmt::format("{}/{}_{}", item.AsCase() ? "Cases" : "Wearables", item.name, item.ID));
+  if (name && !name->empty()) return *name;
+  Log::Warning("TextUtils :: Missing Translation? {}", item.name);
+  return item.name;
+}
+
+std::string GetWearableTypeTranslation_Common(std::string enumeratorName) {
+  std::erase(enumeratorName, '_');
+  std::string term = FirstLetterToUpperCase(Unicode::ToLower(enumeratorName));
+  if (term.find("Tattoo") != term.npos) term += 's';
+  return Localization::Translate(term);
+}
+
+std::string FirstLetterToUpperCase(std::string_view text) {
+  const std::u32string characters = Unicode::Decode(text);
+  if (characters.empty()) return {};
+  return Unicode::ToUpper(Unicode::Encode(characters.substr(0, 1))) + Unicode::Encode(characters.substr(1));
+}
+
+std::string Reverse_NonUtfChars(std::string_view text) { return Unicode::Reverse(text); }
+
+}  // namespace TextUtils

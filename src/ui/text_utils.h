@@ -1,0 +1,55 @@
+// The text operations that the screens share: the terms of the game's content, coloured attribute words, alignment for
+// the reading direction, and numbers that count up.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/enums.h"
+#include "engine/core/action.h"
+
+class Text;
+struct CampaignItem;
+struct EventItem;
+struct WearableItem;
+
+namespace TextUtils {
+
+// In lower case; "-----" for NONE.
+std::string GetWordForAttribute(EventItemAttribute attribute);
+// The word as it is inflected in the text: from its first occurrence up to the next blank, full stop or comma.
+std::string GetWordVariant(std::string_view text, std::string_view word);
+std::string ColorizeWords(std::string text, const std::vector<EventItemAttribute>& attributes);
+
+std::string GetEventTranslation(const EventItem& event, std::int64_t cityID);
+std::string GetEventTranslation(std::int64_t eventID, std::int64_t cityID);
+// Empty when no city has a title for the event.
+std::string GetEventTranslation(std::int64_t eventID, const std::vector<const CampaignItem*>& cities);
+
+std::string GetWearableTranslation(const WearableItem& item);
+
+std::string GetWearableTypeTranslation_Common(std::string enumeratorName);
+std::string GetWearableTypeTranslation(NamedEnum auto type) {
+  return GetWearableTypeTranslation_Common(EnumName(type));
+}
+
+std::string FirstLetterToUpperCase(std::string_view text);
+
+// Not for a text about to be shown: those stay in reading order, and times and numbers in them come out right.
+std::string Reverse_NonUtfChars(std::string_view text);
+
+// Aligns a text that is not centred to the side where the language's lines begin, and sets it.
+std::string SetText_RTLfix(Text* component, std::string text);
+
+// Seconds that a count-up waits before it counts. Whoever sets it sets it back to 0 in the same step.
+inline float ANIM_DELAY = 0;
+
+// Counts to `value` from the number shown, or from 0. It replaces a count-up running on the same text, whose
+// `onComplete` then never runs.
+void AnimateValue(Text* text, int value, float seconds, Action onComplete = {}, bool currValIsOldVal = false);
+// Counts from 0, with one decimal.
+void AnimateValue(Text* text, float value, float seconds, Action onComplete = {});
+
+}  // namespace TextUtils
