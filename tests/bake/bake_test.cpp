@@ -31,10 +31,21 @@ data-border="1 2 3 4"><rect width="40" height="20" fill="#ffffff"/></svg>)";
 std::string Capture(const std::string& command, int& status) {
   FILE* pipe = popen(command.c_str(), "r");
   std::string printed;
-  for (int c = 0; (c = fgetc(pipe)) != EOF;) printed += static_cast<char>(c);
+  char block[4096];
+  while (const size_t count = fread(block, 1, sizeof block, pipe)) printed.append(block, count);
   status = pclose(pipe);
   return printed;
 }
+
+std::vector<float> Decode(const fs::path& sound, const std::string& soxEffects = "") {
+  int status = 0;
+  const std::string bytes = Capture("sox '" + sound.string() + "' -t f32 - " + soxEffects, status);
+  std::vector<float> samples(bytes.size() / sizeof(float));
+  std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+  return samples;
+}
+
+fs::path BuildFolder() { return fs::read_symlink("/proc/self/exe").parent_path().parent_path(); }
 
 class BakeTest : public testing::Test {
  protected:
@@ -50,7 +61,7 @@ class BakeTest : public testing::Test {
   }
 
   bool Bake(const std::string& into = "baked", const std::string& sharedCache = "") {
-    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "../bin/zovastyle-bake";
+    const fs::path program = BuildFolder() / "bin/zovastyle-bake";
     int status = 0;
     printed = Capture(fmt::format("cd '{}' && ZOVASTYLE_BAKE_CACHE={} '{}' content {} cache 2>&1",
                                   folder.Path().string(), sharedCache, program.string(), into),
@@ -72,13 +83,7 @@ class BakeTest : public testing::Test {
   }
 
   // One channel.
-  std::vector<float> Listen(const std::string& name) {
-    int status = 0;
-    const std::string bytes = Capture("sox '" + Baked(name).string() + "' -t f32 - remix 1", status);
-    std::vector<float> samples(bytes.size() / sizeof(float));
-    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
-    return samples;
-  }
+  std::vector<float> Listen(const std::string& name) { return Decode(Baked(name), "remix 1"); }
 
   TempFolder folder;
   std::string printed;
@@ -133,7 +138,31 @@ TEST_F(BakeTest, SoftShadingKeepsItsPlacePaintAndClip) {
   ASSERT_TRUE(Bake()) << printed;
   EXPECT_EQ(Read("sprites/index.json")["figure/shade/cloth"]["size"], json({84, 64}));
   // The middle lies on the blurred edge: half of a half.
-  EXPECT_THAT(MiddlePixel("figure/shade/cloth"), ElementsAre(0, 255, 0, testing::AllOf(testing::Gt(55), testing::Lt(70))));
+  EXPECT_THAT(MiddlePixel("figure/shade/cloth"),
+              ElementsAre(0, 255, 0, testing::AllOf(testing::Gt(55), testing::Lt(70))));
+}
+
+TEST_F(BakeTest, APromoStacksItsOutfitByDepthAndTintsOnlySkinAndHair) {
+  Put("art/figure/body.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-350 -700 700 1600">
+<g id="skin" data-depth="0"><rect width="20" height="10" fill="#ffffff"/></g></svg>)");
+  Put("art/wardrobe/piece.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-350 -700 700 1600">
+<g id="front" data-depth="-0.2"><rect x="10" width="10" height="10" fill="#ffffff"/></g>
+<g id="back" data-depth="0.5"><rect width="30" height="10" fill="#ffffff"/></g></svg>)");
+  Put("records/pieces.json", R"([{"ID": 1, "drawing": "piece", "headType": "HAIR"},
+{"ID": 2, "drawing": "piece", "palette": {"#ffffff": "#00ff00"}}])");
+  const struct {
+    int item, x;
+    std::vector<int> pixel;
+  } cases[] = {
+      {1, 0, {200, 100, 50, 255}}, {1, 10, {10, 20, 30, 255}}, {2, 20, {0, 255, 0, 255}}, {2, 30, {0, 0, 0, 0}}};
+  for (const auto& [item, x, pixel] : cases) {
+    json promo = R"({"skin": [200, 100, 50], "hair": [10, 20, 30], "size": [20, 20]})"_json;
+    promo["items"] = json::array({item});
+    promo["frame"] = {x, 0, 10, 10};
+    Put("art/promo/look.json", promo.dump());
+    ASSERT_TRUE(Bake()) << printed;
+    EXPECT_EQ(MiddlePixel("promo/look"), pixel) << x;
+  }
 }
 
 TEST_F(BakeTest, NamesAreComposedOnlyWhereALanguageHasTheWords) {
@@ -179,10 +208,12 @@ TEST_F(BakeTest, ABrokenSourceIsNamedWithItsReason) {
       {"records/torn.json", "[{", "parse error"},
       {"records/lost.json", R"({"ID": 20, "drawing": "hat/none"})", "hat/none.svg"},
       {"records/pale.json", R"({"ID": 21, "drawing": "hat/cap", "palette": {"#ff0000": "pink"}})", "palette"},
+      {"art/promo/lost.json", R"({"items": [99]})", "ID 99"},
       {"sound/music/limp.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", "Bar"},
       {"sound/effects/mute.abc", "X:1\nM:4/4\nL:1/4\nK:C\nz4|\n", "silent"},
   };
   PutHat();
+  Put("art/figure/body.svg", kHat);
   for (const auto& broken : cases) {
     Put(broken.file, broken.text);
     EXPECT_FALSE(Bake()) << broken.file;
@@ -206,6 +237,45 @@ TEST_F(BakeTest, MusicLoopsOnTheBeatAndEffectsEndWithTheirSound) {
   const std::vector<float> pop = Listen("sound/effects/pop.ogg");
   EXPECT_LT(pop.size(), 44100u);
   EXPECT_THAT(std::ranges::max(pop), testing::AllOf(testing::Gt(0.1), testing::Lt(0.6)));
+}
+
+TEST(BakedSound, NothingClipsMusicLoopsWithoutSilenceAndLoudnessIsEven) {
+  constexpr size_t kSamplesPerSecond = size_t{2} * 44100, kEdgeSamples = kSamplesPerSecond / 10;
+  const struct {
+    std::string folder;
+    std::vector<std::string> names;
+    double minSeconds, maxSeconds, minRms;
+    bool loops;
+  } kinds[] = {
+      {"music",
+       {"menu", "freestyle", "formal", "simple", "fancy", "casual", "cute", "cool", "special"},
+       45,
+       120,
+       0.09,
+       true},
+      {"effects",
+       {"click", "claim", "box_drop", "box_open", "rating", "star_0", "star_1", "star_2", "star_3", "accumulate",
+        "success", "error", "screenshot"},
+       0.03,
+       4,
+       0.03,
+       false},
+  };
+  for (const auto& kind : kinds) {
+    for (const std::string& name : kind.names) {
+      SCOPED_TRACE(name);
+      const std::vector<float> samples =
+          Decode(BuildFolder() / "share/zovastyle/sound" / kind.folder / (name + ".ogg"));
+      ASSERT_GE(samples.size(), kind.minSeconds * kSamplesPerSecond);
+      EXPECT_LE(samples.size(), kind.maxSeconds * kSamplesPerSecond);
+      const auto [lowest, highest] = std::ranges::minmax(samples);
+      EXPECT_LT(std::max(-lowest, highest), 0.98);
+      EXPECT_THAT(Rms(samples), testing::AllOf(testing::Gt(kind.minRms), testing::Lt(0.11)));
+      if (!kind.loops) continue;
+      EXPECT_GT(Rms(std::span(samples).first(kEdgeSamples)), 0.01);
+      EXPECT_GT(Rms(std::span(samples).last(kEdgeSamples)), 0.01);
+    }
+  }
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ std::vector<Json*> RecordsOf(RecordFile& file);
 void WriteRecords(Bake& bake, const std::vector<RecordFile>& files);
 
 void BakePictures(Bake& bake);
+void BakePromos(Bake& bake, std::vector<RecordFile>& files);
 void BakeFigure(Bake& bake);
 // The jobs fill in the records' sprites.
 void BakeWardrobe(Bake& bake, std::vector<RecordFile>& files);

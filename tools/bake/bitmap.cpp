@@ -85,6 +85,27 @@ Bitmap Bitmap::Resized(double width, double height) const {
   return result;
 }
 
+void Bitmap::Multiply(const std::array<uint8_t, 3>& tint) {
+  const int width = Width();
+  for (int y = 0; y < Height(); ++y) {
+    auto* row = const_cast<uint32_t*>(Row(y));
+    for (int x = 0; x < width; ++x) {
+      uint32_t tinted = row[x] >> 24;
+      for (int channel = 0; channel < 3; ++channel) {
+        tinted = tinted << 8 | (row[x] >> (16 - 8 * channel) & 255) * tint[channel] / 255;
+      }
+      row[x] = tinted;
+    }
+  }
+  cairo_surface_mark_dirty(surface_.get());
+}
+
+void Bitmap::Cover(const Bitmap& nearer) {
+  const Canvas canvas = Draw();
+  cairo_set_source_surface(canvas.get(), nearer.surface_.get(), 0, 0);
+  cairo_paint(canvas.get());
+}
+
 std::string Bitmap::Png() const {
   const int width = Width();
   std::vector<uint8_t> bytes(size_t{4} * width * Height());
@@ -108,7 +129,8 @@ std::string Bitmap::Png() const {
                   .flags = PNG_IMAGE_FLAG_FAST};
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string png(size, '\0');
-  if (png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), 0, nullptr) == 0) throw Fault(image.message);
+  if (png_image_write_to_memory(&image, png.data(), &size, 0, bytes.data(), 0, nullptr) == 0)
+    throw Fault(image.message);
   png.resize(size);
   return png;
 }

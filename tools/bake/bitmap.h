@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -36,6 +37,10 @@ class Bitmap {
 
   Bitmap Cropped(const Box& pixels) const;
   Bitmap Resized(double width, double height) const;
+
+  // Tints by red, green and blue, as the game tints skin and hair.
+  void Multiply(const std::array<uint8_t, 3>& tint);
+  void Cover(const Bitmap& nearer);
 
   // With straight alpha.
   std::string Png() const;

@@ -26,6 +26,7 @@ int BakeAll(const fs::path& content, const fs::path& baked, const fs::path& ownC
   BakeFonts(bake);
   BakeSound(bake);
   BakePictures(bake);
+  BakePromos(bake, records);
   BakeFigure(bake);
   BakeWardrobe(bake, records);
   bake.RunJobs();
