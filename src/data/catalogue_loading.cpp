@@ -4,6 +4,7 @@
 #include "data/record_reader.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/scene/task.h"
 #include "util/json_fields.h"
 
 namespace fs = std::filesystem;
@@ -168,6 +169,15 @@ constexpr std::array<void (*)(), 7> kSteps{
 };
 
 }  // namespace
+
+Task LoadData() {
+  Begin();
+  for (const auto step : kSteps) {
+    step();
+    co_await NextFrame();
+  }
+  Finish();
+}
 
 void LoadDataAtOnce() {
   Begin();

@@ -61,6 +61,9 @@ inline ItemList GetWearableClothesByRarity(const ItemList& items, RarityItem rar
   return GetWearablesByRarity(items, rarity);
 }
 
+// Everything that a loot box can drop: its own list when its rarity is NONE, else all wearables of its rarity.
+ItemList GetBoxPool(const WearableItemCase& box);
+
 // The lowest and the highest price; (99999999, 0) for no items.
 std::pair<float, float> GetMinMaxPrices(const ItemList& items);
 const WearableItemCase* GetCaseIfAny(const ItemList& items);

@@ -27,6 +27,11 @@ ItemList GetWearablesByRarity(const ItemList& items, RarityItem rarity) {
   return matching;
 }
 
+ItemList GetBoxPool(const WearableItemCase& box) {
+  if (box.rarity == RarityItem::NONE) return box.caseItems;
+  return GetWearablesByRarity(GetAllLoadedHeadBodyAestheticsItems(), box.rarity);
+}
+
 std::pair<float, float> GetMinMaxPrices(const ItemList& items) {
   int lowest = 99999999, highest = 0;
   for (const WearableItem* item : items) {
