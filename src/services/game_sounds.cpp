@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/text/unicode.h"
+#include "player/player_manager.h"
 
 namespace {
 
@@ -28,9 +29,9 @@ void GameSounds::OnDestroy() {
   if (inst == this) inst = nullptr;
 }
 
-bool GameSounds::SoundsOn() { return inst && inst->soundsOn_; }
+bool GameSounds::SoundsOn() { return PlayerManager::Data.sounds == 1; }
 
-bool GameSounds::MusicOn() { return inst && inst->musicOn_; }
+bool GameSounds::MusicOn() { return PlayerManager::Data.music == 1; }
 
 void GameSounds::PlayMainMusicClip(const std::string& clip) {
   if (!inst) return;
@@ -52,14 +53,12 @@ void GameSounds::PlayMusicGameplay(EventItemAttribute attribute) {
 
 void GameSounds::SetMuteMusic(bool muteMusic) {
   if (!inst) return;
-  inst->musicOn_ = !muteMusic;
   inst->mainMusic.SetMute(muteMusic);
   if (!muteMusic) inst->mainMusic.Play();
 }
 
 void GameSounds::SetMuteSounds(bool muteSounds) {
   if (!inst) return;
-  inst->soundsOn_ = !muteSounds;
   for (AudioSource& source : inst->soundSource) source.SetMute(muteSounds);
 }
 

@@ -54,8 +54,6 @@ class GameSounds : public Component {
   void Awake() override;
   void OnDestroy() override;
   static void SetMuteOfPlaying(bool mute);
-
-  bool soundsOn_ = true, musicOn_ = true;
 };
 
 // Plays the click on every tap of its node. Add it after the button.

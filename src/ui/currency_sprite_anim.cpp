@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kGems = 0, kCoins = 1;
 constexpr float kPointerRadius = 100;
-constexpr Vec2 kSpriteSize{84, 84};
+constexpr Vec2 kSpriteSize{72, 72};
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <hb.h>
 
@@ -52,12 +53,13 @@ GlyphBitmap RenderStroke(FT_Glyph glyph, float radiusPixels) {
 }  // namespace
 
 FontFace& FontFace::Get(Font font) {
-  // The scales make the four look equally large side by side.
-  static FontFace faces[] = {{"main.ttf", 1}, {"russian.ttf", 0.9f}, {"korean.ttf", 0.94f}, {"arabic.ttf", 0.84f}};
+  // These make the four look equally large and bold side by side.
+  static FontFace faces[] = {
+      {"main.ttf", 1, 0}, {"russian.ttf", 0.9f, 0.022f}, {"korean.ttf", 0.96f, 0.018f}, {"arabic.ttf", 0.86f, 0}};
   return faces[static_cast<int>(font)];
 }
 
-FontFace::FontFace(const char* file, float scale) : scale_(scale) {
+FontFace::FontFace(const char* file, float scale, float extraWeight) : scale_(scale), extraWeight_(extraWeight) {
   const auto path = ContentFolder() / "fonts" / file;
   bytes_ = ReadFile(path).value_or("");
   const auto* data = reinterpret_cast<const FT_Byte*>(bytes_.data());
@@ -91,5 +93,11 @@ GlyphBitmap FontFace::Rasterize(std::uint32_t glyph, float sizePixels, float out
       FT_Load_Glyph(face_, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0 ||
       FT_Get_Glyph(face_->glyph, &shape) != 0)
     return {};
+  if (extraWeight_ > 0) {
+    FT_Outline* outline = &reinterpret_cast<FT_OutlineGlyph>(shape)->outline;
+    const FT_F26Dot6 extra = ToFixed(sizePixels * extraWeight_);
+    FT_Outline_Embolden(outline, extra);
+    FT_Outline_Translate(outline, -extra / 2, -extra / 2);
+  }
   return outlinePixels > 0 ? RenderStroke(shape, outlinePixels) : Render(shape);
 }

@@ -21,7 +21,8 @@ class FontFace {
   // A font whose file is missing is logged once and has no characters.
   static FontFace& Get(Font font);
 
-  FontFace(const char* file, float scale);
+  // `extraWeight` thickens the strokes, by that share of the text size.
+  FontFace(const char* file, float scale, float extraWeight);
   ~FontFace();
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
@@ -38,5 +39,5 @@ class FontFace {
   std::string bytes_;
   FT_FaceRec_* face_ = nullptr;
   hb_font_t* shaper_ = nullptr;
-  float scale_, sizesPerUnit_ = 0;
+  float scale_, extraWeight_, sizesPerUnit_ = 0;
 };

@@ -35,8 +35,10 @@ struct Lines {
   }
 };
 
-// French sets a blank before these, and they must not open a line.
-bool ClingsToPreviousWord(char32_t c) { return std::u32string_view(U"!?:;»").find(c) != std::u32string_view::npos; }
+// An icon stays with its amount, and French sets a blank before these marks.
+bool ClingsToPreviousWord(char32_t c) {
+  return c == Markup::kIconCharacter || std::u32string_view(U"!?:;»").find(c) != std::u32string_view::npos;
+}
 
 bool MayBreakBefore(const std::u32string& text, int at) {
   if (text[at] == ' ' || ClingsToPreviousWord(text[at])) return false;

@@ -2,11 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include <fstream>
-
-#include "engine/core/files.h"
 #include "engine/text/unicode.h"
-#include "support/folders.h"
+#include "support/languages.h"
 #include "support/log_capture.h"
 
 namespace {
@@ -15,25 +12,9 @@ using testing::ElementsAre;
 
 class Languages : public testing::Test {
  protected:
-  Languages() {
-    std::filesystem::create_directory(folder_.Path() / "languages");
-    Write("English", R"({"Play": "Play", "Shop": "Shop"})");
-    Write("Arabic", R"({"Play": "العب"})");
-    Write("German", R"({"Play": "Spie)");
-    SetContentFolder(folder_.Path());
-    Localization::Reset();
-  }
-  ~Languages() override {
-    SetContentFolder(content_);
-    Localization::Reset();
-    Localization::OnLanguageChanged().Clear();
-  }
-  void Write(const std::string& name, const char* json) {
-    std::ofstream(folder_.Path() / "languages" / (name + ".json")) << json;
-  }
-
-  std::filesystem::path content_ = ContentFolder();
-  TempFolder folder_;
+  TestLanguages languages_{{{"English", R"({"Play": "Play", "Shop": "Shop"})"},
+                            {"Arabic", R"({"Play": "العب"})"},
+                            {"German", R"({"Play": "Spie)"}}};
 };
 
 TEST_F(Languages, AMissingTermFallsBackToEnglishAndIsNoted) {
@@ -48,8 +29,9 @@ TEST_F(Languages, AMissingTermFallsBackToEnglishAndIsNoted) {
 
 TEST_F(Languages, OnlyARealChangeIsAnnouncedAndADamagedFileGivesEnglish) {
   LogCapture log;
-  int changes = 0;
-  Localization::OnLanguageChanged().Add([&] { ++changes; });
+  static int changes;
+  changes = 0;
+  Localization::OnLanguageChanged().Add([] { ++changes; });
   EXPECT_FALSE(Localization::SetLanguage("../languages/Arabic"));
   EXPECT_TRUE(Localization::SetLanguage("English"));
   EXPECT_EQ(changes, 0);

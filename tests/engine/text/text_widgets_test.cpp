@@ -1,0 +1,75 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/localize.h"
+#include "engine/ui/text.h"
+#include "support/languages.h"
+#include "support/stage.h"
+
+namespace {
+
+class TextWidgets : public Stage {
+ protected:
+  Node* box = canvas->AddChild("box")->Place(Anchor::Center, {}, {400, 100});
+};
+
+TEST_F(TextWidgets, ATextIsLaidOutAgainWhenItsWordsStyleOrBoxChange) {
+  Text* text = box->Add<Text>("one two", 40);
+  EXPECT_EQ(text->Layout().lineCount, 1);
+  box->size.x = text->PreferredWidth() - 5;
+  EXPECT_EQ(text->Layout().lineCount, 2);
+  text->style.size = 30;
+  EXPECT_EQ(text->Layout().lineCount, 1);
+  text->SetText("a\nb\nc\nd");
+  EXPECT_TRUE(text->Overflows());
+}
+
+TEST_F(TextWidgets, ALocaliserFollowsTheLanguageWhileHiddenAndKeepsTagsOutOfUpperCase) {
+  TestLanguages languages(
+      {{"English", R"({"Buy": "Buy"})"}, {"Russian", R"({"Buy": "Купить <sprite=\"Gem_icon\">"})"}});
+  Text* text = box->Add<Text>();
+  box->Add<Localize>("Buy", Localize::Case::Upper);
+  EXPECT_EQ(text->GetText(), "BUY");
+  box->SetActive(false);
+  Localization::SetLanguage("Russian");
+  EXPECT_EQ(text->GetText(), "КУПИТЬ <sprite=\"Gem_icon\">");
+}
+
+TEST_F(TextWidgets, AnInputFieldEditsCharactersAndKeepsBackspaceFromTheGame) {
+  box->Add<Image>();
+  Text* label = box->AddChild("label")->Stretch()->Add<Text>();
+  auto* field = box->Add<InputField>(label);
+  field->characterLimit = 6;
+  std::vector<std::string> ended;
+  field->onEndEdit.Add([&](std::string text) { ended.push_back(text); });
+
+  Touch({{0, 0}});
+  Input::QueueText("<br>\nМия");
+  Input::QueueKey(Key::Backspace);
+  Frame::Step();
+  EXPECT_FALSE(Input::BackPressed());
+  EXPECT_EQ(label->PlainText(), "<br>М");
+  Touch({{0, 500}});
+
+  Touch({{0, 0}});
+  Input::QueueText("x");
+  Input::QueueKey(Key::Escape);
+  Frame::Step();
+  EXPECT_THAT(ended, testing::ElementsAre("<br>М", "<br>М"));
+}
+
+TEST(GlyphAtlas, StartsAgainWhenFullAndStillServesEveryGlyph) {
+  const auto first = [] { return GlyphAtlas::Get(Font::Main, 40, 300, 0); };
+  const GlyphAtlas::Entry before = first();
+  for (std::uint32_t glyph = 1000; glyph < 1080; ++glyph) {
+    const GlyphAtlas::Entry entry = GlyphAtlas::Get(Font::Korean, glyph, 400, 40);
+    ASSERT_NE(entry.page, nullptr);
+    ASSERT_TRUE(entry.uv.max.x <= 1 && entry.uv.max.y <= 1);
+  }
+  EXPECT_NE(first().page, before.page);
+  EXPECT_EQ(first().box, before.box);
+}
+
+}  // namespace
