@@ -1,0 +1,155 @@
+// How the heroine is drawn: her own layers, the worn ones, the backdrops and the framings.
+#include "avatar/character_body.h"
+#include "avatar/figure.h"
+#include "avatar/hair_mask.h"
+#include "engine/render/content_store.h"
+#include "engine/scene/node.h"
+#include "engine/tween/tween.h"
+#include "ui/sprite_loader.h"
+
+namespace {
+
+struct Pose {
+  Vec2 position;
+  float scale = 1;
+  float depth = 0;
+};
+
+// By Framing.
+constexpr Pose kPoses[] = {{{-2.76f, 0}, 1},     {{-2.76f, 0}, 1.05f}, {{0, 0}, 1.18f},
+                           {{-2, -9.86f}, 2.08f}, {{0, 0}, 1.18f},      {{0, 2}, 0.95f, -6}};
+constexpr float kReturnSeconds = 0.35f;
+
+// Backdrops are drawn in canvas units, 1920 of which span the camera's 21.6 world units.
+constexpr float kBackdropScale = 21.6f / 1920 * kSpriteUnitsPerWorldUnit;
+
+Node* AddBackdrop(Node* parent, std::string name, const char* path) {
+  Node* backdrop = parent->AddChild(std::move(name))->SetScale(kBackdropScale);
+  backdrop->Add<SpriteRenderer>(ContentStore::Get(path))->sortingLayer = SortingLayer::Backdrop;
+  return backdrop;
+}
+
+}  // namespace
+
+void CharacterBody::Awake() {
+  if (withBackdrops_) {
+    normalBG = AddBackdrop(node, "normalBG", "backdrops/dressing_room");
+    screenshotBG = AddBackdrop(node, "screenshotBG", "backdrops/runway");
+    SetNormalBG();
+  }
+  skinParent = node->AddChild("skinParent");
+  const auto addBase = [this](const char* name, Figure::Layer layer) {
+    const SpritePtr sprite = ContentStore::Get(layer.path);
+    SpriteRenderer* renderer = AddLayer(skinParent, name, sprite ? sprite->offset : Vec2{}, layer.depth);
+    renderer->sprite = sprite;
+    return renderer;
+  };
+  baseSkin = addBase("baseSkin", Figure::kBody);
+  baseEyes = addBase("baseEyes", Figure::kEyes);
+  baseHair = addBase("baseHair", Figure::kHair);
+  topBaseItem = addBase("topBaseItem", Figure::kTopCover);
+  bottomBaseItem = addBase("bottomBaseItem", Figure::kBottomCover);
+  bodyParent = skinParent->AddChild("bodyParent");
+  headParent = skinParent->AddChild("headParent");
+  headParent->position = Figure::kHeadAnchor;
+  hairMagnetMaterial_ = HairMask::NewMaterial();
+}
+
+SpriteRenderer* CharacterBody::AddLayer(Node* parent, std::string name, Vec2 position, float depth) {
+  Node* layer = parent->AddChild(std::move(name));
+  layer->position = position;
+  layer->depth = depth;
+  auto* renderer = layer->Add<SpriteRenderer>();
+  renderer->sortingLayer = sortingLayer_;
+  renderer->sortingOrder = sortingOrder_;
+  return renderer;
+}
+
+std::vector<SpriteRenderer*> CharacterBody::AddLayers(const WearableItem& item, Color color) {
+  std::vector<SpriteRenderer*> layers;
+  for (const ItemSprite& sprite : item.sprites) {
+    SpriteRenderer* layer = AddLayer(item.AsBody() ? bodyParent : headParent, item.name + std::to_string(layers.size()),
+                                     sprite.parentOffset, sprite.layer);
+    layer->color = color;
+    if (const auto kept = lastWorn_.find(sprite.spritePath); kept != lastWorn_.end()) layer->sprite = kept->second;
+    DataManager::GetSpriteFromBundleAsync(layer, sprite.spritePath, [self = Handle(this)] {
+      if (self) self->RefreshBasePieces();
+    });
+    layers.push_back(layer);
+  }
+  return layers;
+}
+
+bool CharacterBody::Shows(WearableSubType slot) const {
+  const int index = IndexOfSlot(slot);
+  return index >= 0 && !itemsOnBodyGO[index].empty() &&
+         std::ranges::all_of(itemsOnBodyGO[index], [](const SpriteRenderer* layer) { return layer->sprite != nullptr; });
+}
+
+// A base piece gives way only once its replacement can be seen, so she is never bare or bald while pictures load.
+void CharacterBody::RefreshBasePieces() {
+  const bool bothHalves = Shows(WearableBodyType::DRESS) || Shows(WearableAestheticsType::UNDERWEAR);
+  topBaseItem->node->SetActive(!bothHalves && !Shows(WearableBodyType::TOP));
+  bottomBaseItem->node->SetActive(!bothHalves && !Shows(WearableBodyType::BOTTOM));
+  baseHair->node->SetActive(!Shows(WearableHeadType::HAIR));
+  baseEyes->node->SetActive(!Shows(WearableAestheticsType::EYES));
+  ApplyHairMask();
+}
+
+void CharacterBody::ColorHair(Color color) {
+  baseHair->color = color;
+  if (const int hair = IndexOfSlot(WearableHeadType::HAIR); hair >= 0) {
+    for (SpriteRenderer* layer : itemsOnBodyGO[hair]) layer->color = color;
+  }
+}
+
+std::optional<int> CharacterBody::HasHatWithMask() const {
+  const int hat = IndexOfSlot(WearableHeadType::HAT);
+  if (hat < 0 || !itemsOnBody[hat]->AsHead()->maskHair || itemsOnBodyGO[hat].empty()) return std::nullopt;
+  return hat;
+}
+
+void CharacterBody::ApplyHairMask() {
+  const int hair = IndexOfSlot(WearableHeadType::HAIR);
+  if (hair < 0) return;
+  const std::optional<int> hat = HasHatWithMask();
+  for (SpriteRenderer* layer : itemsOnBodyGO[hair]) layer->material = hat ? hairMagnetMaterial_ : nullptr;
+  if (hat) HairMask::Aim(*hairMagnetMaterial_, *itemsOnBody[*hat]->AsHead(), itemsOnBodyGO[*hat][0]->node->ToWorld());
+}
+
+void CharacterBody::AnimatePosition(int state, float animTime) {
+  Tween(skinParent).Kill();
+  previousState = std::exchange(currentState, state);
+  if (state < 0 || state >= std::ssize(kPoses)) return;
+  const Pose& pose = kPoses[state];
+  skinParent->depth = pose.depth;
+  if (animTime <= 0) {
+    skinParent->SetScale(pose.scale)->position = pose.position;
+    return;
+  }
+  Tween(skinParent).Position(pose.position, animTime).Ease(Ease::Linear);
+  Tween(skinParent).Scale(pose.scale, animTime).Ease(Ease::Linear);
+}
+
+void CharacterBody::AnimateToPreviousState() { AnimatePosition(previousState, kReturnSeconds); }
+
+void CharacterBody::SetNormalBG() {
+  if (!withBackdrops_) return;
+  normalBG->SetActive(true);
+  screenshotBG->SetActive(false);
+}
+
+void CharacterBody::SetScreenshotBG() {
+  if (!withBackdrops_) return;
+  normalBG->SetActive(false);
+  screenshotBG->SetActive(true);
+}
+
+void CharacterBody::SetSorting(SortingLayer layer, int order) {
+  sortingLayer_ = layer;
+  sortingOrder_ = order;
+  for (SpriteRenderer* renderer : skinParent->GetAllWithin<SpriteRenderer>()) {
+    renderer->sortingLayer = layer;
+    renderer->sortingOrder = order;
+  }
+}

@@ -1,0 +1,126 @@
+// The look of an item tile.
+#include "engine/render/content_store.h"
+#include "engine/text/localization.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/localize.h"
+#include "engine/ui/text.h"
+#include "ui/font_swapper.h"
+#include "ui/inventory_item_button.h"
+#include "ui/item_icon.h"
+#include "ui/palette.h"
+
+namespace {
+
+constexpr float kRim = 12, kPlateHeight = 66, kPlateBottom = 15;
+
+Image* AddImage(Node* node, const char* path, Color tint = kWhite) {
+  return node->Add<Image>(ContentStore::Get(path), tint);
+}
+
+Image* AddPlate(Node* parent, Color tint) {
+  Image* plate = AddImage(parent->AddChild("plate")->StretchBottom(kPlateBottom, kPlateHeight, kRim), "ui/round", tint);
+  plate->borderScale = 0.55f;
+  return plate;
+}
+
+Text* AddLabel(Node* parent, float size, Color color, float margin) {
+  Text* label = parent->AddChild("label")->Stretch(margin, 0, margin, 0)->Add<Text>("", size, color);
+  label->style.wrap = false;
+  return label->ShrinkToFit(size / 2);
+}
+
+}  // namespace
+
+InventoryItemButton* InventoryItemButton::Create(Node* parent, std::string name) {
+  return parent->AddChild(std::move(name))->Place(Anchor::Center, {}, kSize)->Add<InventoryItemButton>();
+}
+
+void InventoryItemButton::Awake() {
+  front = node->AddChild("front")->Stretch();
+  front->Add<Facing>(Facing::Side::Front);
+  btnImage = AddImage(front, "ui/frame_common");
+  btnImage->raycastTarget = true;
+
+  Node* window = front->AddChild("picture")->Stretch(kRim, kRim, kRim, kPlateBottom + kPlateHeight + 2);
+  window->Add<Mask>(18);
+  itemIcon = window->Add<ItemIcon>();
+  itemIcon->iconMaxSize = window->LocalRect().Size() - Vec2{14, 10};
+  itemIcon->onLoaded = [this] { StopSpinner(); };
+  loadingIconRT = window->AddChild("spinner")->Place(Anchor::Center, {}, {84, 84});
+  AddImage(loadingIconRT, "ui/spinner", Palette::kPurple.WithAlpha(0.45f));
+  loadingIconRT->SetActive(false);
+
+  Node* plate = AddPlate(front, kWhite.WithAlpha(0.8f))->node;
+  textBgRT = front->AddChild("textBg")->Place(Anchor::Center, {}, kSize);
+  AddPlate(textBgRT, Palette::kPanel);
+  textBgRT->SetActive(false);
+  Node* name = front->AddChild("name")->StretchBottom(plate->position.y, kPlateHeight, kRim + 6);
+  itemNameTextBig = name->Add<Text>("", 30, Palette::kInk)->ShrinkToFit(16);
+  itemNameTextBig->style.lineSpacing = 0.85f;
+
+  BuildAttributeBars();
+  BuildBadges();
+
+  Node* back = node->AddChild("back")->Stretch();
+  back->Add<Facing>(Facing::Side::Back);
+  AddImage(back, "ui/card_back")->raycastTarget = true;
+}
+
+void InventoryItemButton::BuildBadges() {
+  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {4, 4}, {116, 48});
+  AddImage(newBadge, "ui/ribbon_tag");
+  Text* newText = AddLabel(newBadge, 30, kWhite, 16);
+  newText->node->position.x = -4;
+  newText->node->Add<Localize>("Tile_New");
+
+  ownedGraphics = front->AddChild("owned")->PlaceCenter(Anchor::BottomRight, {-40, 112}, {64, 64});
+  AddImage(ownedGraphics, "ui/circle");
+  AddImage(ownedGraphics->AddChild("disc")->Stretch(4, 4, 4, 4), "ui/circle", Palette::kGreen);
+  AddImage(ownedGraphics->AddChild("check")->Stretch(12, 12, 12, 12), "ui/icon_check");
+
+  inventoryCounter =
+      AddImage(front->AddChild("counter")->PlaceCenter(Anchor::BottomLeft, {42, 112}, {58, 58}), "ui/circle");
+  AddImage(inventoryCounter->node->AddChild("ring")->Stretch(-2, -2, -2, -2), "ui/ring");
+  inventoryCounterTxt = AddLabel(inventoryCounter->node, 32, kWhite, 4)->SetOutline(Palette::kInk);
+
+  Node* sell = front->AddChild("sellBtn")->StretchBottom(4, 88, 6);
+  AddImage(sell, "ui/button_green")->hitPadding = 12;
+  sellBtn = sell->Add<Button>();
+  sellBtnText = AddLabel(sell, 38, kWhite, 16)->SetOutline(Color::Hex(0x1a6642));
+  sellBtnText->node->position.y = 4;
+
+  for (Node* badge : {newBadge, ownedGraphics, inventoryCounter->node, sell}) badge->SetActive(false);
+  FontSwapper::RegisterNew({itemNameTextBig, sellBtnText, newText});
+}
+
+void InventoryItemButton::BuildAttributeBars() {
+  attribBarsGO = front->AddChild("attribBars")->Stretch();
+  for (Image*& bar : attribBars) {
+    Node* node = attribBarsGO->AddChild("bar");
+    bar = AddImage(node, "ui/pill");
+    AddLabel(node, 16, kWhite, 5)->SetOutline(Palette::kInk, 0.14f);
+    AddImage(node->AddChild("ring")->Stretch(-2, -2, -2, -2), "ui/ring");
+    node->AddChild("sign")->Stretch(9, 9, 9, 9)->Add<Image>(nullptr, Palette::kInk)->hideWithoutSprite = true;
+    node->SetActive(false);
+  }
+  attribBarsGO->SetActive(false);
+}
+
+void InventoryItemButton::SetBar(int index, EventItemAttribute attribute, bool asWord) {
+  const bool rated = attribute != EventItemAttribute::NONE;
+  const std::string name(EnumName(attribute));
+  Image* bar = attribBars[index];
+  const Vec2 size = asWord ? Vec2{80, 26} : Vec2{54, 54};
+  bar->node->Place(Anchor::TopLeft, {8, -14 - index * (size.y + 5)}, size);
+  bar->sprite = ContentStore::Get(asWord ? "ui/pill" : "ui/circle");
+  bar->borderScale = size.y / 64;
+  bar->color = rated ? attribToColor(attribute) : kWhite;
+
+  const std::string word = rated && asWord ? Unicode::ToUpper(Localization::Translate("Attrib_" + name)) : "";
+  bar->node->Find("label")->Get<Text>()->SetText(rated ? word : "-");
+  bar->node->Find("ring")->SetActive(!asWord);
+  bar->node->Find("sign")->Get<Image>()->sprite =
+      rated && !asWord ? ContentStore::Get("ui/icon_" + Unicode::ToLower(name)) : nullptr;
+}
