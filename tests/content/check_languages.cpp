@@ -1,0 +1,84 @@
+#include <set>
+
+#include "content/content_check.h"
+#include "engine/text/localization.h"
+#include "engine/text/shaping.h"
+#include "engine/text/unicode.h"
+#include "ui/text_utils.h"
+
+namespace {
+
+// The placeholders and tags, in whatever order a language needs them.
+std::multiset<std::string> MarksOf(const std::string& text) {
+  std::multiset<std::string> marks;
+  for (std::size_t start = 0; (start = text.find_first_of("{<", start)) != text.npos; ++start) {
+    const std::size_t end = text.find(text[start] == '{' ? '}' : '>', start);
+    marks.insert(text.substr(start, end == text.npos ? 1 : end - start + 1));
+  }
+  return marks;
+}
+
+std::vector<std::string> TermsOfTheRecords() {
+  std::vector<std::string> terms;
+  for (const char* attribute : EnumeratorNames(EventItemAttribute{}))
+    terms.push_back(std::string("Attrib_") + attribute);
+  for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems())
+    terms.push_back(fmt::format("{}/{}_{}", item->AsCase() ? "Cases" : "Wearables", item->name, item->ID));
+  for (const CampaignItem* city : DataManager::loadedCampaignItems) {
+    terms.push_back(fmt::format("Campaign_{0}/{0}", city->ID));
+    for (const EventItem& event : city->events) {
+      terms.push_back(fmt::format("Campaign_{}/{}", city->ID, event.ID));
+      terms.push_back(event.eventDescription);
+    }
+  }
+  return terms;
+}
+
+void CheckTerms(Problems& problems, const std::string& language, const Json& english) {
+  const Json table = ReadContent(problems, "languages/" + language + ".json");
+  if (!table.is_object()) return;
+  std::map<std::string, std::string> texts = table;
+  std::set<char32_t> seen;
+  for (const auto& [term, englishText] : english.items()) {
+    const std::string name = language + ", " + term;
+    const std::string& text = texts[term];
+    if (!problems.Require(!text.empty(), name, "is missing")) continue;
+    problems.Require(MarksOf(text) == MarksOf(englishText), name, "its placeholders or tags differ from the English");
+
+    // Many labels are shown in capitals.
+    std::u32string unseen;
+    for (const char32_t character : Unicode::Decode(text + Unicode::ToUpper(text)))
+      if (seen.insert(character).second) unseen += character;
+    const std::u32string missing = Shape(Unicode::Encode(unseen), {.rich = false}).missing;
+    problems.Require(missing.empty(), name, "no font has " + Unicode::Encode(missing));
+  }
+}
+
+void CheckAttributeWords(Problems& problems, const std::string& language) {
+  Localization::SetLanguage(language);
+  for (const CampaignItem* city : DataManager::loadedCampaignItems) {
+    for (const EventItem& event : city->events) {
+      const std::string description = Localization::Translate(event.eventDescription);
+      for (const EventItemAttribute attribute : {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3}) {
+        const std::string word = TextUtils::GetWordForAttribute(attribute);
+        problems.Require(description.find(word) != description.npos, language + ", " + NameOf(*city, event),
+                         fmt::format("its description lacks the word \"{}\"", word));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void CheckLanguages(Problems& problems) {
+  const Json english = ReadContent(problems, "languages/English.json");
+  for (const std::string& term : TermsOfTheRecords())
+    problems.Require(english.contains(term), "English, " + term, "is missing");
+
+  Localization::Reset();
+  for (const std::string& language : Localization::Languages()) {
+    CheckTerms(problems, language, english);
+    CheckAttributeWords(problems, language);
+  }
+  Localization::Reset();
+}
