@@ -92,7 +92,6 @@ class InventoryItemButton : public Component, public PressHandler {
   void Awake() override;
   void BuildBadges();
   void BuildAttributeBars();
-  // Without a word it shows its sign.
   void SetBar(int index, EventItemAttribute attribute, bool asWord);
   void StopSpinner();
   void Pop();

@@ -119,8 +119,9 @@ void InventoryItemButton::SetBar(int index, EventItemAttribute attribute, bool a
   bar->color = rated ? attribToColor(attribute) : kWhite;
 
   const std::string word = rated && asWord ? Unicode::ToUpper(Localization::Translate("Attrib_" + name)) : "";
-  bar->node->Find("label")->Get<Text>()->SetText(rated ? word : "-");
+  bar->node->Find("label")->Get<Text>()->SetText(word);
+  bar->node->Find("sign")->Get<Image>()->color.a = rated ? 1 : 0.3f;
   bar->node->Find("ring")->SetActive(!asWord);
   bar->node->Find("sign")->Get<Image>()->sprite =
-      rated && !asWord ? ContentStore::Get("ui/icon_" + Unicode::ToLower(name)) : nullptr;
+      asWord ? nullptr : ContentStore::Get("ui/icon_" + (rated ? Unicode::ToLower(name) : "close"));
 }

@@ -133,6 +133,21 @@ TEST_F(Rig, DefaultPartsComeBackAndAutodressLeavesThemAlone) {
   EXPECT_EQ(Data.defaultHairID, 0);
 }
 
+TEST_F(Rig, WhatIsWornUnderneathIsDrawnUnderneath) {
+  const std::vector<WearableSubType> fromTheSkinOut{Aesthetics::TATTOO, Aesthetics::UNDERWEAR, Body::STOCKINGS,
+                                                    Body::SHOES,        Body::BOTTOM,          Body::TOP,
+                                                    Body::DRESS,        Head::NECKLACES};
+  float nearestSoFar = 0;
+  for (const WearableSubType type : fromTheSkinOut) {
+    const float under = nearestSoFar;
+    for (const WearableItem* item : All()) {
+      if (!item->Is(type)) continue;
+      EXPECT_LT(item->sprites.at(0).layer, under) << item->name;
+      nearestSoFar = std::min(nearestSoFar, item->sprites[0].layer);
+    }
+  }
+}
+
 class DrawnRig : public Rig {
  protected:
   static void SetUpTestSuite() { static Window window({.size = {1080, 1920}, .offScreen = true}); }

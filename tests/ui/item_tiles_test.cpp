@@ -2,10 +2,13 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "ui/button_click_blocker.h"
+#include "ui/closet_attribute_bar.h"
 #include "ui/inventory_item_button.h"
+#include "ui/item_detail_popup.h"
 #include "ui/item_icon.h"
 #include "ui/scroll_recycler.h"
 #include "ui/sprite_loader.h"
+#include "ui/tween_animator.h"
 #include "wardrobe.h"
 
 namespace {
@@ -115,6 +118,18 @@ TEST_F(Tiles, ATapOrALongPressClearsTheNewMarkAndThePopNeverGrowsTheTile) {
   Frame::StepFor(0.5f);
   EXPECT_EQ(heard, "hold tap tap ");
   EXPECT_FLOAT_EQ(tile->node->scale.x, 0.75f);
+}
+
+TEST_F(Tiles, TheDetailPopupRanksTheAttributesAndClosesOnATap) {
+  ItemDetailPopup* popup = ItemDetailPopup::Build(canvas);
+  popup->Show(*Item(Body::DRESS));
+  Frame::StepFor(0.5f);
+  EXPECT_TRUE(ShowsPictureOf(popup->inventoryDetail_itemBtn, Item(Body::DRESS)));
+  const auto width = [&](int bar) { return popup->inventoryDetail_topAttribs[bar]->maskRt->size.x; };
+  EXPECT_TRUE(width(0) > width(1) && width(1) > width(2) && width(2) > 0);
+  Touch({{0, 800}});
+  Frame::StepFor(0.5f);
+  EXPECT_FALSE(popup->inventoryDetail_popup->visible);
 }
 
 TEST_F(Tiles, ADragFromATileOrABlockerScrollsAndTapsNothing) {
