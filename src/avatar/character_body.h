@@ -84,7 +84,7 @@ class CharacterBody : public Component {
 
  private:
   void Awake() override;
-  void LateUpdate() override { ApplyHairMask(); }
+  void LateUpdate() override;
 
   int IndexOfSlot(WearableSubType slot) const;
   int IndexOfID(std::int64_t id) const;

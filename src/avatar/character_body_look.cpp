@@ -2,6 +2,7 @@
 #include "avatar/character_body.h"
 #include "avatar/figure.h"
 #include "avatar/hair_mask.h"
+#include "engine/render/camera.h"
 #include "engine/render/content_store.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -16,20 +17,34 @@ struct Pose {
 };
 
 // By Framing.
-constexpr Pose kPoses[] = {{{-2.76f, 0}, 1},     {{-2.76f, 0}, 1.05f}, {{0, 0}, 1.18f},
+constexpr Pose kPoses[] = {{{-2.76f, 0}, 1},      {{-2.76f, 0}, 1.05f}, {{0, 0}, 1.18f},
                            {{-2, -9.86f}, 2.08f}, {{0, 0}, 1.18f},      {{0, 2}, 0.95f, -6}};
 constexpr float kReturnSeconds = 0.35f;
 
-// Backdrops are drawn in canvas units, 1920 of which span the camera's 21.6 world units.
-constexpr float kBackdropScale = 21.6f / 1920 * kSpriteUnitsPerWorldUnit;
-
 Node* AddBackdrop(Node* parent, std::string name, const char* path) {
-  Node* backdrop = parent->AddChild(std::move(name))->SetScale(kBackdropScale);
+  Node* backdrop = parent->AddChild(std::move(name));
   backdrop->Add<SpriteRenderer>(ContentStore::Get(path))->sortingLayer = SortingLayer::Backdrop;
   return backdrop;
 }
 
+// At its own size its podium is under her feet; it grows only as far as a very tall screen needs.
+void CoverTheView(Node* backdrop) {
+  const SpritePtr& sprite = backdrop->Get<SpriteRenderer>()->sprite;
+  if (!sprite) return;
+  const Camera& camera = Camera::Main();
+  const Vec2 needed =
+      Vec2{camera.Aspect(), 1} * (2 * camera.orthographicSize * kSpriteUnitsPerWorldUnit) / sprite->size;
+  backdrop->SetScale(std::max({1.0f, needed.x, needed.y}));
+}
+
 }  // namespace
+
+void CharacterBody::LateUpdate() {
+  ApplyHairMask();
+  if (!withBackdrops_) return;
+  CoverTheView(normalBG);
+  CoverTheView(screenshotBG);
+}
 
 void CharacterBody::Awake() {
   if (withBackdrops_) {
@@ -83,7 +98,8 @@ std::vector<SpriteRenderer*> CharacterBody::AddLayers(const WearableItem& item, 
 bool CharacterBody::Shows(WearableSubType slot) const {
   const int index = IndexOfSlot(slot);
   return index >= 0 && !itemsOnBodyGO[index].empty() &&
-         std::ranges::all_of(itemsOnBodyGO[index], [](const SpriteRenderer* layer) { return layer->sprite != nullptr; });
+         std::ranges::all_of(itemsOnBodyGO[index],
+                             [](const SpriteRenderer* layer) { return layer->sprite != nullptr; });
 }
 
 // A base piece gives way only once its replacement can be seen, so she is never bare or bald while pictures load.
