@@ -60,19 +60,19 @@ Inventory3 DecodeInventory(const std::string& type, const Json& record) {
 }
 
 void LoadInventory() {
-  const bool loaded =
+  foundOnDevice.inventory =
       LoadRecord(kInventoryFile, {"PlayerManager : LoadInventory: ", "PlayerManager : Failed to deserialize."},
                  [](const std::string& type, const Json& record) { Inventory() = DecodeInventory(type, record); });
-  if (!loaded) CreateNewInventory();
+  if (!foundOnDevice.inventory) CreateNewInventory();
 }
 
 void LoadProgress() {
   gameProgress = {};
-  LoadRecord(kProgressFile, {"LoadProgress: ", "Failed to deserialize (Progress)."},
-             [](const std::string& type, const Json& record) {
-               RequireType(kProgressFile, type);
-               gameProgress = FromJson<GameProgressSave>(record);
-             });
+  foundOnDevice.progress = LoadRecord(kProgressFile, {"LoadProgress: ", "Failed to deserialize (Progress)."},
+                                      [](const std::string& type, const Json& record) {
+                                        RequireType(kProgressFile, type);
+                                        gameProgress = FromJson<GameProgressSave>(record);
+                                      });
 }
 
 OutfitSave BasicAvatar() {
@@ -87,9 +87,11 @@ OutfitSave BasicAvatar() {
 }
 
 OutfitSave ReadAvatar() {
+  foundOnDevice.avatar = !Data.avatarOutfitItems.empty();
   try {
-    if (!Data.avatarOutfitItems.empty()) return FromJsonText<OutfitSave>(Data.avatarOutfitItems);
+    if (foundOnDevice.avatar) return FromJsonText<OutfitSave>(Data.avatarOutfitItems);
   } catch (const std::exception& error) {
+    foundOnDevice.avatar = false;
     Log::Error("The preference \"avatarOutfitItems\" is damaged; the basic avatar is used: {}", error.what());
   }
   return BasicAvatar();
@@ -100,6 +102,7 @@ OutfitSave ReadAvatar() {
 void LoadAtOnce() {
   DiskWrites::Flush();
   Data = ReadPlayerData();
+  foundOnDevice.player = Data.tutorialFinished != 0;
   liveFormsCurrent = false;
   shopFreeBoxStartTimerMultiple_Cache.clear();
   LoadInventory();

@@ -45,6 +45,8 @@ extern std::function<void(std::int64_t id)> onItemAddToInventoryCollection;
 // Each schedules the cloud copy of its record, at once when `instant`. The online services install them.
 struct CloudHooks {
   std::function<void(bool instant)> saveInternal, saveInventory, saveGameProgress, saveAvatar;
+  // The inventory's copy is scheduled only after its file is written; this comes before.
+  std::function<void()> beforeInventoryWrite;
 };
 extern CloudHooks cloudHooks;
 
@@ -52,6 +54,12 @@ extern CloudHooks cloudHooks;
 Task Load();
 // The same without the wait for the next frame, for tools and tests.
 void LoadAtOnce();
+
+// Which records the last load could read; the others were made new.
+struct FoundRecords {
+  bool player = false, inventory = false, progress = false, avatar = false;
+};
+inline FoundRecords foundOnDevice;
 
 // A save reaches the disk in the background after the frame. Save(true), which is for quitting and losing focus,
 // returns only when everything is there.

@@ -49,6 +49,7 @@ void SaveInventory(bool cloudInstant) {
   Inventory3& inventory = Inventory();
   inventory.timestamp = TimeUtils::CurrentTimeMillisUnixUtc();
   Log::Debug("PlayerManager : SaveInventory {} {}", inventory.timestamp, inventory.WearableCount());
+  Run(cloudHooks.beforeInventoryWrite);
   WriteRecord(
       kInventoryFile, [&inventory] { return ToJson(inventory); },
       [cloudInstant] { ScheduleCloudCopy(cloudHooks.saveInventory, cloudInstant); });

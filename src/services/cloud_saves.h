@@ -8,7 +8,11 @@
 
 namespace PlayerManager {
 
-// Reads the four copies, merges them and clears CLOUD_LOADING.
+// True until the start-up's cloud load has merged; no copy is scheduled meanwhile.
+inline bool CLOUD_LOADING = true;
+inline float CloudSaveWaitDelay = 1;  // seconds
+
+// Reads the four copies, merges them and clears CLOUD_LOADING. AfterDataLoaded must follow.
 Task LoadCloud();
 
 // For quitting: sends every copy that is still owed and waits for the answers, without frames, for at most that long.

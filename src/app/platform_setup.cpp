@@ -1,0 +1,101 @@
+#include "app/platform_setup.h"
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
+#include "platform/analytics_log.h"
+#include "platform/atomic_file.h"
+#include "platform/credentials.h"
+#include "platform/data_folder.h"
+#include "platform/desktop.h"
+#include "platform/disk_writes.h"
+#include "platform/house_ads.h"
+#include "platform/http.h"
+#include "platform/links.h"
+#include "platform/local_notifications.h"
+#include "platform/reachability.h"
+#include "platform/remote_settings.h"
+#include "platform/settings.h"
+#include "platform/share_sheet.h"
+#include "platform/wall_clock.h"
+#include "server/game_server.h"
+#include "services/anti_cheat_utils.h"
+#include "services/cloud_saves.h"
+#include "ui/house_ad_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::chrono::seconds kCloudPatience{3};
+constexpr int kEmbeddedServerThreads = 4;
+
+std::optional<GameServer> embeddedServer;
+
+// Its database holds only copies of the player's records, so a damaged one can give way to a new one.
+Settings::Server StartEmbeddedServer(const fs::path& folder) {
+  const GameServerOptions options{.dataFolder = folder / "server",
+                                  .contentFolder = ContentFolder() / "data" / "server",
+                                  .serverKey = GameServer::MakeKey(),
+                                  .threads = kEmbeddedServerThreads,
+                                  .clock = [] { return WallClock::NowUtcMillis() / 1000; },
+                                  .onWarning = [](const std::string& line) { Log::Warning("Game server: {}", line); }};
+  try {
+    embeddedServer.emplace(options);
+  } catch (const DamagedDatabase&) {
+    SetFileAside(options.dataFolder);
+    embeddedServer.emplace(options);
+  }
+  return {.address = embeddedServer->Address(), .key = options.serverKey};
+}
+
+void ConnectDesktop(const fs::path& folder) {
+  Credentials::UseKeyring(MakeDesktopKeyring());
+  Links::SetOpener(Desktop::Open);
+  ShareSheet::SetUp(Desktop::PicturesFolder(), Desktop::Open);
+  LocalNotifications::Open(folder / "notifications.json", Desktop::Notify);
+}
+
+void ConnectNoDesktop(const fs::path& folder) {
+  Links::SetOpener([](const std::string& address) {
+    Log::Info("Link: {}", address);
+    return true;
+  });
+  ShareSheet::SetUp(folder / "pictures", nullptr);
+  LocalNotifications::Open(folder / "notifications.json", nullptr);
+}
+
+}  // namespace
+
+void StartPlatform(const PlatformOptions& options) {
+  if (!options.serverAddress.empty() && !Http::IsAllowed(options.serverAddress)) {
+    throw std::runtime_error("The server's address must be https, or http on loopback.");
+  }
+  DataFolder::Open(options.dataFolder);
+  const fs::path& folder = DataFolder::Path();
+
+  Settings settings = LoadSettings(folder / "settings.json");
+  if (!options.serverAddress.empty()) settings.server.address = options.serverAddress;
+  if (settings.server.address.empty()) {
+    settings.server = StartEmbeddedServer(folder);
+  } else if (settings.server.key.empty()) {
+    Log::Warning("The setting server.key is not set, so the server will refuse to sign the game in");
+  }
+  SetCurrentSettings(settings);
+
+  options.driven ? ConnectNoDesktop(folder) : ConnectDesktop(folder);
+  AnalyticsLog::Open(folder / "analytics.jsonl");
+  RemoteSettings::SetCacheFile(folder / "remote_settings.json");
+  HouseAds::presenter = HouseAdView::Present;
+  if (embeddedServer || options.driven) Reachability::Force(Reachability::State::LocalNetwork);
+  AntiCheatUtils::CheckInternet();
+}
+
+void ShutDownPlatform() {
+  DiskWrites::Flush();
+  PlayerManager::FlushCloudSaves(kCloudPatience);
+  DataFolder::Close();
+  Http::AbortRunning();
+  Workers::Stop();
+  embeddedServer.reset();
+}

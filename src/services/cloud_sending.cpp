@@ -1,0 +1,85 @@
+#include <thread>
+
+#include "engine/core/log.h"
+#include "engine/core/workers.h"
+#include "player/player_manager.h"
+#include "player/record_json.h"
+#include "services/cloud_records.h"
+#include "services/cloud_saves.h"
+#include "services/services_node.h"
+#include "services/social_center.h"
+
+namespace CloudRecords {
+namespace {
+
+std::string InventoryText() {
+  Log::Debug("CLOUD SAVE INVENTORY COUNT: {}", PlayerManager::Inventory().WearableCount());
+  return ToJsonText(PlayerManager::Inventory());
+}
+
+bool Any(bool CloudRecord::*flag) { return std::ranges::any_of(kAll, flag); }
+
+void Send(CloudRecord& record) {
+  record.sendAgain = record.sending;
+  if (record.sending) return;
+  record.sending = true;
+  SocialCenter::SaveObject(record.key, record.toText(), [&record, sent = record.saveCount](bool acknowledged) {
+    record.sending = false;
+    if (acknowledged && sent == record.saveCount) record.owed = false;
+    if (!Any(&CloudRecord::owed)) unsent.Set(false);
+    if (record.sendAgain) Send(record);
+  });
+}
+
+Task SendAfter(CloudRecord* record, float seconds) {
+  co_await WaitForSeconds(seconds);
+  while (loadRunning) co_await NextFrame();
+  Send(*record);
+}
+
+// Whether the record may be sent at all.
+bool NoteSave(CloudRecord& record) {
+  if (PlayerManager::CLOUD_LOADING || !record.loaded.IsSet()) return false;
+  record.owed = true;
+  ++record.saveCount;
+  unsent.Set(true);
+  return true;
+}
+
+}  // namespace
+
+CloudRecord inventory{"inventory", InventoryText};
+CloudRecord progress{"gameprogress", [] { return ToJsonText(PlayerManager::gameProgress); }};
+CloudRecord player{"playerprefs", [] { return ToJsonText(PlayerManager::ExportPrefsToCloudSave()); }};
+CloudRecord avatar{"avatar", [] { return ToJsonText(PlayerManager::avatarOutfit); }};
+CloudMark unsent("unsent");
+
+void InstallSaveHooks() {
+  PlayerManager::cloudHooks = {.saveInternal = [](bool instant) { Schedule(player, instant); },
+                               .saveInventory = [](bool instant) { Schedule(inventory, instant); },
+                               .saveGameProgress = [](bool instant) { Schedule(progress, instant); },
+                               .saveAvatar = [](bool instant) { Schedule(avatar, instant); },
+                               .beforeInventoryWrite = [] { NoteSave(inventory); }};
+}
+
+void Schedule(CloudRecord& record, bool instant) {
+  if (!NoteSave(record)) return;
+  record.pending.Stop();
+  record.pending = ServicesNode()->Start(SendAfter(&record, instant ? 0 : PlayerManager::CloudSaveWaitDelay));
+}
+
+}  // namespace CloudRecords
+
+void PlayerManager::FlushCloudSaves(std::chrono::milliseconds patience) {
+  // A sign-in needs frames. What stays unsent goes out at the next start.
+  if (!SocialCenter::IsLoggedIn() || SocialCenter::initLock) return;
+  for (CloudRecord* record : CloudRecords::kAll) {
+    record->pending.Stop();
+    if (record->owed) CloudRecords::Send(*record);
+  }
+  const auto deadline = std::chrono::steady_clock::now() + patience;
+  while (CloudRecords::Any(&CloudRecord::sending) && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Workers::RunCompleted();
+  }
+}

@@ -1,0 +1,68 @@
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "platform/social_network.h"
+#include "services/social_center_internal.h"
+
+namespace SocialCenter {
+namespace {
+
+int failedUpdates = 0;
+TaskHandle naming;
+
+Task GiveName(std::string displayName) {
+  if (failedUpdates > 0) co_await WaitForSeconds(RetryPauseSeconds(failedUpdates));
+  // The player may have chosen a name during the pause.
+  const std::string& current = accountUser->displayName;
+  const bool unnamed = current.empty() || current == "User_" + accountUser->username;
+  if (unnamed && current != displayName) SaveAccountAsync(displayName);
+}
+
+void StartNaming(const std::string& displayName) {
+  naming.Stop();
+  naming = ServicesNode()->Start(GiveName(displayName));
+}
+
+void OnSocialProfile(const std::optional<std::string>& answer) {
+  if (!answer) return;
+  const Json profile = Json::parse(*answer, nullptr, false);
+  if (profile.contains("name") && profile["name"].is_string() && profile["name"] != "") StartNaming(profile["name"]);
+}
+
+void SettleDisplayName(const Account& account, const Action& action) {
+  accountUser = account;
+  const std::string& name = account.displayName;
+  Log::Debug("SocialCenter : LoadAccountAsync: {} IS NULL OR EMPTY: {}", name, name.empty());
+
+  const std::string defaultName = "User_" + account.username;
+  if (!name.empty() && name != defaultName) {
+    Run(action);
+  } else if (SocialNetwork::Get().IsLoggedIn()) {
+    SocialNetwork::Get().Read("me?fields=name", OnSocialProfile);
+  } else if (name.empty()) {
+    StartNaming(defaultName);
+  }
+}
+
+}  // namespace
+
+void LoadAccountAsync(Action action) {
+  Log::Debug("SocialCenter : LoadAccountAsync");
+  CallWithSession<Account>([](const Session& login, auto onReply) { Client().GetAccount(login, onReply); },
+                           [action](const ServerReply<Account>& reply) {
+                             if (reply.value) SettleDisplayName(*reply.value, action);
+                           });
+}
+
+void SaveAccountAsync(const std::string& displayName, std::optional<std::string> username, Action onComplete) {
+  const auto update = [displayName, username](const Session& login, auto onReply) {
+    Client().UpdateAccount(login, username, displayName, onReply);
+  };
+  const auto readBack = [onComplete](const ServerReply<Account>& reply) {
+    failedUpdates = reply.value ? 0 : failedUpdates + 1;
+    if (!reply.value) Log::Info("SocialCenter : SaveAccountAsync : {}", reply.error);
+    LoadAccountAsync(onComplete);
+  };
+  OnceLoggedIn("SocialCenter : SaveAccountAsync", [=] { CallWithSession<Account>(update, readBack); });
+}
+
+}  // namespace SocialCenter

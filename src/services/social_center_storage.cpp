@@ -1,0 +1,80 @@
+#include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "platform/app_version.h"
+#include "services/social_center_internal.h"
+
+namespace SocialCenter {
+namespace {
+
+constexpr const char* kCollection = "saves";
+
+void HandOver(const std::string& payload, const std::function<Action(const Json&)>& read) {
+  Log::Debug("RemoteProcedureCall : res.Result.Payload{}", payload);
+  Action complete;
+  try {
+    complete = read(Json::parse(payload));
+  } catch (const std::exception& error) {
+    Log::Warning("RemoteProcedureCall : Error: {}", error.what());
+  }
+  Run(complete);
+}
+
+}  // namespace
+
+bool LoadObject(const std::string& key, CloudObjectLoadString onLoadCompleted) {
+  Log::Debug("SocialCenter : LoadObject : Load Type: {}", key);
+  if (!IsLoggedIn()) {
+    Log::Debug("SocialCenter : LoadObject : ERROR: NOT LOGGED IN!");
+    return false;
+  }
+  CallWithSession<std::string>(
+      [key](const Session& login, auto onReply) { Client().ReadObject(login, kCollection, key, onReply); },
+      [key, onLoadCompleted](ServerReply<std::string> reply) {
+        if (!reply.value) Log::Warning("SocialCenter : LoadObject : {} was not read: {}", key, reply.error);
+        onLoadCompleted(std::move(reply.value));
+      });
+  return true;
+}
+
+void SaveObject(const std::string& key, std::string json, std::function<void(bool)> onDone) {
+  Log::Debug("SocialCenter : SaveObject : Save Type: {}", key);
+  if (!IsLoggedIn()) {
+    Log::Debug("SocialCenter : SaveObject : ERROR: NOT LOGGED IN!");
+    ServicesNode()->Start(Initialize());
+  }
+  const auto write = [key, json = std::move(json)](const Session& login, auto onReply) {
+    Client().WriteObject(login, kCollection, key, json, onReply);
+  };
+  const auto report = [key, onDone](const ServerReply<std::monostate>& reply) {
+    if (reply.value) {
+      Log::Debug("SocialCenter : SaveObject : {} was written", key);
+    } else {
+      Log::Warning("SocialCenter : SaveObject : {} was not written: {}", key, reply.error);
+    }
+    onDone(reply.value.has_value());
+  };
+  AfterInitialize([=] { CallWithSession<std::monostate>(write, report); });
+}
+
+void CallServerFunction(const std::string& rpcId, const std::string& payloadJson,
+                        std::function<Action(const Json&)> read) {
+  const auto call = [rpcId, payloadJson](const Session& login, auto onReply) {
+    Log::Debug("RemoteProcedureCall - START | {} | Payload: {}", rpcId, payloadJson);
+    Client().CallFunction(login, rpcId, payloadJson, onReply);
+  };
+  const auto finish = [read](const ServerReply<std::string>& reply) {
+    if (!reply.value) return Log::Warning("RemoteProcedureCall : Error: {}", reply.error);
+    if (!reply.value->empty()) HandOver(*reply.value, read);
+    Log::Debug("RemoteProcedureCall - END");
+  };
+  OnceLoggedIn("RemoteProcedureCall", [=] { CallWithSession<std::string>(call, finish); });
+}
+
+std::string VersionPayload() {
+  std::string digits = AppVersion();
+  std::erase(digits, '.');
+  // As a number, since JSON allows no leading zero.
+  return fmt::format(R"({{"version":{}}})", std::stoll(digits));
+}
+
+}  // namespace SocialCenter

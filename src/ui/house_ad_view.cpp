@@ -1,0 +1,85 @@
+#include "ui/house_ad_view.h"
+
+#include "engine/render/content_store.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/text/localization.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "ui/palette.h"
+#include "ui/screen_scaling.h"
+#include "ui/sorting.h"
+
+namespace {
+
+Image* AddImage(Node* node, const std::string& sprite, Color tint = kWhite) {
+  return node->Add<Image>(ContentStore::Get(sprite), tint);
+}
+
+Text* AddLabel(Node* node, const std::string& text, float size, Color color) {
+  return node->Add<Text>(text, size, color)->SetAlign(Align::Center)->ShrinkToFit(size * 0.6f);
+}
+
+}  // namespace
+
+void HouseAdView::Present(HouseAd ad) {
+  MakeRootCanvas(Scenes::Root(), "HouseAd", Sort::kAd.layer, Sort::kAd.order)->node->Add<HouseAdView>(std::move(ad));
+}
+
+void HouseAdView::Awake() {
+  BuildPicture();
+  BuildCaption();
+  BuildControls();
+  ShowCountdown();
+}
+
+void HouseAdView::BuildPicture() {
+  Node* picture = node->AddChild("adPicture")->Stretch();
+  Image* image = AddImage(picture, fmt::format("promo/look_{}", ad_.look));
+  image->fit = Image::Fit::Cover;
+  if (!image->sprite) image->color = Palette::kPurple;
+  Button* button = picture->Add<Button>();
+  button->pressedScale = 1;
+  button->onClick.Set(ad_.onClicked);
+}
+
+void HouseAdView::BuildCaption() {
+  Node* card = node->AddChild("caption")->Place(Anchor::Bottom, {0, 50}, {960, 200});
+  AddImage(card, "ui/panel_plain");
+  AddImage(card->AddChild("logo")->Place(Anchor::Left, {40, 0}, {340, 150}), "ui/logo")->fit = Image::Fit::Contain;
+  AddLabel(card->AddChild("slogan")->Stretch(400, 30, 40, 30),
+           Localization::Translate(fmt::format("HouseAd_Slogan{}", ad_.look)), 44, Palette::kInk);
+}
+
+void HouseAdView::BuildControls() {
+  progress_ = node->AddChild("progress")->StretchTop(0, 14);
+  progress_->Add<Image>(nullptr, Palette::kGold);
+
+  Node* pill = node->AddChild("countdown")->Place(Anchor::TopLeft, {36, -56}, {440, 84});
+  AddImage(pill, "ui/pill_dark");
+  status_ = AddLabel(pill->AddChild("status")->Stretch(30, 6, 30, 6), "", 38, kWhite);
+
+  closeButton_ = node->AddChild("adCloseBtn")->PlaceCenter(Anchor::TopRight, {-92, -98}, {104, 104});
+  AddImage(closeButton_, "ui/circle", Palette::kShade.WithAlpha(0.75f))->hitPadding = 24;
+  AddImage(closeButton_->AddChild("icon")->Stretch(24, 24, 24, 24), "ui/icon_close");
+  closeButton_->Add<Button>()->onClick.Set([this] { Close(); });
+}
+
+void HouseAdView::Update() {
+  secondsLeft_ = std::max(0.0f, secondsLeft_ - Time::UnscaledDelta());
+  ShowCountdown();
+}
+
+void HouseAdView::ShowCountdown() {
+  const bool over = secondsLeft_ == 0;
+  const char* term = ad_.rewarded ? (over ? "HouseAd_RewardEarned" : "HouseAd_RewardIn")
+                                  : (over ? "HouseAd_Thanks" : "HouseAd_CloseIn");
+  status_->SetText(Localization::Format(Localization::Translate(term), static_cast<int>(std::ceil(secondsLeft_))));
+  progress_->anchorMax.x = 1 - secondsLeft_ / static_cast<float>(ad_.countdownSeconds);
+  closeButton_->SetActive(over || ad_.rewarded);
+}
+
+void HouseAdView::Close() {
+  node->Destroy();
+  ad_.onClosed(secondsLeft_ == 0);
+}

@@ -1,0 +1,143 @@
+// Plays runs of the game's online side against the real server. Each run is a process of its own that ends without
+// warning, so the next one finds only what had reached the disk.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/scene/frame.h"
+#include "platform/data_folder.h"
+#include "platform/device_identifier.h"
+#include "platform/disk_writes.h"
+#include "platform/reachability.h"
+#include "player/player_manager.h"
+#include "player/record_json.h"
+#include "services/anti_cheat_utils.h"
+#include "services/cloud_saves.h"
+#include "services/outside_services.h"
+#include "services/services_node.h"
+#include "services/social_center.h"
+#include "support/log_capture.h"
+#include "support/test_server.h"
+
+class OnlineGame : public testing::Test {
+ protected:
+  static constexpr std::int64_t kHourMillis = 3'600'000, kWeekMillis = 7 * 24 * kHourMillis;
+
+  OnlineGame() { server.Stop(); }
+
+  // The server is up when `play` begins. No run may put a credential into the log.
+  void InRun(const Action& play) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      LogCapture log;
+      server.options.port = 0;
+      server.Start();
+      SetCurrentSettings({.server = server.ClientSettings()});
+      DeviceIdentifier::Force(deviceId);
+      Reachability::Force(Reachability::State::LocalNetwork);
+      DataFolder::Open(install->Path());
+      EXPECT_NO_THROW(play());
+      const PlayerData& data = PlayerManager::Data;
+      for (const auto& secret : {data.sessionSaved, data.sessionSavedRefreshToken, data.sessionDeviceId}) {
+        EXPECT_TRUE(secret.empty() || !log.Contains(secret));
+      }
+      EXPECT_FALSE(log.Contains("eyJ")) << "that is how every token begins";
+      DiskWrites::Flush();
+      std::fflush(nullptr);
+      _exit(HasFailure());
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+
+  void Reinstall() { install.emplace(); }
+
+  // The start-up's order of calls, with notes in `seen` in place of screens.
+  void Launch(float seconds = 4) {
+    const auto note = [this](const char* event) { return [this, event] { seen.push_back(event); }; };
+    SocialCenter::hooks = {.showLoginOverlay = note("overlay"),
+                           .hideConsentCanvas = note("consent hidden"),
+                           .makeFadeOpaque = note("fade"),
+                           .startTutorial = note("tutorial"),
+                           .tutorialStarted = [this] { return Count("tutorial") > 0; },
+                           .initPassed = [this] { return Count("init") > 0; },
+                           .reloadFromCloud = [this](Action done) { ServicesNode()->Start(LoadAndInit(done)); }};
+    AntiCheatUtils::CheckInternet();
+    ServicesNode()->Start(StartUp());
+    Frame::StepFor(seconds);
+  }
+
+  int Count(const std::string& event) const { return static_cast<int>(std::ranges::count(seen, event)); }
+
+  // Finishes the tutorial and writes the number into each of the four records.
+  static void Achieve(int number) {
+    using namespace PlayerManager;
+    Data.tutorialFinished = 1;
+    Data.currentMoney = number;
+    PlayerManager::Inventory().insertionOrder = number;
+    gameProgress.eventsSaveItems = {{.score = number}};
+    avatarOutfit.ID = number;
+    Save();
+  }
+
+  using Numbers = std::array<std::int64_t, 4>;
+  static Numbers All(int number) { return {number, number, number, number}; }
+
+  static Numbers Local() {
+    using namespace PlayerManager;
+    const auto& events = gameProgress.eventsSaveItems;
+    return {Data.currentMoney, PlayerManager::Inventory().insertionOrder, events.empty() ? 0 : events[0].score,
+            avatarOutfit.ID};
+  }
+
+  Numbers InCloud() {
+    const Session login = SignIn(server.Client(), deviceId);
+    const auto number = [&](const char* key, const char* pointer) -> std::int64_t {
+      const std::string text = ReadSave(server.Client(), login, key).value.value();
+      return text.empty() ? -1 : Json::parse(text).at(Json::json_pointer(pointer)).get<std::int64_t>();
+    };
+    return {number("playerprefs", "/currentMoney"), number("inventory", "/insertionOrder"),
+            number("gameprogress", "/eventsSaveItems/0/score"), number("avatar", "/ID")};
+  }
+
+  void PutInCloud(const std::string& key, const std::string& text) {
+    ASSERT_TRUE(WriteSave(server.Client(), SignIn(server.Client(), deviceId), key, text).value);
+  }
+
+  // A first run that leaves the number on the device and in the cloud.
+  void PlayFirstRun(int number) {
+    InRun([&] {
+      Launch();
+      Achieve(number);
+      Frame::StepFor(2);
+      EXPECT_EQ(InCloud(), All(number));
+    });
+  }
+
+  TestServer server;
+  std::optional<TempFolder> install{std::in_place};
+  std::string deviceId = "the-device-under-test";
+  float initSeconds = 0.1f;
+  std::vector<std::string> seen;
+
+ private:
+  Task LoadAndInit(Action done) {
+    co_await PlayerManager::LoadCloud();
+    PlayerManager::SaveInternal();
+    co_await WaitForSeconds(initSeconds);
+    seen.push_back("init");
+    ::Run(done);
+  }
+
+  Task StartUp() {
+    co_await PlayerManager::Load();
+    co_await StartOutsideServices();
+    co_await SocialCenter::Initialize();
+    PlayerManager::SaveInternal();
+    co_await LoadAndInit(nullptr);
+  }
+};

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/time.h"
+#include "platform/credentials.h"
+#include "platform/social_network.h"
+#include "services/online_game.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using SigningIn = OnlineGame;
+
+TEST_F(SigningIn, AFirstRunMakesAnAccountReloadsAndThenStartsTheTutorial) {
+  deviceId = "n/a";
+  InRun([&] {
+    Launch();
+    EXPECT_THAT(seen, ElementsAre("overlay", "init", "init", "fade", "consent hidden", "tutorial"));
+    EXPECT_EQ(SocialCenter::accountUser.value().displayName, "User_" + SocialCenter::UserName());
+    EXPECT_EQ(PlayerManager::Data.gdprConsent, 1);
+    EXPECT_EQ(Credentials::Get("sessionDeviceId").size(), 36u);
+    EXPECT_EQ(Credentials::Get("sessionSaved"), SocialCenter::session->authToken);
+  });
+}
+
+TEST_F(SigningIn, ASavedTokenServesUntilItExpiresAndIsThenReplacedSilently) {
+  PlayFirstRun(7);
+  for (const auto& [skip, signIns] :
+       {std::pair(kHourMillis, 0), {kWeekMillis - 5 * kHourMillis, 0}, {kWeekMillis, 1}}) {
+    InRun([&] {
+      WallClock::Skip(skip);
+      Launch();
+      EXPECT_TRUE(SocialCenter::IsLoggedIn());
+      EXPECT_EQ(Count("overlay"), signIns);
+      EXPECT_EQ(Count("init"), 1);
+      EXPECT_EQ(Count("tutorial"), 0);
+      EXPECT_EQ(Local(), All(7));
+    });
+  }
+}
+
+TEST_F(SigningIn, ALoginThatExpiresInPlayIsRefreshedByTheNextSave) {
+  InRun([&] {
+    Launch();
+    WallClock::Skip(kWeekMillis);
+    Achieve(3);
+    Frame::StepFor(2);
+    EXPECT_EQ(Count("overlay"), 1);
+    EXPECT_EQ(InCloud(), All(3));
+  });
+}
+
+TEST_F(SigningIn, ATokenThatTheServerRejectsCountsAsExpired) {
+  PlayFirstRun(7);
+  InRun([&] {
+    PutInCloud("avatar", R"({"ID":8})");
+    Credentials::Set("sessionSaved", Credentials::Get("sessionSaved") + "x");
+    Launch();
+    EXPECT_EQ(Count("overlay"), 1);
+    EXPECT_EQ(Local(), (Numbers{7, 7, 7, 8}));
+  });
+}
+
+TEST_F(SigningIn, FailedAttemptsPauseLongerAndLongerUntilTheServerIsBack) {
+  InRun([&] {
+    server.Stop();
+    Launch(0);
+    std::vector<long> pauses;
+    std::optional<double> last;
+    SocialCenter::hooks.showLoginOverlay = [&] {
+      if (last) pauses.push_back(std::lround(Time::Now() - *last));
+      last = Time::Now();
+    };
+    Frame::StepFor(20);
+    SocialCenter::SaveAccountAsync("Ada");  // Starts Initialize, which must not begin a second round of attempts.
+    Frame::StepFor(75);
+    EXPECT_THAT(pauses, ElementsAre(1, 2, 4, 8, 16, 30, 30));
+    EXPECT_THAT(seen, ElementsAre("init"));
+
+    server.Start();
+    SocialCenter::Authenticate_Guest(false);  // The consent canvas's button, tapped twice.
+    SocialCenter::Authenticate_Guest(false);
+    Frame::StepFor(40);
+    EXPECT_THAT(seen, ElementsAre("init", "init", "fade", "consent hidden", "tutorial"));
+    EXPECT_EQ(SocialCenter::accountUser.value().displayName, "Ada");
+  });
+}
+
+TEST_F(SigningIn, TheTutorialStartsAfterASlowInitialisation) {
+  InRun([&] { Launch(); });
+  initSeconds = 2;
+  InRun([&] {
+    Launch();
+    EXPECT_THAT(seen, ElementsAre("fade", "init", "consent hidden", "tutorial"));
+  });
+}
+
+TEST_F(SigningIn, ASocialProfileNamesAnAccountButNeverOverThePlayersChoice) {
+  struct LoggedIn : SocialNetwork {
+    bool IsLoggedIn() const override { return true; }
+    void Read(const std::string&, std::function<void(std::optional<std::string>)> onAnswer) override {
+      onAnswer(R"({"name":"Ada Social"})");
+    }
+  };
+  InRun([&] {
+    SocialNetwork::Install(std::make_unique<LoggedIn>());
+    Launch();
+    EXPECT_EQ(SocialCenter::accountUser.value().displayName, "Ada Social");
+    int completed = 0;
+    SocialCenter::SaveAccountAsync("Ada", std::nullopt, [&] { ++completed; });
+    Frame::StepFor(2);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(SocialCenter::accountUser->displayName, "Ada");
+  });
+}
+
+TEST_F(SigningIn, AServerFunctionCalledBeforeTheStartUpWaitsForTheLogin) {
+  server.Author("outfits.json", R"({"outfits":[{"items":[5,6],"happyStartHour":18,"happydurationMinutes":90}]})");
+  for (int run = 0; run < 2; ++run) {
+    InRun([&] {
+      std::vector<std::int64_t> items;
+      const auto take = [&](const OutfitOfTheDayServer& outfit) { items = outfit.data.combinedItems; };
+      SocialCenter::RemoteProcedureCall<OutfitOfTheDayServer>("getootd_js", SocialCenter::VersionPayload(), take);
+      SocialCenter::RemoteProcedureCall<OutfitOfTheDayServer>("unknown", "{}", [](auto&) { ADD_FAILURE(); });
+      Launch();
+      EXPECT_THAT(items, ElementsAre(5, 6));
+      EXPECT_EQ(Count("overlay"), run == 0);
+      EXPECT_EQ(Count("tutorial"), 1);
+      EXPECT_EQ(seen.back(), "tutorial");
+    });
+  }
+}
+
+}  // namespace
