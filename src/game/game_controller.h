@@ -1,0 +1,102 @@
+// The main scene's controller. It holds every screen, sets them up once the player's records are ready, switches
+// between the home menu and the dressing screen behind the fade, and owns the back key and the input blocker.
+// Screens reach each other through `GameController::game`.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "engine/core/action.h"
+#include "engine/core/color.h"
+#include "engine/scene/component.h"
+
+class ArenaMenuScreen;
+class Canvas;
+class CaseOpeningScreen;
+class DailyRewardOnline;
+class FreeCoinsGemsPopup;
+class GameScreen;
+class Image;
+class LoadingOverlay;
+class MenuScreen;
+class ScreenFade;
+class SettingsScreen;
+class ShopPopup;
+class StoreRatePopup;
+class TopPanel;
+class Tutorial;
+struct CampaignItem;
+struct EventItem;
+struct EventSaveItem;
+struct RemoteConfig;
+
+class GameController : public Component {
+ public:
+  // Says whether it used the key.
+  using BackBtnAction = std::function<bool()>;
+
+  static inline GameController* game = nullptr;
+  static inline bool INIT_STARTED = false, INIT_PASSED = false;
+
+  Canvas* mainCanvas = nullptr;
+  TopPanel* topPanel = nullptr;
+  MenuScreen* menuScreen = nullptr;
+  GameScreen* gameScreen = nullptr;
+  SettingsScreen* settingsScreen = nullptr;
+  Tutorial* tutorial = nullptr;
+  ShopPopup* shopPopup = nullptr;
+  StoreRatePopup* storeRatePopup = nullptr;
+  FreeCoinsGemsPopup* freeCoinsGemsPopup = nullptr;
+  ArenaMenuScreen* arenaMenuScreen = nullptr;
+  DailyRewardOnline* dailyRewardOnline = nullptr;
+  CaseOpeningScreen* caseOpeningScreen = nullptr;
+  ScreenFade* fade = nullptr;
+  LoadingOverlay* loginOverlay = nullptr;
+  // Covers the game just before an interstitial.
+  Canvas* adLoader = nullptr;
+  Image* uiBlocker = nullptr;
+
+  // The city that the player opened, and the event she chose in it.
+  const CampaignItem* currentCampaign = nullptr;
+  std::int64_t selectedEventID = 0;
+  BackBtnAction backBtnAction;
+
+  // Runs again after every later sign-in.
+  void Init();
+
+  void ShowMenuScreen(bool skipFade, bool fromGameplay);
+  void ShowGameScreen();
+  void ShowGameScreenTutorial();
+  void ShowGameScreenArena();
+  void HideAllMenuPopupScreens();
+
+  // While it is on, every touch is swallowed and the back key is ignored.
+  static bool BlockUI();
+  static void BlockUI(bool block);
+
+  // These throw when the current city has no such event; FindCurrentEvent gives null instead.
+  const EventItem& GetEvent(std::int64_t id) const;
+  const EventItem& GetCurrentEvent() const { return GetEvent(selectedEventID); }
+  const EventItem* FindCurrentEvent() const;
+  EventSaveItem& GetEventSaveItem(std::int64_t id) const;
+  EventSaveItem& GetCurrentEventSaveItem() const { return GetEventSaveItem(selectedEventID); }
+
+  // The top bar counts to the balances, after that delay.
+  void ReloadTopPanelData(float countDelay = 0);
+
+  static Vec2 CanvasSize();
+  static void ReloadPowerSaver();
+
+ private:
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  void BuildScene();
+  // Gives the lower floors their ways up to the screens.
+  void InstallHooks();
+  static void ApplyRemoteSettings(const RemoteConfig& config);
+  void OnCollectionItemFound(std::int64_t itemID);
+  void SwitchBehindFade(Action change, bool instant = false, float holdSeconds = 0.25f);
+  void SwitchCanvasesToDressing();
+};

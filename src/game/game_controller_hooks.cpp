@@ -1,0 +1,30 @@
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "game/game_controller.h"
+#include "game/startup/app_controller.h"
+#include "game/tutorial/tutorial.h"
+#include "rules/after_data_loaded.h"
+#include "screens/menu/menu_screen.h"
+#include "services/ads_controller.h"
+#include "services/social_center.h"
+#include "ui/loading_overlay.h"
+#include "ui/screen_fade.h"
+#include "ui/top_panel.h"
+
+void GameController::InstallHooks() {
+  topPanel->hideAllMenuPopupScreens = [this] { HideAllMenuPopupScreens(); };
+  PlayerManager::onApplyPowerSaver = ReloadPowerSaver;
+
+  AdsController::hooks = {.showLoadingCover = [this](bool shown) { adLoader->SetEnabled(shown); },
+                          .tutorialInProgress = [] { return Tutorial::IN_PROGRESS; }};
+
+  SocialCenter::hooks = {
+      .showLoginOverlay = [this] { loginOverlay->SetVisible(true); },
+      .hideLoginOverlay = [this] { loginOverlay->SetVisible(false); },
+      .hideConsentCanvas = [this] { menuScreen->ui.gdprCanvas->SetEnabled(false); },
+      .makeFadeOpaque = [this] { fade->Show(nullptr, true); },
+      .startTutorial = [] { Tutorial::SetTutorialStage(0); },
+      .tutorialStarted = [] { return Tutorial::currentStage >= 0; },
+      .initPassed = [] { return INIT_PASSED; },
+      .reloadFromCloud = [this](Action onComplete) { node->Start(AppController::DataLoading_CloudOnly(onComplete)); }};
+}

@@ -1,0 +1,73 @@
+#include "dressing/game_screen.h"
+#include "engine/tween/tween.h"
+#include "game/game_controller.h"
+#include "game/tutorial/tutorial.h"
+#include "screens/arena/arena_menu_screen.h"
+#include "screens/boxes/case_opening_screen.h"
+#include "screens/calendar/daily_reward_online.h"
+#include "screens/currency/free_coins_gems_popup.h"
+#include "screens/currency/shop_popup.h"
+#include "screens/menu/menu_screen.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/settings/store_rate_popup.h"
+#include "services/game_sounds.h"
+#include "ui/font_swapper.h"
+#include "ui/loading_overlay.h"
+#include "ui/screen_fade.h"
+#include "ui/screen_scaling.h"
+#include "ui/skin.h"
+#include "ui/sorting.h"
+#include "ui/top_panel.h"
+
+namespace {
+
+template <class Screen>
+Screen* AddScreen(Node* canvas, const char* name) {
+  return canvas->AddChild(name)->Stretch()->Add<Screen>();
+}
+
+Image* AddCover(Node* canvas, const char* name, Sorting sorting, Color color) {
+  Node* node = canvas->AddChild(name)->Stretch();
+  node->Add<Canvas>(sorting.layer, sorting.order);
+  auto* cover = node->Add<Image>(nullptr, color);
+  cover->raycastTarget = true;
+  return cover;
+}
+
+Canvas* AddAdLoader(Node* canvas) {
+  Node* node = AddCover(canvas, "adLoader", Sort::kAdCover, Palette::kShade.WithAlpha(0.9f))->node;
+  Node* spinner = Skin::Picture(node, "ui/spinner")->node->Place(Anchor::Center, {0, 90}, {160, 160});
+  Tween(spinner).Rotation(-360, 1).Ease(Ease::Linear).Loops(kForever);
+  Skin::Term(node, "AdBreak", 54, Skin::Ink::Light)->node->Place(Anchor::Center, {0, -100}, {900, 140});
+  auto* cover = node->Get<Canvas>();
+  cover->SetEnabled(false);
+  return cover;
+}
+
+}  // namespace
+
+void GameController::BuildScene() {
+  node->Add<GameSounds>();
+  node->Add<FontSwapper>();
+  mainCanvas = MakeRootCanvas(node->Parent(), "mainCanvas", SortingLayer::Game);
+  Node* canvas = mainCanvas->node;
+
+  // What every screen may use while it builds itself comes first.
+  uiBlocker = AddCover(canvas, "uiBlocker", Sort::kInputBlocker, kClear);
+  uiBlocker->SetEnabled(false);
+  fade = ScreenFade::Build(canvas);
+  loginOverlay = LoadingOverlay::Build(canvas);
+  adLoader = AddAdLoader(canvas);
+  topPanel = TopPanel::Build(canvas);
+
+  gameScreen = AddScreen<GameScreen>(canvas, "gameScreen");
+  menuScreen = AddScreen<MenuScreen>(canvas, "menuScreen");
+  arenaMenuScreen = menuScreen->ui.arenaScr->node->Add<ArenaMenuScreen>();
+  dailyRewardOnline = AddScreen<DailyRewardOnline>(canvas, "dailyRewardOnline");
+  shopPopup = AddScreen<ShopPopup>(canvas, "shopPopup");
+  freeCoinsGemsPopup = AddScreen<FreeCoinsGemsPopup>(canvas, "freeCoinsGemsPopup");
+  settingsScreen = AddScreen<SettingsScreen>(canvas, "settingsScreen");
+  storeRatePopup = AddScreen<StoreRatePopup>(canvas, "storeRatePopup");
+  caseOpeningScreen = AddScreen<CaseOpeningScreen>(canvas, "caseOpeningScreen");
+  tutorial = AddScreen<Tutorial>(canvas, "tutorial");
+}

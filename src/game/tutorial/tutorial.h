@@ -1,0 +1,27 @@
+// The first-run tutorial: a stage number from 0 to 30. Each stage dims the screen, lifts one target above the dim and
+// points at it. The screens move the stage on when the player does what it asks.
+#pragma once
+
+#include "engine/scene/component.h"
+
+class TutorialUI;
+
+class Tutorial : public Component {
+ public:
+  static constexpr int kStop = -1, kNextStage = -99;
+  // The starter box's slot in the box shop.
+  static constexpr int starterBoxListIndex = 6;
+  // What its two boxes give, whatever is drawn.
+  static constexpr std::int64_t kFirstGiftID = 63729041015088, kSecondGiftID = 63724371946341;
+
+  static inline int currentStage = -2;
+  static inline bool IN_PROGRESS = false;
+
+  TutorialUI* ui = nullptr;
+
+  // While the tutorial is not running, only 0 and kStop do anything, so a screen need not ask first.
+  static void SetTutorialStage(int stage);
+
+ private:
+  void Awake() override;
+};

@@ -1,0 +1,3 @@
+#include "screens/arena/arena_menu_screen.h"
+
+

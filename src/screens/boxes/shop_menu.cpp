@@ -1,0 +1,5 @@
+#include "screens/boxes/shop_menu.h"
+
+
+void ShopMenu::Init() {}
+void ShopMenu::RescanShop() {}

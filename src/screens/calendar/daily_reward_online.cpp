@@ -1,0 +1,3 @@
+#include "screens/calendar/daily_reward_online.h"
+
+

@@ -1,0 +1,136 @@
+#include "ui/skin.h"
+
+#include "engine/ui/localize.h"
+#include "services/game_sounds.h"
+
+namespace Skin {
+namespace {
+
+constexpr float kSmallestTextUnits = 22;
+constexpr float kSmallestTextShare = 0.55f;
+
+struct ButtonLook {
+  const char* sprite;
+  // Clear where the label is dark.
+  Color outline;
+};
+
+constexpr ButtonLook kButtonLooks[] = {
+    {"ui/button_green", Color::Hex(0x146040)},  {"ui/button_pink", Color::Hex(0x92265f)},
+    {"ui/button_purple", Color::Hex(0x3b1c52)}, {"ui/button_blue", Color::Hex(0x1a4f88)},
+    {"ui/button_gold", kClear},                 {"ui/button_red", Color::Hex(0x84182c)},
+    {"ui/button_cream", kClear},                {"ui/button_grey", Color::Hex(0x564d62)},
+};
+
+const ButtonLook& LookOf(Hue hue) { return kButtonLooks[static_cast<int>(hue)]; }
+
+Button* GlossyButton(Node* parent, std::string name, Hue hue, Vec2 size) {
+  Node* node = Picture(parent, LookOf(hue).sprite)->node;
+  node->name = std::move(name);
+  node->size = size;
+  Button* button = MakeTappable(node);
+  button->disabledSprite = ContentStore::Get(LookOf(Hue::Grey).sprite);
+  button->disabledColor = kWhite.WithAlpha(0.8f);
+  return button;
+}
+
+}  // namespace
+
+Image* Picture(Node* parent, const std::string& path, Color tint) {
+  Image* image = EmptyPicture(parent, path.substr(path.rfind('/') + 1));
+  image->sprite = ContentStore::Get(path);
+  image->color = tint;
+  image->SetNativeSize();
+  if (image->sprite && image->sprite->border != Sprite::Border{}) image->fit = Image::Fit::Stretch;
+  return image;
+}
+
+Image* Ground(Node* parent, const std::string& path, Color tint) {
+  Image* image = Picture(parent, path, tint);
+  image->fit = Image::Fit::Stretch;
+  image->node->Stretch();
+  return image;
+}
+
+Image* EmptyPicture(Node* parent, std::string name) {
+  auto* image = parent->AddChild(std::move(name))->Add<Image>();
+  image->fit = Image::Fit::Contain;
+  image->hideWithoutSprite = true;
+  return image;
+}
+
+Image* Icon(Node* parent, const std::string& name, float size, Color tint) {
+  Image* image = Picture(parent, "ui/icon_" + name, tint);
+  image->node->size = {size, size};
+  return image;
+}
+
+Image* Backdrop(Node* parent, const std::string& name) {
+  Image* image = Ground(parent, "backdrops/" + name);
+  image->fit = Image::Fit::Cover;
+  image->raycastTarget = true;
+  return image;
+}
+
+Text* Label(Node* parent, std::string text, float size, Ink ink) {
+  auto* label = parent->AddChild("label")->Stretch()->Add<Text>(std::move(text), size);
+  label->ShrinkToFit(std::min(size, std::max(kSmallestTextUnits, size * kSmallestTextShare)));
+  if (ink == Ink::Dark) {
+    label->color = Palette::kInk;
+  } else {
+    label->SetOutline(Palette::kInk);
+  }
+  return label;
+}
+
+Text* Term(Node* parent, std::string term, float size, Ink ink, bool upperCase) {
+  Text* label = Label(parent, {}, size, ink);
+  if (!term.empty()) label->node->Add<Localize>(std::move(term), upperCase ? Localize::Case::Upper : Localize::Case::AsWritten);
+  return label;
+}
+
+Button* MakeTappable(Node* node) {
+  if (!node->Get<Image>()) node->Add<Image>(nullptr, kClear);
+  auto* button = node->Add<Button>();
+  node->Add<ButtonClickSound>();
+  return button;
+}
+
+LabelledButton TextButton(Node* parent, std::string name, Hue hue, std::string term, float textSize) {
+  Button* button = GlossyButton(parent, std::move(name), hue, {400, 120});
+  const Color outline = LookOf(hue).outline;
+  Text* label = Term(button->node, std::move(term), textSize, outline == kClear ? Ink::Dark : Ink::Light);
+  label->outlineColor = outline;
+  label->node->Stretch(20, 6, 20, 16);
+  return {button, label};
+}
+
+Button* IconButton(Node* parent, std::string name, Hue hue, const std::string& icon) {
+  Button* button = GlossyButton(parent, std::move(name), hue, {112, 112});
+  Icon(button->node, icon, 66, LookOf(hue).outline == kClear ? Palette::kInk : kWhite)->node->position.y = 4;
+  return button;
+}
+
+Button* CloseButton(Node* parent, std::string name) {
+  Button* button = IconButton(parent, std::move(name), Hue::Red, "close");
+  button->node->PlaceCenter(Anchor::TopRight, {-44, -40}, {100, 100});
+  button->image->hitPadding = 14;
+  return button;
+}
+
+Text* TitledPanel(Node* content, std::string titleTerm) {
+  Ground(content, "ui/panel");
+  Node* ribbon = Picture(content, "ui/header")->node->StretchTop(-34, 124, 110);
+  Text* title = Term(ribbon, std::move(titleTerm), 50, Ink::Light);
+  title->outlineColor = LookOf(Hue::Pink).outline;
+  title->node->Stretch(84, 12, 84, 30);
+  return title;
+}
+
+Node* ProgressBar(Node* track, Vec2 size, Color tint) {
+  track->size = size;
+  Ground(track, "ui/bar_back");
+  return Picture(track, "ui/bar_fill", tint)->node->Place(Anchor::Left, {}, {0, size.y});
+}
+
+}  // namespace Skin
