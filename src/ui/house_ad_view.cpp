@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* kBackdrops[] = {"backdrops/menu", "backdrops/runway", "backdrops/loading"};
+
 Image* AddImage(Node* node, const std::string& sprite, Color tint = kWhite) {
   return node->Add<Image>(ContentStore::Get(sprite), tint);
 }
@@ -35,31 +37,31 @@ void HouseAdView::Awake() {
 
 void HouseAdView::BuildPicture() {
   Node* picture = node->AddChild("adPicture")->Stretch();
-  Image* image = AddImage(picture, fmt::format("promo/look_{}", ad_.look));
-  image->fit = Image::Fit::Cover;
-  if (!image->sprite) image->color = Palette::kPurple;
+  AddImage(picture, kBackdrops[(ad_.look - 1) % std::size(kBackdrops)])->fit = Image::Fit::Cover;
+  Node* look = picture->AddChild("look")->Stretch(0, 130, 0, 230);
+  AddImage(look, fmt::format("promo/look_{}", ad_.look))->fit = Image::Fit::Contain;
   Button* button = picture->Add<Button>();
   button->pressedScale = 1;
   button->onClick.Set(ad_.onClicked);
 }
 
 void HouseAdView::BuildCaption() {
-  Node* card = node->AddChild("caption")->Place(Anchor::Bottom, {0, 50}, {960, 200});
+  Node* card = node->AddChild("caption")->Place(Anchor::Bottom, {0, 36}, {960, 190});
   AddImage(card, "ui/panel_plain");
-  AddImage(card->AddChild("logo")->Place(Anchor::Left, {40, 0}, {340, 150}), "ui/logo")->fit = Image::Fit::Contain;
-  AddLabel(card->AddChild("slogan")->Stretch(400, 30, 40, 30),
-           Localization::Translate(fmt::format("HouseAd_Slogan{}", ad_.look)), 44, Palette::kInk);
+  AddImage(card->AddChild("logo")->Place(Anchor::Left, {30, 0}, {150, 150}), "ui/logo")->fit = Image::Fit::Contain;
+  AddLabel(card->AddChild("slogan")->Stretch(210, 24, 40, 24),
+           Localization::Translate(fmt::format("HouseAd_Slogan{}", ad_.look)), 48, Palette::kInk);
 }
 
 void HouseAdView::BuildControls() {
   progress_ = node->AddChild("progress")->StretchTop(0, 14);
   progress_->Add<Image>(nullptr, Palette::kGold);
 
-  Node* pill = node->AddChild("countdown")->Place(Anchor::TopLeft, {36, -56}, {440, 84});
+  Node* pill = node->AddChild("countdown")->Place(Anchor::TopLeft, {30, -44}, {400, 84});
   AddImage(pill, "ui/pill_dark");
   status_ = AddLabel(pill->AddChild("status")->Stretch(30, 6, 30, 6), "", 38, kWhite);
 
-  closeButton_ = node->AddChild("adCloseBtn")->PlaceCenter(Anchor::TopRight, {-92, -98}, {104, 104});
+  closeButton_ = node->AddChild("adCloseBtn")->PlaceCenter(Anchor::TopRight, {-82, -86}, {104, 104});
   AddImage(closeButton_, "ui/circle", Palette::kShade.WithAlpha(0.75f))->hitPadding = 24;
   AddImage(closeButton_->AddChild("icon")->Stretch(24, 24, 24, 24), "ui/icon_close");
   closeButton_->Add<Button>()->onClick.Set([this] { Close(); });
