@@ -1,0 +1,25 @@
+#include "screens/menu/collections_popup.h"
+
+#include <fmt/core.h>
+
+#include "data/rewards.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/blocking_popup.h"
+
+bool CollectionsPopup::Visible() const { return popup_->Visible(); }
+
+void CollectionsPopup::Show(Action onComplete) { ShowBlocking(popup_, std::move(onComplete)); }
+
+void CollectionsPopup::Hide() { HideBlocking(popup_); }
+
+void CollectionsPopup::SetRewardsText(const EventRewards& rewards) {
+  rewardsCoins->SetText(fmt::format("X{}", rewards.money));
+  rewardsDiamonds->SetText(fmt::format("X{}", rewards.diamonds));
+}
+
+void CollectionsPopup::SetRewardClaimed(bool claimed) {
+  getReward->node->SetActive(!claimed);
+  claimedNote_->SetActive(claimed);
+}

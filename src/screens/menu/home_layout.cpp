@@ -1,0 +1,97 @@
+// The home tab's two views: the banners over the cities, and one city's events.
+#include "engine/tween/tween.h"
+#include "engine/ui/scroll_view.h"
+#include "screens/menu/home_banner.h"
+#include "screens/menu/menu_layout.h"
+#include "screens/menu/menu_screen.h"
+#include "ui/notif_icon_animation.h"
+#include "ui/rays.h"
+#include "ui/skin.h"
+#include "ui/top_panel.h"
+
+namespace {
+
+constexpr Vec2 kBannerSize{512, 412};
+constexpr float kCityHeaderHeight = 520;
+
+Node* BannerHolder(Node* list, std::string name, float side) {
+  return list->AddChild(std::move(name))
+      ->PlaceCenter(Anchor::Top, {side * (kBannerSize.x / 2 + 4), -12 - kBannerSize.y / 2}, kBannerSize);
+}
+
+void BuildCollectionButton(Node* header, MenuScreenUI& ui) {
+  const auto [button, label] = Skin::TextButton(header, "collectionBtn", Skin::Hue::Purple, "Collection", 32);
+  ui.collectionBtn = button;
+  Node* node = button->node->PlaceCenter(Anchor::BottomRight, {-210, 100}, {360, 136});
+  label->node->Stretch(136, 12, 18, 76);
+  ui.collectionProgressText = Skin::Label(node, {}, 46, Skin::Ink::Light);
+  ui.collectionProgressText->color = Color::Hex(0xffe08a);
+  ui.collectionProgressText->node->Stretch(136, 56, 18, 18);
+  for (const float side : {-1.0f, 1.0f}) {
+    Node* card = Skin::Picture(node, "ui/card_back")->node->PlaceCenter(Anchor::Left, {70 + side * 17, 20}, {88, 121});
+    card->rotation = -side * 11;
+  }
+  ui.collectionBtnNotificationIcon = MakeNotifBadge(node, Anchor::TopRight, {-14, -12});
+}
+
+void BuildCityHeader(Node* panel, MenuScreenUI& ui) {
+  Node* header = panel->AddChild("header")->StretchTop(0, kCityHeaderHeight);
+  ui.eventListCityImg = Skin::EmptyPicture(header, "eventListCityImg");
+  ui.eventListCityImg->fit = Image::Fit::Cover;
+  ui.eventListCityImg->node->Stretch();
+  Skin::Ground(header, "ui/bar_fill")->node->StretchBottom(-6, 22, -30);
+
+  ui.backToMapBtn = Skin::IconButton(header, "backToMapBtn", Skin::Hue::Pink, "back");
+  ui.backToMapBtn->node->PlaceCenter(Anchor::TopLeft, {94, -94}, {124, 124});
+
+  ui.cityNameEventsDetail = Skin::Label(header, {}, 96, Skin::Ink::Light)->SetAlign(Align::Left);
+  ui.cityNameEventsDetail->node->Place(Anchor::BottomLeft, {44, 112}, {600, 130});
+
+  Node* track = header->AddChild("progress")->Place(Anchor::BottomLeft, {96, 54}, {});
+  ui.cityEventDetailProgressBarRT = Skin::ProgressBar(track, {389, 36.4f});
+  Skin::Picture(track, "ui/star")->node->PlaceCenter(Anchor::Left, {-16, 4}, {80, 80});
+  ui.cityEventDetailyProgressText = Skin::Label(track, {}, 42, Skin::Ink::Light)->SetAlign(Align::Left);
+  ui.cityEventDetailyProgressText->node->PlaceCenter(Anchor::Right, {96, 0}, {160, 60});
+
+  BuildCollectionButton(header, ui);
+}
+
+}  // namespace
+
+Button* MakeHomeBanner(Node* holder, Color color, const std::string& portraitPath, std::string titleTerm) {
+  Button* button = Skin::MakeTappable(holder);
+  button->pressedScale = 0.97f;
+  Node* window = MenuLayout::FramedWindow(holder);
+  window->AddChild("ground")->Stretch()->Add<Image>(nullptr, color);
+  TurnRays(MakeRays(window, {0, 40}, 720, kWhite.WithAlpha(0.55f)), 1);
+  MenuLayout::AddSparkles(window, {{{-196, 30}, 56}, {{-160, -56}, 32}, {{200, 70}, 64}, {{172, -40}, 38}});
+  Skin::Picture(window, portraitPath)->node->Place(Anchor::Top, {0, -4}, {390, 420});
+
+  Node* band = window->AddChild("band")->StretchBottom(0, 84);
+  band->Add<Image>(nullptr, Palette::kInk.WithAlpha(0.78f));
+  band->AddChild("trim")->StretchTop(0, 4)->Add<Image>(nullptr, Color::Hex(0xf6cf7a));
+  Skin::Term(band, std::move(titleTerm), 44, Skin::Ink::Light)->node->Stretch(20, 6, 20, 4);
+  return button;
+}
+
+void MenuLayout::BuildCityList(Node* tab, MenuScreenUI& ui) {
+  ui.campaignsScrollRect = ScrollView::Build(tab->AddChild("campaignsScrollRect")->Stretch(0, TopPanel::kHeight));
+  Node* list = ui.campaingScrollContent = ui.campaignsScrollRect->content;
+  ui.outfitOfTheDayHolder = BannerHolder(list, "outfitMainButton", -1);
+  ui.arena_FreeStylingBtn = MakeHomeBanner(BannerHolder(list, "arena_FreeStylingBtn", 1), Color::Hex(0xf27fb6),
+                                           "promo/portrait_2", "DressingRoom");
+}
+
+void MenuLayout::BuildEventList(Node* tab, MenuScreenUI& ui) {
+  Node* panel = ui.eventScrollParentGO = tab->AddChild("eventScrollParentGO")->Stretch();
+  Skin::Backdrop(panel, "menu");
+
+  ui.eventScrollRect = ScrollView::Build(
+      panel->AddChild("eventScrollRect")->Stretch(0, kCityHeaderHeight, 0, MenuScreenUI::kTabBarHeight));
+  ui.eventScrollContent = ui.eventScrollRect->content;
+  ui.homeEventListScrollShadow = Skin::Ground(panel, "ui/scroll_shadow", kWhite.WithAlpha(0));
+  ui.homeEventListScrollShadow->node->StretchTop(kCityHeaderHeight, 56);
+
+  BuildCityHeader(panel, ui);
+  panel->SetActive(false);
+}

@@ -1,0 +1,110 @@
+#include "screens/menu/menu_layout.h"
+
+#include "engine/tween/tween.h"
+#include "screens/boxes/shop_menu.h"
+#include "screens/closet/menu_inventory_ui.h"
+#include "screens/menu/collections_popup.h"
+#include "screens/menu/menu_screen.h"
+#include "screens/tasks/daily_tasks_screen.h"
+#include "ui/notif_icon_animation.h"
+#include "ui/skin.h"
+#include "ui/sorting.h"
+#include "ui/state_button.h"
+
+namespace {
+
+constexpr int kTabCount = 4;
+
+StateButton* TabButton(Node* bar, int slot, std::string name, const std::string& icon, std::string term) {
+  Node* node = bar->AddChild(std::move(name))->Stretch();
+  node->anchorMin.x = static_cast<float>(slot) / kTabCount;
+  node->anchorMax.x = static_cast<float>(slot + 1) / kTabCount;
+  Skin::MakeTappable(node)->pressedScale = 1;
+
+  auto* tab = node->Add<StateButton>();
+  tab->invokeAlways = tab->isBottomMenuZoomBtn = true;
+  tab->textBgImg = Skin::Picture(node, "ui/tab_raised", kWhite.WithAlpha(0));
+  tab->textBgImg->node->Stretch(10, -24, 10, 0);
+  tab->btnRefChildImg = Skin::Icon(node, icon, 84);
+  tab->btnRefChildImg->node->position.y = 20;
+  Skin::Term(node, std::move(term), 34, Skin::Ink::Light)->node->StretchBottom(14, 48, 22);
+  return tab;
+}
+
+Node* TabBadge(StateButton* tab) {
+  Node* badge = MakeNotifBadge(tab->node, Anchor::Center, {62, 54});
+  badge->SetActive(false);
+  return badge;
+}
+
+}  // namespace
+
+void MenuLayout::BuildTabBar(Node* menu, MenuScreenUI& ui) {
+  // Tasks, arena, home, closet, shop.
+  ui.tabsBottomBgColors = {Color::Hex(0x6c58c4), Color::Hex(0x9c4494), Color::Hex(0x8750b0), Color::Hex(0x4f6cbc),
+                           Color::Hex(0xa0469c)};
+  const Color home = ui.tabsBottomBgColors[2];
+
+  Node* bar = menu->AddChild("tabBar")->StretchBottom(0, MenuScreenUI::kTabBarHeight);
+  Image* haze = Skin::Ground(bar, "ui/fade_down", home);
+  haze->node->StretchTop(-30, 74)->scale.y = -1;
+  haze->node->pivot = Anchor::Center;
+  haze->node->position.y = -7;
+  haze->node->Add<CanvasGroup>()->alpha = 0.55f;
+  Image* ground = Skin::Ground(bar, "ui/tab_bar", home);
+  ground->raycastTarget = true;
+  Skin::Ground(bar, "ui/tab_bar_trim");
+  ui.tabsBotttomBg = {ground, haze};
+
+  ui.dailyTasksBtn = TabButton(bar, 0, "dailyTasksBtn", "tasks", "Tab_Tasks");
+  ui.homeButton = TabButton(bar, 1, "homeButton", "home", "Tab_Home");
+  ui.shopBtn = TabButton(bar, 2, "shopBtn", "shop", "Tab_Shop");
+  ui.closetButton = TabButton(bar, 3, "closetButton", "closet", "Tab_Closet");
+  ui.dailyTasksNotif = TabBadge(ui.dailyTasksBtn);
+  ui.shopNotif = TabBadge(ui.shopBtn);
+  ui.closetNotif = TabBadge(ui.closetButton);
+}
+
+Node* MenuLayout::FramedWindow(Node* card) {
+  Skin::Ground(card, "ui/card");
+  Node* window = card->AddChild("window")->Stretch(12, 10, 12, 16);
+  window->Add<Mask>(26);
+  return window;
+}
+
+void MenuLayout::AddSparkles(Node* parent, std::initializer_list<Sparkle> sparkles) {
+  for (const auto& [position, size] : sparkles) {
+    Node* sparkle = Skin::Picture(parent, "ui/sparkle")->node->Place(Anchor::Center, position, {size, size});
+    // The larger ones twinkle more slowly, so they never fall in step.
+    Tween(sparkle).Scale(0.45f, 0.5f + size / 70).Ease(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
+  }
+}
+
+void MenuScreen::Awake() {
+  Node* menu = node->AddChild("menuCanvas")->Stretch();
+  ui.menuCanvas = menu->Add<Canvas>(Sort::kMenu.layer, Sort::kMenu.order);
+  Skin::Backdrop(menu, "menu");
+
+  const auto tab = [menu](const char* name) { return menu->AddChild(name)->Stretch()->Add<Canvas>(); };
+  ui.dailyTasksScr = tab("dailyTasksScr");
+  ui.arenaScr = tab("arenaScr");
+  ui.homeScr = tab("homeScr");
+  ui.homeScr_EventScrollCanvas = tab("homeScr_EventScrollCanvas");
+  ui.shopScr = tab("shopScr");
+  ui.closetScr = tab("closetScr");
+  SwitchTabCanvases({});
+
+  MenuLayout::BuildTabBar(menu, ui);
+  MenuLayout::BuildCityList(ui.homeScr->node, ui);
+  MenuLayout::BuildEventList(ui.homeScr_EventScrollCanvas->node, ui);
+  ui.collectionsPopup = menu->AddChild("collectionsPopup")->Stretch()->Add<CollectionsPopup>();
+  MenuLayout::BuildCommonPopup(menu, ui);
+  MenuLayout::BuildQuitDialog(menu, ui);
+  MenuLayout::BuildConsent(node, ui);
+
+  ui.dailyTasksUI = ui.dailyTasksScr->node->Add<DailyTasksScreen>();
+  ui.shopMenu = ui.shopScr->node->Add<ShopMenu>();
+  ui.menuInventoryUI = ui.closetScr->node->Add<MenuInventoryUI>();
+
+  BindPopups();
+}

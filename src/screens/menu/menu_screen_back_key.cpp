@@ -1,0 +1,64 @@
+// The back key closes whatever lies on top.
+#include "dressing/game_screen.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "game/game_controller.h"
+#include "screens/boxes/case_opening_screen.h"
+#include "screens/boxes/shop_menu.h"
+#include "screens/closet/menu_inventory_ui.h"
+#include "screens/currency/free_coins_gems_popup.h"
+#include "screens/currency/shop_popup.h"
+#include "screens/menu/collections_popup.h"
+#include "screens/menu/menu_screen.h"
+#include "screens/settings/settings_screen.h"
+#include "screens/settings/store_rate_popup.h"
+#include "screens/tasks/daily_tasks_screen.h"
+#include "services/anti_cheat_utils.h"
+#include "ui/popup.h"
+
+bool MenuScreen::HandleBackKey() {
+  GameController* game = GameController::game;
+  if (!AntiCheatUtils::IS_ONLINE || ui.gdprCanvas->Enabled() || CaseOpeningScreen::visible) return true;
+
+  if (ui.quitDialog->Visible()) {
+    HideQuitDialog();
+  } else if (game->settingsScreen->Visible()) {
+    game->settingsScreen->SetVisible(false);
+  } else if (game->shopPopup->Visible()) {
+    game->shopPopup->Hide();
+  } else if (game->storeRatePopup->Visible()) {
+    game->storeRatePopup->Hide();
+  } else if (game->freeCoinsGemsPopup->Visible()) {
+    game->freeCoinsGemsPopup->Hide();
+  } else if (ui.menuCanvas->Enabled()) {
+    return CloseMenuPopup();
+  } else if (game->gameScreen->ui.gameCanvas->Enabled()) {
+    CloseDressingPopup();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool MenuScreen::CloseMenuPopup() {
+  MenuInventoryUI* closet = ui.menuInventoryUI;
+  if (ui.commonPopup->Visible()) {
+    HideCommonDialog();
+  } else if (ui.dailyTasksUI->visiblePopup) {
+    ui.dailyTasksUI->HidePopup();
+  } else if (ui.collectionsPopup->Visible()) {
+    ui.collectionsPopup->Hide();
+  } else if (closet->InfoDialogVisible()) {
+    closet->HideInfoDialog();
+  } else if (closet->FilterVisible()) {
+    closet->FilterHide();
+  } else if (menuState == MenuScreenState::HOME && ui.eventScrollParentGO->Active()) {
+    ShowHomeCityList(false);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void MenuScreen::CloseDressingPopup() { GameController::game->ShowMenuScreen(false, true); }

@@ -1,0 +1,111 @@
+// The home tab's list of one city's events, and the way from there into a show.
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "dressing/game_screen.h"
+#include "engine/core/log.h"
+#include "engine/text/localization.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "game/tutorial/tutorial.h"
+#include "player/player_manager.h"
+#include "screens/menu/game_city_button.h"
+#include "screens/menu/menu_event_list_entry.h"
+#include "screens/menu/menu_screen.h"
+#include "ui/sprite_loader.h"
+#include "ui/text_utils.h"
+#include "ui/top_panel.h"
+
+namespace {
+
+constexpr float kFirstRowTop = 30;
+constexpr float kShadowFromOffset = 35;
+constexpr int kTipSlots = 8;
+
+}  // namespace
+
+void MenuScreen::ShowHomeEventList() {
+  GameController::BlockUI(true);
+  Node* panel = ui.eventScrollParentGO;
+  panel->SetActive(true);
+  FillHomeEventList();
+  GameController::game->topPanel->HidePanel();
+
+  Tween(panel).Kill();
+  panel->position.x = GameController::CanvasSize().x;
+  Tween(panel).X(0, 0.35f).Ease(Ease::OutBack).OnComplete([this] {
+    ui.campaignsScrollRect->node->SetActive(false);
+    GameController::BlockUI(false);
+  });
+}
+
+void MenuScreen::FillHomeEventList() {
+  const CampaignItem*& city = GameController::game->currentCampaign;
+  if (!city) city = DataManager::loadedCampaignItems.front();
+
+  Tween(ui.homeEventListScrollShadow).Kill();
+  ui.homeEventListScrollShadow->color.a = 0;
+  ui.eventListCityImg->sprite = nullptr;
+  DataManager::GetSpriteFromBundleAsync(ui.eventListCityImg, city->spritePathRect);
+  ui.cityNameEventsDetail->SetText(CityTitle(*city));
+  ShowCityProgress(*city, ui.cityEventDetailyProgressText, ui.cityEventDetailProgressBarRT);
+  RefreshCollectionSummary();
+  FillEventRows(*city);
+}
+
+void MenuScreen::FillEventRows(const CampaignItem& city) {
+  constexpr float kRowHeight = MenuScreenUI::kEventRowHeight;
+  Node* list = ui.eventScrollContent;
+  list->DestroyChildren();
+  list->size.y = kRowHeight * city.events.size() + kFirstRowTop;
+
+  std::vector<int> bestStars;
+  for (const EventItem& event : city.events) {
+    const int index = list->ChildCount();
+    auto* row = list->AddChild(event.eventName)->Add<MenuEventListEntry>(event, index + 1);
+    row->node->position = {0, -kRowHeight * index - kFirstRowTop};
+    TextUtils::SetText_RTLfix(row->eventName, TextUtils::GetEventTranslation(event, city.ID));
+    row->SetLocked(!DataManager::IsEventUnlocked(event, city));
+    row->lockedText->SetText(Localization::Format(Localization::Translate("X_STARS_REQUIRED"), event.unlockedAtStars));
+    bestStars.push_back(GameController::game->GetEventSaveItem(event.ID).highestStarsCount);
+    row->SetStars(bestStars.back());
+    row->playEventBtn->onClick.Set([this, &event] { PlayEvent(event); });
+  }
+
+  // The first event with the fewest stars comes second from the top.
+  const auto scrollToThis = std::ranges::min_element(bestStars) - bestStars.begin();
+  const float viewportHeight = ui.eventScrollRect->node->LocalRect().Size().y;
+  const float offset = std::max(0.0f, std::min((scrollToThis - 1) * kRowHeight, list->size.y - viewportHeight));
+  Log::Debug("contentSizeY: {} viewPortSizeY: {} scrollToThisPosition: {}", list->size.y, viewportHeight, offset);
+  ui.eventScrollRect->StopMovement();
+  list->position.y = offset;
+  OnEventsScrollChanged();
+}
+
+void MenuScreen::PlayEvent(const EventItem& event) {
+  GameController* game = GameController::game;
+  if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(Tutorial::kNextStage);
+  topPanelHide_.Stop();
+  game->selectedEventID = event.ID;
+  game->gameScreen->SetTips(TextUtils::ColorizeWords(Localization::Translate(event.eventDescription),
+                                                     {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3}));
+
+  const ItemList& tips = event.fashionTips_WearableItems;
+  Log::Debug("MenuScreen : SetPlayClick | Fashion len:  {}", tips.size());
+  for (int slot = 0; slot < kTipSlots; ++slot) {
+    const WearableItem* tip = slot < std::ssize(tips) ? tips[slot] : nullptr;
+    if (tip) Log::Debug("MenuScreen : SetPlayClick: {} {}", event.eventName, tip->name);
+    game->gameScreen->SetFashionTipsItem(slot, tip);
+  }
+
+  ++game->GetCurrentEventSaveItem().playCount;
+  game->ShowGameScreen();
+}
+
+void MenuScreen::OnEventsScrollChanged() {
+  Tween(ui.homeEventListScrollShadow).Kill();
+  Tween(ui.homeEventListScrollShadow).Alpha(ui.eventScrollContent->position.y > kShadowFromOffset ? 1 : 0, 0.15f);
+}
