@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+
+#include "engine/core/files.h"
+#include "engine/scene/frame.h"
+#include "platform/atomic_file.h"
+#include "platform/credentials.h"
+#include "platform/data_folder.h"
+#include "platform/disk_writes.h"
+#include "platform/masked_values.h"
+#include "platform/preferences.h"
+#include "support/folders.h"
+#include "support/log_capture.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+class Stores : public testing::Test {
+ protected:
+  Stores() { Reopen(); }
+  ~Stores() override {
+    SetFileFault(nullptr);
+    Credentials::UseKeyring(nullptr);
+    DataFolder::Close();
+  }
+
+  void Reopen() { DataFolder::Open(folder.Path()); }
+  std::string Text(const char* name) { return ReadFile(folder.Path() / name).value_or(""); }
+
+  TempFolder folder;
+  LogCapture log;
+};
+
+struct FakeKeyring : Keyring {
+  std::optional<std::string> Find(const std::string& name) override {
+    return answers && secrets.contains(name) ? std::optional(secrets[name]) : std::nullopt;
+  }
+  bool Store(const std::string& name, const std::string& secret) override {
+    if (answers) secrets[name] = secret;
+    return answers;
+  }
+
+  std::map<std::string, std::string> secrets;
+  bool answers = true;
+};
+
+}  // namespace
+
+TEST_F(Stores, ASecondCopyOfTheGameIsRefusedUntilTheFirstHasGone) {
+  const auto secondCopy = [&] {
+    try {
+      Reopen();
+    } catch (const std::runtime_error& error) {
+      std::fputs(error.what(), stderr);
+      _exit(1);
+    }
+    _exit(0);
+  };
+  EXPECT_EXIT(secondCopy(), testing::ExitedWithCode(1), "already running");
+  DataFolder::Close();
+  EXPECT_EXIT(secondCopy(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Stores, TheDefaultFolderFollowsXdg) {
+  setenv("HOME", "/home/ada", 1);
+  setenv("XDG_DATA_HOME", "relative", 1);
+  EXPECT_EQ(DataFolder::Default(), "/home/ada/.local/share/zovastyle");
+  setenv("XDG_DATA_HOME", "/data", 1);
+  EXPECT_EQ(DataFolder::Default(), "/data/zovastyle");
+}
+
+TEST_F(Stores, OneFramesSavesMakeOneWriteAndUnchangedBytesNone) {
+  int made = 0, systemCalls = 0;
+  SetFileFault([&] { return ++systemCalls < 0; });
+  const auto saveOftenInAFrame = [&] {
+    for (int i = 0; i < 20; ++i)
+      DiskWrites::Request(
+          "file", [&made, i] { return ++made, std::to_string(i); }, nullptr);
+    Frame::StepFor(0.1f);
+  };
+  saveOftenInAFrame();
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(Text("file"), "19");
+  systemCalls = 0;
+  saveOftenInAFrame();
+  EXPECT_EQ(systemCalls, 0);
+}
+
+TEST_F(Stores, PreferencesSurviveAndAFailedWriteIsTriedAgain) {
+  SetFileFault([] { return true; });
+  Preferences::SetInt("number", -5);
+  Preferences::SetString("text", "한국어 \"|;");
+  DiskWrites::Flush();
+  EXPECT_TRUE(log.Contains("ERROR WHILE SAVING"));
+  SetFileFault(nullptr);
+  Preferences::Save();
+  Reopen();
+  EXPECT_EQ(Preferences::GetInt("number"), -5);
+  EXPECT_EQ(Preferences::GetString("text"), "한국어 \"|;");
+  EXPECT_EQ(Preferences::GetInt("text", 7), 7);
+}
+
+TEST_F(Stores, DamagedPreferenceFilesAreAllKept) {
+  for (const char* text : {"{\"first", "second"}) {
+    DataFolder::Close();
+    std::ofstream(folder.Path() / "preferences.json") << text;
+    Reopen();
+    Preferences::SetInt("key", 1);
+  }
+  EXPECT_EQ(Text("preferences.json.damaged"), "{\"first");
+  EXPECT_EQ(Text("preferences.json.2.damaged"), "second");
+}
+
+TEST_F(Stores, BalancesAreMaskedCheckedAndNeverWrap) {
+  MaskedValues::SetInt("coins", 123456);
+  Reopen();
+  EXPECT_THAT(Text("preferences.json"), Not(HasSubstr("123456")));
+  EXPECT_EQ(MaskedValues::GetInt("coins"), 123456);
+  Preferences::SetString("gems", Preferences::GetString("coins"));
+  EXPECT_EQ(MaskedValues::GetInt("gems", 3), 3);
+
+  MaskedInt balance = INT_MAX - 1;
+  EXPECT_EQ((balance += 5).Value(), INT_MAX);
+  balance = -2;
+  EXPECT_EQ((balance -= INT_MAX).Value(), INT_MIN);
+}
+
+TEST_F(Stores, CredentialsGoToTheKeyringOrElseToAPrivateFile) {
+  auto* keyring = new FakeKeyring;
+  Credentials::UseKeyring(std::unique_ptr<Keyring>(keyring));
+  Credentials::Set("token", "first");
+  Reopen();
+  EXPECT_EQ(Credentials::Get("token"), "first");
+  EXPECT_FALSE(fs::exists(folder.Path() / "credentials.json"));
+
+  keyring->answers = false;
+  Credentials::Set("token", "second");
+  keyring->answers = true;
+  Reopen();
+  EXPECT_EQ(Credentials::Get("token"), "second");
+  EXPECT_EQ(fs::status(folder.Path() / "credentials.json").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write);
+
+  Credentials::Set("token", "third");
+  Reopen();
+  EXPECT_EQ(Credentials::Get("token"), "third");
+  EXPECT_THAT(Text("credentials.json"), Not(HasSubstr("second")));
+}
