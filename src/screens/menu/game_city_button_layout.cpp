@@ -8,14 +8,14 @@ namespace {
 constexpr Vec2 kCardSize{1032, 286};
 constexpr Vec2 kButtonSize{236, 116}, kButtonPosition{-152, 94};
 
-// Without its colour a city lies in a lilac dusk.
+// A locked city lies in a lilac dusk, with only a hint of its colours.
 constexpr char kGreyingShader[] = R"(
 uniform float _ColorEnabled;
 vec4 Shade() {
   vec4 color = Sample(vUv);
   float light = dot(color.rgb, vec3(0.3, 0.59, 0.11));
   vec3 grey = mix(vec3(0.2, 0.16, 0.3) * color.a, vec3(0.88, 0.85, 0.93), light);
-  return vec4(mix(grey, color.rgb, _ColorEnabled), color.a);
+  return vec4(mix(grey, color.rgb, mix(0.3, 1.0, _ColorEnabled)), color.a);
 })";
 
 }  // namespace

@@ -80,6 +80,12 @@ void MenuLayout::BuildCityList(Node* tab, MenuScreenUI& ui) {
   ui.outfitOfTheDayHolder = BannerHolder(list, "outfitMainButton", -1);
   ui.arena_FreeStylingBtn = MakeHomeBanner(BannerHolder(list, "arena_FreeStylingBtn", 1), Color::Hex(0xf27fb6),
                                            "promo/portrait_2", "DressingRoom");
+
+  // Gives the cities an edge to slide under.
+  Image* shadow = Skin::Ground(tab, "ui/scroll_shadow", kWhite.WithAlpha(0));
+  shadow->node->StretchTop(TopPanel::kHeight, 44);
+  ui.campaignsScrollRect->onValueChanged.Add(
+      [shadow, list](Vec2) { shadow->color.a = Clamp01(list->position.y / 60); });
 }
 
 void MenuLayout::BuildEventList(Node* tab, MenuScreenUI& ui) {

@@ -13,7 +13,7 @@ void AddAttributeTag(Node* row, int slot, EventItemAttribute attribute) {
   const auto color = ColorUtils::AttributeColor(attribute);
   if (!color) return;
   // Paled, so that the dark word reads on every colour.
-  Image* tag = Skin::Picture(row, "ui/pill", color->ToColor() * 0.55f + kWhite * 0.45f);
+  Image* tag = Skin::Picture(row, "ui/pill", color->ToColor() * 0.65f + kWhite * 0.35f);
   tag->borderScale = kTagSize.y / 64;
   tag->node->Place(Anchor::BottomLeft, {kTextLeft + slot * (kTagSize.x + 8), 32}, kTagSize);
   Text* word = Skin::Term(tag->node, "Attrib_" + std::string(EnumName(attribute)), 27)->ShrinkToFit(18);
@@ -47,7 +47,7 @@ void MenuEventListEntry::Awake() {
   playEventBtn = Skin::TextButton(node, "playEventBtn", Skin::Hue::Green, "Play").button;
   playEventBtn->node->PlaceCenter(Anchor::Right, {-132, 2}, {208, 116});
 
-  Node* lock = node->AddChild("locked")->PlaceCenter(Anchor::Right, {-132, 2}, {220, 140});
+  Node* lock = node->AddChild("locked")->PlaceCenter(Anchor::Right, {-132, 2}, {190, 140});
   Skin::Icon(lock, "lock", 54, Palette::kSoftInk)->node->position.y = 38;
   lockedText = Skin::Label(lock, {}, 30);
   lockedText->style.lineSpacing = 0.9f;
@@ -61,7 +61,7 @@ void MenuEventListEntry::SetStars(int stars) {
 void MenuEventListEntry::SetLocked(bool locked) {
   playEventBtn->node->SetActive(!locked);
   lockedText->node->Parent()->SetActive(locked);
-  card_->color = locked ? Color::Hex(0xe9dff0) : kWhite;
+  card_->color = locked ? Color::Hex(0xf5eef8) : kWhite;
   medal_->color = locked ? Color::Hex(0xbfb7d0) : Palette::kPink;
   eventName->color = locked ? Palette::kSoftInk : Palette::kInk;
 }
