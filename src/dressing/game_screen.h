@@ -1,32 +1,108 @@
-// The dressing screen.
+// The dressing screen: the heroine on the left, and on the right a side panel with the player's items. It is entered
+// through one of three reloads: for a fashion show, for free dressing, or for the tutorial's first show.
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dressing/game_screen_ui.h"
 #include "engine/core/action.h"
-#include "engine/scene/component.h"
+#include "engine/scene/node.h"
+#include "ui/scroll_recycler.h"
 
-class Canvas;
 class CharacterBody;
-class StateButton;
-struct WearableItem;
-
-struct GameScreenUI {
-  Canvas* gameCanvas;
-  StateButton* btn_Review;
-};
 
 class GameScreen : public Component {
  public:
   GameScreenUI ui{};
   CharacterBody* characterBody = nullptr;
+
+  // In the dressing room.
+  bool freestyle = false;
+  bool statsVisible = false;
+  // The open category.
+  int lastSlidePosition = Category::kNone;
+  // A category has its grid from the moment it first starts to open.
+  std::map<int, std::unique_ptr<ScrollRecycler>> scrollRecyclersCache;
+
+  // Once the player's records are ready, and again whenever they are replaced.
   void CreateScrollWithItems();
+
+  // The modes.
   void Reload();
   void ReloadArena();
   void ReloadTutorial();
-  void RescanFashionTipsItemsBuyBtns();
-  void SetTips(const std::string& text);
-  void SetFashionTipsItem(int slot, const WearableItem* item);
+
+  // After a change of outfit: undo, redo and the marks on worn tiles; or those, submit, Save Outfit and the bonus mark.
+  void RefreshUndoRedo();
   void CheckForReview();
 
+  // The side panel and the reward popup.
+  void HideAll(Action onComplete = nullptr);
+  // Every button around the heroine, the legend and the hair colours.
+  void HideSideButtons(bool instant = false);
+  // Those of the current mode.
+  void ShowSideButtons();
+  void SwitchSidePanelVisibility();
+  void ShowStats();
+  void HideStats();
+  void ShowLegend();
+  void HideLegend(bool instant);
+
+  // Opens the category, or closes it when it is open, and runs the action when the slide has ended.
+  void SlideCategory(int position, Action a = nullptr, bool dontDisableUiBlock = false);
+  void ReAddItemsToScrollView(bool tutorialItems);
+
+  // The gem price of a single item, rounded up.
+  static int FashionTipsPriceCalculator(int coinPrice);
+  void SetTips(const std::string& text);
+  // No item empties the slot.
+  void SetFashionTipsItem(int pos, const WearableItem* wi);
+  void RescanFashionTipsItemsBuyBtns();
+
+  void AutodressPopupShow(bool premium);
+  void AutodressPopupHide();
+
  private:
+  enum class Mode { Event, DressingRoom, Tutorial };
+
   void Awake() override;
+
+  void ReloadCommon(Mode mode);
+  void SetStatsVisible(bool visible);
+  void SetSubmitEnabled(bool enabled);
+  void RefreshTexts();
+  void RefreshEventInfo();
+
+  void BindCategories();
+  void OnTabTap(Category::Tab tab);
+  void ShowTab(Category::Tab tab);
+  void SetOpenCategory(int position);
+
+  void AddItemsToScrollView(int position);
+  void BindTile(InventoryItemButton* tile, const WearableItem* item, int position);
+  void OnTileTap(const WearableItem* item, int position);
+  // The bound tiles of every grid, and the tips.
+  std::vector<InventoryItemButton*> Tiles() const;
+  void RefreshTile(InventoryItemButton* tile) const;
+  void RefreshTiles() const;
+  void PickHairColor(int index);
+  void MarkHairColor() const;
+
+  void BindFashionTips();
+  void RescanFashionTipsSingleItem(int i);
+  void BuyTipWithGems(int slot);
+  void GrantTip(const WearableItem& item);
+  void RefreshAutodressOffer() const;
+
+  Mode mode_ = Mode::Event;
+  Category::Tab tab_ = Category::Tab::Body;
+  // The event's key attributes as the tags show them.
+  std::array<EventItemAttribute, 3> shownAttributes_{};
+  bool tutorialItems_ = false;
+  // Whether a category's grid shows its present list.
+  std::array<bool, Category::kFirstRecommended> gridFilled_{};
+  bool premiumOffer_ = false;
+  TaskHandle unblock_;
 };

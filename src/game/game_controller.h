@@ -70,6 +70,9 @@ class GameController : public Component {
   void ShowGameScreenArena();
   void HideAllMenuPopupScreens();
 
+  // Takes the gems, or shows the video, and then dresses the heroine for the current event.
+  void AutodressBuyClick(bool premium);
+
   // While it is on, every touch is swallowed and the back key is ignored.
   static bool BlockUI();
   static void BlockUI(bool block);

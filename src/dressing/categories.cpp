@@ -1,0 +1,68 @@
+#include "dressing/categories.h"
+
+#include <algorithm>
+#include <cctype>
+#include <span>
+
+#include "game/tutorial/tutorial.h"
+#include "player/player_manager.h"
+
+namespace Category {
+namespace {
+
+using Body = WearableBodyType;
+using Head = WearableHeadType;
+using Aesthetics = WearableAestheticsType;
+
+constexpr std::array<WearableSubType, kFirstRecommended> kTypes{
+    Body::TOP,        Body::BOTTOM,    Body::DRESS,        Body::SHOES,           Body::STOCKINGS,
+    Body::ACCESSORY,  Head::HAIR,      Head::HAT,          Head::EARRINGS,        Head::MAKE_UP,
+    Head::NECKLACES,  Head::GLASSES,   Aesthetics::TATTOO, Aesthetics::UNDERWEAR, Aesthetics::FACE_MASKS,
+    Aesthetics::EYES, Aesthetics::SKIN};
+constexpr int kFirstHead = 6, kFirstAesthetics = 12;
+
+// The tutorial's two shows each offer three items, known by a part of their names.
+struct TutorialPick {
+  int position;
+  std::string_view namePart;
+};
+constexpr TutorialPick kFirstShow[] = {{kDress, "blue lolita"}, {kShoes, "blue open"}, {kMakeUp, "peach"}};
+constexpr TutorialPick kSecondShow[] = {{kDress, "emerald flowy"}, {kShoes, "suede clear"}, {kNecklaces, "heart ch"}};
+constexpr int kSecondShowStage = 22;
+
+ItemList KeepPicks(ItemList items, int position, std::span<const TutorialPick> picks) {
+  const auto pick = std::ranges::find(picks, position, &TutorialPick::position);
+  if (pick == picks.end()) return {};
+  std::erase_if(items, [&](const WearableItem* item) {
+    return std::ranges::search(item->name, pick->namePart, {}, [](unsigned char c) { return std::tolower(c); }).empty();
+  });
+  return items;
+}
+
+}  // namespace
+
+Tab TabOf(int position) {
+  if (IsRecommended(position)) return static_cast<Tab>(position - kFirstRecommended);
+  return position < kFirstHead ? Tab::Body : position < kFirstAesthetics ? Tab::Head : Tab::Aesthetics;
+}
+
+std::vector<int> Column(Tab tab) {
+  std::vector<int> column{RecommendedOf(tab)};
+  for (int position = 0; position < kFirstRecommended; ++position) {
+    if (TabOf(position) == tab) column.push_back(position);
+  }
+  return column;
+}
+
+WearableSubType GetTypeByID(int position) { return kTypes.at(position); }
+
+ItemList Items(int position, bool tutorialItems) {
+  ItemList items = DataManager::GetWearablesByType(PlayerManager::Inventory(), GetTypeByID(position));
+  if (tutorialItems) return KeepPicks(std::move(items), position, kFirstShow);
+  if (Tutorial::IN_PROGRESS && Tutorial::currentStage >= kSecondShowStage)
+    return KeepPicks(std::move(items), position, kSecondShow);
+  std::ranges::stable_sort(items, std::greater{}, &WearableItem::rarity);
+  return items;
+}
+
+}  // namespace Category

@@ -1,0 +1,76 @@
+// The tabs and the accordion.
+#include "avatar/character_body.h"
+#include "dressing/accordion.h"
+#include "dressing/game_screen.h"
+#include "engine/core/log.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "game/game_controller.h"
+#include "ui/game_inventory_btn.h"
+#include "ui/state_button.h"
+#include "ui/tween_animator.h"
+#include "util/delay.h"
+
+using Category::Tab;
+
+namespace {
+
+constexpr float kBlockSeconds = 0.165f, kFramingSeconds = 0.5f;
+
+}  // namespace
+
+void GameScreen::BindCategories() {
+  ui.btn_Body->OnClick([this] { OnTabTap(Tab::Body); });
+  ui.btn_Head->OnClick([this] { OnTabTap(Tab::Head); });
+  ui.btn_Aesthetics->OnClick([this] { OnTabTap(Tab::Aesthetics); });
+  for (int position = 0; position < Category::kCount; ++position)
+    ui.inventory_Btns[position]->button->onClick.Set([this, position] { SlideCategory(position); });
+  for (int i = 0; i < GameScreenUI::kHairColors; ++i)
+    ui.inventory_ColorBtns[i]->onClick.Set([this, i] { PickHairColor(i); });
+}
+
+void GameScreen::OnTabTap(Tab tab) {
+  if (lastSlidePosition == Category::kNone) return ShowTab(tab);
+  SlideCategory(lastSlidePosition, [this, tab] { ShowTab(tab); });
+}
+
+void GameScreen::ShowTab(Tab tab) {
+  tab_ = tab;
+  const auto show = [](bool active, StateButton* button, Node* column, Node* line) {
+    button->SetActive(active);
+    column->SetActive(active);
+    line->SetActive(active);
+  };
+  show(tab == Tab::Body, ui.btn_Body, ui.bodyBtns_Parent, ui.clothesTabLine);
+  show(tab == Tab::Head, ui.btn_Head, ui.headBtns_Parent, ui.headTabLine);
+  show(tab == Tab::Aesthetics, ui.btn_Aesthetics, ui.aestheticsBtns_Parent, ui.aestheticsTabLine);
+  characterBody->AnimatePosition(tab == Tab::Head ? Framing::kHeadCloseUp : Framing::kHome, kFramingSeconds);
+
+  Node* tipsContent = ui.scrollRects[Category::RecommendedOf(tab)]->content;
+  tipsContent->position.y = 0;
+  ui.fashionTipsContentGO->SetParent(tipsContent);
+}
+
+void GameScreen::SlideCategory(int position, Action a, bool dontDisableUiBlock) {
+  Log::Debug("SlideCategory: {}", position);
+  GameController::BlockUI(true);
+  unblock_.Stop();
+  if (!dontDisableUiBlock)
+    unblock_ = Delay::Execute(
+        node, [] { GameController::BlockUI(false); }, kBlockSeconds);
+
+  SetOpenCategory(position == lastSlidePosition ? Category::kNone : position);
+  ui.accordion->Slide(lastSlidePosition, std::move(a));
+  if (Category::IsRecommended(lastSlidePosition)) {
+    RescanFashionTipsItemsBuyBtns();
+  } else if (lastSlidePosition != Category::kNone && !gridFilled_[position]) {
+    AddItemsToScrollView(position);
+  }
+}
+
+void GameScreen::SetOpenCategory(int position) {
+  if (lastSlidePosition != Category::kNone) ui.inventory_Btns[lastSlidePosition]->SetArrowDown();
+  lastSlidePosition = position;
+  if (position != Category::kNone) ui.inventory_Btns[position]->SetArrowUp();
+  position == Category::kHair ? ui.inventory_ColorBtnsParent->Show() : ui.inventory_ColorBtnsParent->Hide();
+}

@@ -1,0 +1,111 @@
+// The item grids, their tiles and the hair colours.
+#include "avatar/character_body.h"
+#include "data/color_utils.h"
+#include "dressing/game_screen.h"
+#include "dressing/layout_parts.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "game/tutorial/tutorial.h"
+#include "player/player_manager.h"
+#include "ui/inventory_item_button.h"
+
+namespace {
+
+constexpr int kStagePickDress = 1, kStagePickShoes = 2, kFirstStageOfAnyPick = 16;
+
+Color HairColor() { return PlayerManager::Inventory().hairColor.ToColor(); }
+
+void AdvanceTutorialAfterPick(int position) {
+  if (!Tutorial::IN_PROGRESS) return;
+  const int stage = Tutorial::currentStage;
+  if ((stage == kStagePickDress && position == Category::kDress) ||
+      (stage == kStagePickShoes && position == Category::kShoes) || stage >= kFirstStageOfAnyPick)
+    Tutorial::SetTutorialStage(Tutorial::kNextStage);
+}
+
+}  // namespace
+
+void GameScreen::CreateScrollWithItems() {
+  ReAddItemsToScrollView(tutorialItems_);
+  MarkHairColor();
+}
+
+// Grids keep their tiles, and each is filled again only when its category is open.
+void GameScreen::ReAddItemsToScrollView(bool tutorialItems) {
+  tutorialItems_ = tutorialItems;
+  gridFilled_.fill(false);
+  if (lastSlidePosition != Category::kNone && !Category::IsRecommended(lastSlidePosition))
+    AddItemsToScrollView(lastSlidePosition);
+}
+
+void GameScreen::AddItemsToScrollView(int position) {
+  std::unique_ptr<ScrollRecycler>& grid = scrollRecyclersCache[position];
+  if (!grid) {
+    ScrollView* view = ui.scrollRects[position];
+    grid = std::make_unique<ScrollRecycler>(ItemList{}, view, view->content,
+                                            [](Node* content) { return DressingLayout::MakeTile(content); });
+    grid->columns = 2;
+    grid->singleRowHeight = DressingLayout::kRowHeight;
+    grid->inventoryButtonPositioning = [this, position](int column, InventoryItemButton* tile, const WearableItem* item,
+                                                        int row, Vec2 contentSize, int) {
+      DressingLayout::PlaceTile(tile, column, row, contentSize.y);
+      BindTile(tile, item, position);
+    };
+    view->onValueChanged.Set([grid = grid.get()](Vec2 scrolled) { grid->OnScrollChanged(scrolled); });
+  }
+  grid->AddItemsToScrollView(Category::Items(position, tutorialItems_));
+  gridFilled_[position] = true;
+  ui.emptyCategoryHints[position]->SetActive(grid->dataList.empty());
+}
+
+void GameScreen::BindTile(InventoryItemButton* tile, const WearableItem* item, int position) {
+  tile->SetItemAuto(item);
+  tile->SetIsNew(PlayerManager::Inventory().IsNew(*item));
+  tile->OnClick = [this, item, position] { OnTileTap(item, position); };
+  if (position == Category::kHair) tile->SetItemColorOnly(HairColor());
+  RefreshTile(tile);
+}
+
+void GameScreen::OnTileTap(const WearableItem* item, int position) {
+  characterBody->AddItemToBody(item, position == Category::kHair ? HairColor() : kWhite);
+  CheckForReview();
+  AdvanceTutorialAfterPick(position);
+}
+
+std::vector<InventoryItemButton*> GameScreen::Tiles() const {
+  std::vector<InventoryItemButton*> tiles;
+  for (const auto& [position, grid] : scrollRecyclersCache) {
+    if (gridFilled_[position]) tiles.insert(tiles.end(), grid->scrollBtns.begin(), grid->scrollBtns.end());
+  }
+  for (InventoryItemButton* tip : ui.fashionTips_InventoryItems) {
+    if (tip->wiRef) tiles.push_back(tip);
+  }
+  return tiles;
+}
+
+void GameScreen::RefreshTile(InventoryItemButton* tile) const {
+  statsVisible ? tile->ShowItemStats() : tile->HideItemStats();
+  // A skin is never among the worn items.
+  DressingLayout::SetWorn(tile, std::ranges::count(characterBody->itemsOnBody, tile->wiRef) > 0 ||
+                                    tile->wiRef->ID == PlayerManager::Data.defaultSkinID);
+}
+
+void GameScreen::RefreshTiles() const {
+  for (InventoryItemButton* tile : Tiles()) RefreshTile(tile);
+}
+
+void GameScreen::PickHairColor(int index) {
+  PlayerManager::Inventory().hairColor = ColorUtils::hair_Colors[index];
+  MarkHairColor();
+  characterBody->ColorHair(HairColor());
+  if (!gridFilled_[Category::kHair]) return;
+  for (InventoryItemButton* tile : scrollRecyclersCache[Category::kHair]->scrollBtns)
+    tile->SetItemColorOnly(HairColor());
+}
+
+void GameScreen::MarkHairColor() const {
+  for (int i = 0; i < GameScreenUI::kHairColors; ++i) {
+    if (PlayerManager::Inventory().hairColor.Equals(ColorUtils::hair_Colors[i]))
+      ui.inventory_ColorBtnHighlighter->position.y = ui.inventory_ColorBtns[i]->node->position.y;
+  }
+}

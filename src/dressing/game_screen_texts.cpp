@@ -1,0 +1,62 @@
+// The texts that are put together in code: the title, the attribute tags, the recommendation and the advice.
+#include "data/campaign.h"
+#include "data/color_utils.h"
+#include "dressing/game_screen.h"
+#include "dressing/layout_parts.h"
+#include "engine/render/content_store.h"
+#include "engine/text/localization.h"
+#include "engine/text/unicode.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "ui/inventory_item_button.h"
+#include "ui/text_utils.h"
+
+using Localization::Translate;
+
+namespace {
+
+// The short form names no colour and keeps the case of its words.
+std::string RecommendationText(const EventItem& event, bool full) {
+  const auto cased = [full](const std::string& words) { return full ? Unicode::ToUpper(words) : words; };
+  std::string text;
+  if (!event.recommendedKeywords.empty()) text += cased(event.recommendedKeywords) + "\n";
+  const auto colorID = static_cast<std::size_t>(event.recommendedColorID);
+  if (full && event.recommendedColorEnabled && colorID < ColorUtils::colors_LocKeys.size())
+    text += cased(Translate(ColorUtils::colors_LocKeys[colorID])) + " ";
+  if (event.recommendedType != RecommendedWearableType::NONE)
+    text += cased(TextUtils::GetWearableTypeTranslation(event.recommendedType)) + "\n";
+  if (event.recommendedRarity != RarityItem::NONE)
+    text += Unicode::ToUpper(Translate(EnumName(event.recommendedRarity)));
+  text.erase(text.find_last_not_of(" \n") + 1);
+  return text.erase(0, text.find_first_not_of(" \n"));
+}
+
+}  // namespace
+
+void GameScreen::SetTips(const std::string& text) { ui.fashionTips_Description->SetText(text); }
+
+void GameScreen::RefreshEventInfo() {
+  if (freestyle) return ui.eventTitle->SetText(Translate("DressingRoom"));
+  const EventItem* event = GameController::game->FindCurrentEvent();
+  if (!event) return;
+  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, GameController::game->currentCampaign->ID));
+  ui.eventBonusTxt->SetText(RecommendationText(*event, mode_ == Mode::Event));
+  for (std::size_t i = 0; i < shownAttributes_.size(); ++i) {
+    const EventItemAttribute attribute = shownAttributes_[i];
+    ui.attrib_ImgTag[i]->color = ui.attrib_Text[i]->color = InventoryItemButton::attribToColor(attribute);
+    ui.attrib_ImgTag[i]->sprite =
+        attribute == EventItemAttribute::NONE ? nullptr : ContentStore::Get(DressingLayout::AttributeIcon(attribute));
+    ui.attrib_Text[i]->SetText(Unicode::ToUpper(Translate("Attrib_" + EnumName(attribute))));
+  }
+}
+
+void GameScreen::RefreshTexts() {
+  RefreshEventInfo();
+  if (const EventItem* event = GameController::game->FindCurrentEvent()) {
+    SetTips(TextUtils::ColorizeWords(Translate(event->eventDescription),
+                                     {event->keyAttribute1, event->keyAttribute2, event->keyAttribute3}));
+  }
+  for (InventoryItemButton* tile : Tiles()) tile->SetTextBig(TextUtils::GetWearableTranslation(*tile->wiRef));
+  RefreshAutodressOffer();
+}

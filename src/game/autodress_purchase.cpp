@@ -1,0 +1,49 @@
+// Paying for autodress, and putting its outfit on the heroine.
+#include "avatar/character_body.h"
+#include "dressing/game_screen.h"
+#include "engine/core/log.h"
+#include "game/game_controller.h"
+#include "player/player_manager.h"
+#include "rules/autodress.h"
+#include "screens/currency/shop_popup.h"
+#include "services/ads_controller.h"
+#include "services/analytics_events.h"
+#include "ui/price_text_fade.h"
+
+namespace {
+
+void CompletePurchase(GameController& game, bool premium, PriceEntry price) {
+  const EventItem& event = game.GetCurrentEvent();
+  const int counter = premium ? ++PlayerManager::Data.autodressPremiumCounter : 0;
+  PlayerManager::SaveInternal();
+  AnalyticsEvents::AutodressPurchased(premium, fmt::format("{}-{}", game.currentCampaign->campaignName, event.level),
+                                      price.price, counter, EnumName(price.currency));
+  if (premium) PriceTextFade::ShowText(-static_cast<int>(price.price), true);
+  game.ReloadTopPanelData();
+
+  const Inventory3& inventory = PlayerManager::Inventory();
+  OutfitSave outfit;
+  outfit.combinedItems =
+      premium ? Autodress::GetAutodressPremium(event) : Autodress::GetAutodressNormal(inventory, event);
+  outfit.hairColor = inventory.hairColor;
+  game.gameScreen->characterBody->AddOutfitToBody_AutoDress(outfit);
+  game.gameScreen->CheckForReview();
+}
+
+}  // namespace
+
+void GameController::AutodressBuyClick(bool premium) {
+  PlayerData& player = PlayerManager::Data;
+  const PriceEntry price = premium ? Autodress::PremiumPrice(player.autodressPremiumCounter) : Autodress::NormalPrice();
+  Log::Debug("AutoDressBuyClick :: Premium? {} Price: {}", premium ? "True" : "False", price.price);
+  const Action complete = [this, premium, price] { CompletePurchase(*this, premium, price); };
+  const int gems = static_cast<int>(price.price);
+  if (price.currency == PriceCurrencyType::AD) {
+    AdsController::ShowRewardedVideo(complete, "autodress");
+  } else if (gems <= player.currentDiamonds) {
+    player.currentDiamonds -= gems;
+    complete();
+  } else {
+    shopPopup->ShowDiamonds();
+  }
+}
