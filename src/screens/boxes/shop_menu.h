@@ -1,15 +1,81 @@
-// The box shop tab.
+// The box shop tab: shelves of three slots, filled from the catalogue's shop setting. A slot is empty, locked until
+// the player has enough stars, ready to open (an owned box, or a bonus box for a video) or for sale.
 #pragma once
 
-#include "engine/core/action.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "engine/scene/component.h"
 
 class BoxDetailPopup;
-
+class Button;
+class Image;
+class ScrollView;
+class Text;
+struct WearableItemCase;
 
 class ShopMenu : public Component {
  public:
+  static constexpr int kShelves = 5, kSlotsPerShelf = 3;
+
+  ScrollView* scrollRect = nullptr;
   BoxDetailPopup* boxDetailPopup = nullptr;
+  // By slot.
+  std::vector<Button*> caseImgBtns, boxesBuyBtns, boxesOpenBtns;
+
+  // Runs again after every later sign-in.
   void Init();
+  // After any change of the balances, the stars or the owned boxes.
   void RescanShop();
+
+ private:
+  // A button with its label and the number on its corner.
+  struct OpenButton {
+    Button* button = nullptr;
+    Text *label = nullptr, *count = nullptr;
+    Node* badge = nullptr;
+  };
+
+  struct Slot {
+    Node* root = nullptr;
+    Image* niche = nullptr;
+    Text *name = nullptr, *buyText = nullptr, *lockText = nullptr;
+    Node* lockInfoTxt = nullptr;
+    OpenButton open;
+
+    const WearableItemCase* box = nullptr;
+    int levelUnlock = 0, priceType = 0, price = 0;
+
+    bool IsBonus() const;
+    bool CostsGems() const;
+    bool CanPay(bool silent) const;
+  };
+
+  void Awake() override;
+  void BuildShelf(int row);
+  void BuildSlot(Node* shelf, float x);
+  void BuildPopup();
+  static OpenButton MakeOpenButton(Node* parent, std::string name, float textSize);
+
+  void StockSlot(int idx);
+  void RescanSlot(int idx, int totalStars);
+  void RescanPopup();
+  void UpdateShopFreeBox(const std::vector<std::int64_t>& timeLeft);
+
+  void ShowContents(int idx);
+  void Buy(int idx);
+  void OpenOwned(int idx);
+  void ClaimBonus(int idx);
+  // True when the tutorial took the tap; it then presses the starter slot's button of that kind itself.
+  bool HandOverToTutorial(const std::vector<Button*>& buttons);
+
+  std::vector<Node*> shelfGO;
+  std::vector<Slot> slots_;
+  Button *boxDetailPopup_Buy = nullptr, *boxDetailPopup_Video = nullptr;
+  Text *popupBuyText_ = nullptr, *popupVideoText_ = nullptr;
+  OpenButton boxDetailPopup_Open;
+  // The shop tab's badge; null until Init.
+  Node* newTagShop = nullptr;
+  int visiblePopupIdx = 0;
 };

@@ -1,6 +1,50 @@
 #include "screens/currency/free_coins_gems_popup.h"
 
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "game/tutorial/tutorial.h"
+#include "screens/currency/shop_popup.h"
+#include "ui/popup.h"
+#include "ui/rays.h"
+#include "util/time_utils.h"
 
-bool FreeCoinsGemsPopup::Visible() const { return {}; }
-void FreeCoinsGemsPopup::TryShow() {}
-void FreeCoinsGemsPopup::Hide() {}
+namespace {
+
+constexpr std::int64_t kGapMillis = 5 * TimeUtils::kMillisPerMinute;
+
+}  // namespace
+
+void FreeCoinsGemsPopup::Awake() {
+  BuildLayout();
+  startTimer = TimeUtils::CurrentTimeMillis();
+}
+
+bool FreeCoinsGemsPopup::Visible() const { return popup->Visible(); }
+
+void FreeCoinsGemsPopup::TryShow() {
+  if (Visible() || Tutorial::IN_PROGRESS || TimeUtils::CurrentTimeMillis() - startTimer <= kGapMillis) return;
+  const bool gems = ShopPopup::CanClaimGems();
+  if (gems || ShopPopup::CanClaimCoins()) Show(gems);
+}
+
+void FreeCoinsGemsPopup::Show(bool gems) {
+  coinsGO->SetActive(!gems);
+  gemsGO->SetActive(gems);
+  valueTxt->SetText("x" + std::to_string(gems ? ShopPopup::videoGemsAmount : ShopPopup::videoCoinsAmount));
+  collectBtn->onClick.Set([gems] {
+    ShopPopup* shop = GameController::game->shopPopup;
+    gems ? shop->BuyGems(ShopPopup::kFreeVideo, "popupDiamonds") : shop->BuyCoins(ShopPopup::kFreeVideo, "popupCoins");
+  });
+  TurnRays(ray, 0.35f);
+  popup->Show();
+}
+
+void FreeCoinsGemsPopup::Hide() {
+  if (!Visible()) return;
+  popup->Hide([this] {
+    StopRays(ray);
+    startTimer = TimeUtils::CurrentTimeMillis();
+  });
+}

@@ -13,6 +13,7 @@
 #include "platform/preferences.h"
 #include "player/player_manager.h"
 #include "rules/rating_system.h"
+#include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/currency/free_coins_gems_popup.h"
@@ -68,6 +69,8 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
   menuState = newState;
   ShowTopPanel();
   game->HideAllMenuPopupScreens();
+  // A new collection item leads home from under it.
+  ui.shopMenu->boxDetailPopup->Hide();
 
   switch (newState) {
     case MenuScreenState::DAILY_TASKS:
@@ -93,6 +96,7 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
     case MenuScreenState::SHOP:
       SwitchTabCanvases({ui.shopScr});
       ui.shopMenu->RescanShop();
+      if (!Tutorial::IN_PROGRESS) ui.shopMenu->scrollRect->SetNormalizedPosition(1);
       AdsController::ShowInterstitial("tabPress");
       SetTabColor(4);
       game->freeCoinsGemsPopup->TryShow();

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/game_controller.h"
+#include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
@@ -53,6 +54,8 @@ bool MenuScreen::CloseMenuPopup() {
     closet->HideInfoDialog();
   } else if (closet->FilterVisible()) {
     closet->FilterHide();
+  } else if (ui.shopMenu->boxDetailPopup->visible) {
+    ui.shopMenu->boxDetailPopup->Hide();
   } else if (menuState == MenuScreenState::HOME && ui.eventScrollParentGO->Active()) {
     ShowHomeCityList(false);
   } else {

@@ -1,0 +1,61 @@
+// The three ways to a box: buying it, opening an owned one, and watching a video.
+#include "engine/ui/button.h"
+#include "game/game_controller.h"
+#include "game/tutorial/tutorial.h"
+#include "rules/tasks.h"
+#include "screens/boxes/box_detail_popup.h"
+#include "screens/boxes/case_opening_screen.h"
+#include "screens/boxes/shop_menu.h"
+#include "services/ads_controller.h"
+#include "services/analytics_events.h"
+#include "ui/price_text_fade.h"
+#include "util/delay.h"
+
+namespace {
+
+constexpr int kStarterBoxStage = 14;
+
+}  // namespace
+
+bool ShopMenu::HandOverToTutorial(const std::vector<Button*>& buttons) {
+  if (!Tutorial::IN_PROGRESS || Tutorial::currentStage != kStarterBoxStage) return false;
+  GameController::BlockUI(true);
+  Tutorial::SetTutorialStage(kStarterBoxStage + 1);
+  Delay::Execute(
+      node, [starter = buttons[Tutorial::starterBoxListIndex]] { starter->onClick.Invoke(); }, 0.3f);
+  return true;
+}
+
+void ShopMenu::Buy(int idx) {
+  if (HandOverToTutorial(boxesBuyBtns)) return;
+  const Slot& slot = slots_[idx];
+  PlayerData& data = PlayerManager::Data;
+  if (data.instaBoxOpen != 1 && !boxDetailPopup->visible) {
+    ShowContents(idx);
+  } else if (slot.CanPay(false)) {
+    (slot.CostsGems() ? data.currentDiamonds : data.currentMoney) -= slot.price;
+    PriceTextFade::ShowText(-slot.price, slot.CostsGems());
+    GameController::game->ReloadTopPanelData();
+    PlayerManager::Inventory().AddItem(*slot.box);
+    RescanShop();
+    AnalyticsEvents::TrackCurrencySpent(slot.box->name, "boxBuy", 1, slot.price, slot.CostsGems());
+    OpenOwned(idx);
+  }
+  GameController::BlockUI(false);
+}
+
+void ShopMenu::OpenOwned(int idx) {
+  if (!HandOverToTutorial(boxesOpenBtns)) GameController::game->caseOpeningScreen->Show(slots_[idx].box, false);
+}
+
+void ShopMenu::ClaimBonus(int idx) {
+  const WearableItemCase* box = slots_[idx].box;
+  const auto onWatched = [box, idx] {
+    const std::int64_t now = TimeUtils::CurrentTimeMillis();
+    PlayerManager::Data.shopFreeBoxStartTimer = PlayerManager::shopFreeBoxStartTimerMultiple_Cache.at(idx) = now;
+    // Before the opening, whose save then holds it.
+    PlayerManager::ProcessDailyTask_Add(DailyRewardType::LIVE_OPEN_BONUS_BOX, 1);
+    GameController::game->caseOpeningScreen->Show(box, true);
+  };
+  AdsController::ShowRewardedVideo(onWatched, "videoBox_" + box->name);
+}

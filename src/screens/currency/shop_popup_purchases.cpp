@@ -1,0 +1,87 @@
+// Coin packs and the two free videos.
+#include "game/game_controller.h"
+#include "game/purchases.h"
+#include "rules/tasks.h"
+#include "screens/boxes/shop_menu.h"
+#include "screens/currency/free_coins_gems_popup.h"
+#include "screens/currency/shop_popup.h"
+#include "screens/menu/menu_screen.h"
+#include "services/ads_controller.h"
+#include "services/analytics_events.h"
+#include "ui/currency_sprite_anim.h"
+#include "ui/price_text_fade.h"
+#include "util/delay.h"
+
+namespace {
+
+// The counter waits for the burst to reach it.
+constexpr float kCountDelaySeconds = 0.45f;
+constexpr float kOfferLingersSeconds = 1.5f;
+
+void RescanBoxShop() { GameController::game->menuScreen->ui.shopMenu->RescanShop(); }
+
+}  // namespace
+
+bool ShopPopup::CanClaimCoins() { return PlayerManager::GetFreeCoinsRemainingMillis() <= 0; }
+
+bool ShopPopup::CanClaimGems() { return PlayerManager::GetFreeGemsRemainingMillis() <= 0; }
+
+std::int64_t ShopPopup::SaleMillisLeft(int pack) {
+  return coinsSaleEndMillis[pack] - TimeUtils::CurrentTimeMillisUnixUtc();
+}
+
+int ShopPopup::PackPrice(int pack) {
+  return SaleMillisLeft(pack) > 0 ? buyCoinsGemPriceSale[pack] : buyCoinsGemPrice[pack];
+}
+
+void ShopPopup::BuyCoins(int i, const std::string& analyticsParameterOverride) {
+  if (i >= 0 && i < kPacks) {
+    BuyPack(i);
+  } else if (i == kFreeVideo && AdsController::HasRewarded() && CanClaimCoins()) {
+    AdsController::ShowRewardedVideo([this] { GrantVideoReward(false); },
+                                     analyticsParameterOverride.empty() ? "coinShop" : analyticsParameterOverride);
+  }
+  RescanBoxShop();
+}
+
+void ShopPopup::BuyGems(int i, const std::string& analyticsParameterOverride) {
+  if (i != kFreeVideo || !AdsController::HasRewarded() || !CanClaimGems()) return;
+  AdsController::ShowRewardedVideo([this] { GrantVideoReward(true); },
+                                   analyticsParameterOverride.empty() ? "diamondShop" : analyticsParameterOverride);
+}
+
+void ShopPopup::BuyPack(int pack) {
+  const int price = PackPrice(pack);
+  if (!PlayerManager::CanBuyDiamonds(price)) return;
+  PlayerManager::Data.currentDiamonds -= price;
+  Credit(buyCoinsAmounts[pack], false);
+  AnalyticsEvents::TrackCurrencySpent("coins" + std::to_string(pack + 1), "coinShop", 1, price, true);
+}
+
+void ShopPopup::Credit(int amount, bool gems) {
+  (gems ? PlayerManager::Data.currentDiamonds : PlayerManager::Data.currentMoney) += amount;
+  AnalyticsEvents::TrackCurrencyIncome(amount, gems, true);
+  GameController::game->ReloadTopPanelData(kCountDelaySeconds);
+  PlayerManager::SaveInternal();
+  gems ? CurrencySpriteAnim::ShowGemsAnim() : CurrencySpriteAnim::ShowCoinsAnim();
+  PriceTextFade::ShowText(amount, gems);
+}
+
+void ShopPopup::GrantVideoReward(bool gems) {
+  PlayerData& data = PlayerManager::Data;
+  (gems ? data.popupShopFreeGemsStartTimer : data.popupShopFreeCoinsStartTimer) = TimeUtils::CurrentTimeMillis();
+  // Before the credit, whose save then holds it.
+  PlayerManager::ProcessDailyTask_Add(
+      gems ? DailyRewardType::LIVE_CLAIM_FREE_GEMS : DailyRewardType::LIVE_CLAIM_FREE_COINS, 1);
+  Credit(gems ? videoGemsAmount : videoCoinsAmount, gems);
+
+  if (FreeCoinsGemsPopup* offer = GameController::game->freeCoinsGemsPopup; offer->Visible()) {
+    GameController::BlockUI(true);
+    const auto closeOffer = [offer] {
+      offer->Hide();
+      GameController::BlockUI(false);
+    };
+    Delay::Execute(node, closeOffer, kOfferLingersSeconds);
+  }
+  RescanBoxShop();
+}
