@@ -7,8 +7,8 @@
 
 namespace {
 
-// From one header to the next. Closed headers grow to fill the area.
-constexpr float kOpenPitch = 109.5f, kLargestPitch = 230;
+// From one header to the next while one is open; otherwise they share the whole area.
+constexpr float kOpenPitch = 109.5f;
 constexpr float kGap = 10;
 
 }  // namespace
@@ -34,7 +34,7 @@ void Accordion::Arrange(const Column& column, bool instant) const {
   const int count = static_cast<int>(column.size());
   const int open = static_cast<int>(std::ranges::find(column, openID_, &Section::id) - column.begin());
   const bool closed = open == count;
-  const float pitch = closed ? std::min(area / count, kLargestPitch) : kOpenPitch;
+  const float pitch = closed ? area / count : kOpenPitch;
   const float openView = area - kOpenPitch * (open + 1 < count ? 2 : 1);
 
   for (int i = 0; i < count; ++i) {

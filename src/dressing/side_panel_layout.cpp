@@ -178,6 +178,7 @@ void BuildFooter(GameScreenUI& ui, Node* panel) {
   const auto add = [panel](const char* name, Skin::Hue hue, const char* term) {
     Button* button = Skin::TextButton(panel, name, hue, term, 50).button;
     button->node->PlaceCenter(Anchor::Bottom, {0, 84}, {400, 124});
+    button->disabledColor = kWhite;
     return button;
   };
   ui.btn_SaveOutfit = add("btn_SaveOutfit", Skin::Hue::Pink, "SaveOutfit");

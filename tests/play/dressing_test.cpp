@@ -1,15 +1,18 @@
 // The dressing screen under real taps.
+#include <fstream>
 #include <random>
 
 #include "avatar/character_body.h"
 #include "data/color_utils.h"
 #include "dressing/accordion.h"
 #include "dressing/game_screen.h"
+#include "engine/core/files.h"
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
+#include "game/tutorial/tutorial.h"
 #include "play/play_test.h"
 #include "player/player_manager.h"
 #include "rules/autodress.h"
@@ -227,6 +230,7 @@ TEST_F(DressingTest, PremiumAutodressChargesOnceAndLendsTheTips) {
     game.Press("autodress_ButtonPremium");
     game.Press("autodress_PopupButton_Buy");
     game.Step(1);
+    EXPECT_TRUE(GameController::game->shopPopup->Visible());
   });
   Play([](Harness&) {
     EXPECT_EQ(Gems(), 11);
@@ -249,6 +253,48 @@ TEST_F(DressingTest, NormalAutodressDressesHerFromTheClosetAfterAVideo) {
     EXPECT_TRUE(Dressing().ui.btn_Review->btnRef->Interactable());
     EXPECT_FALSE(Dressing().ui.autodress_Popup->Visible());
     EXPECT_EQ(Gems(), gems);
+  });
+}
+
+TEST_F(DressingTest, TextsFollowAChangeOfLanguage) {
+  const TempFolder other;
+  Play([&other](Harness& game) {
+    EnterShow(game);
+    game.Press(Header(Category::kDress));
+    const WearableItem& dress = *Listed(Category::kDress).front();
+    const EventItem& event = CurrentEvent();
+    const Json terms{{fmt::format("Campaign_{}/{}", GameController::game->currentCampaign->ID, event.ID), "Titel"},
+                     {"Attrib_" + EnumName(event.keyAttribute1), "Stil"},
+                     {event.eventDescription, "Ein Rat"},
+                     {fmt::format("Wearables/{}_{}", dress.name, dress.ID), "Ballkleid"}};
+    std::filesystem::create_directories(other.Path() / "languages");
+    std::ofstream(other.Path() / "languages/German.json") << terms.dump();
+    const std::filesystem::path shipped = ContentFolder();
+    SetContentFolder(other.Path());
+    ASSERT_TRUE(Localization::SetLanguage("German"));
+    SetContentFolder(shipped);
+    game.Step(0.5f);
+
+    const View view = game.Look();
+    for (const char* text : {"Titel", "STIL", "Ballkleid"}) EXPECT_TRUE(view.Shows(text)) << text;
+    EXPECT_EQ(Dressing().ui.fashionTips_Description->PlainText(), "Ein Rat");
+  });
+}
+
+TEST_F(DressingTest, EachTutorialShowOffersOnlyItsThreeCategories) {
+  Play([](Harness& game) {
+    game.GiveAll();
+    const auto offered = [](bool tutorialItems) {
+      std::vector<int> positions;
+      for (int position = 0; position < Category::kFirstRecommended; ++position) {
+        if (!Category::Items(position, tutorialItems).empty()) positions.push_back(position);
+      }
+      return positions;
+    };
+    EXPECT_EQ(offered(true), (std::vector{Category::kDress, Category::kShoes, Category::kMakeUp}));
+    Tutorial::IN_PROGRESS = true;
+    Tutorial::currentStage = 24;
+    EXPECT_EQ(offered(false), (std::vector{Category::kDress, Category::kShoes, Category::kNecklaces}));
   });
 }
 
