@@ -244,6 +244,9 @@ TEST_F(DressingTest, NormalAutodressDressesHerFromTheClosetAfterAVideo) {
     const int gems = Gems();
     const ItemList before = Worn();
     game.Press("autodress_ButtonNormal");
+    game.WaitFor("autodress_PopupButton_BuyAd");
+    game.Back();
+    game.Press("autodress_ButtonNormal");
     game.Press("autodress_PopupButton_BuyAd");
     EXPECT_EQ(Worn(), before);
     WatchAd(game);

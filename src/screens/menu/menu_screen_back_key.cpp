@@ -64,4 +64,11 @@ bool MenuScreen::CloseMenuPopup() {
   return true;
 }
 
-void MenuScreen::CloseDressingPopup() { GameController::game->ShowMenuScreen(false, true); }
+void MenuScreen::CloseDressingPopup() {
+  GameScreen* dressing = GameController::game->gameScreen;
+  if (dressing->ui.autodress_Popup->Visible()) {
+    dressing->AutodressPopupHide();
+  } else {
+    GameController::game->ShowMenuScreen(false, true);
+  }
+}
