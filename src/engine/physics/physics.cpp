@@ -24,7 +24,11 @@ void Tell(Body2D* body, Body2D* other) {
 }  // namespace
 
 struct Physics2D::World : b2ContactListener {
-  explicit World(Vec2 gravity) : world({gravity.x, gravity.y}) { world.SetContactListener(this); }
+  explicit World(Vec2 gravity) : world({gravity.x, gravity.y}) {
+    world.SetContactListener(this);
+    const b2BodyDef fixed;
+    anchor = world.CreateBody(&fixed);
+  }
 
   // The world is locked during a step, so handlers hear afterwards.
   void BeginContact(b2Contact* contact) override {
@@ -32,6 +36,8 @@ struct Physics2D::World : b2ContactListener {
   }
 
   b2World world;
+  // What rails are fastened to.
+  b2Body* anchor;
   std::vector<std::pair<Handle<Body2D>, Handle<Body2D>>> contacts;
 };
 
@@ -77,6 +83,11 @@ void Body2D::OnEnable() {
   fixture.restitution = settings_.restitution;
   fixture.friction = settings_.friction;
   body_->CreateFixture(&fixture);
+
+  if (!settings_.onVerticalRail) return;
+  b2WheelJointDef rail;
+  rail.Initialize(physics_->world_->anchor, body_, body_->GetPosition(), {0, 1});
+  physics_->world_->world.CreateJoint(&rail);
 }
 
 void Body2D::OnDisable() {

@@ -43,6 +43,8 @@ struct BodySettings {
   float restitution = 0;
   float friction = 0.6f;
   float angularDamping = 0;
+  // Its centre only rises and falls; it still turns.
+  bool onVerticalRail = false;
 };
 
 // Simulated while live. Each time it becomes live it starts at rest where its node is, and from then on moves the node.

@@ -11,13 +11,14 @@ namespace {
 
 constexpr float kUnitsPerMeter = 100;
 constexpr Vec2 kGravity{0, -75};
-// The damping keeps a landing on one corner from tipping the box, and it has settled long before the next bounce.
+// The first landing is on a corner: the rail keeps that from throwing the box aside, and the damping from tipping it.
 constexpr BodySettings kBoxBody{.dynamic = true,
                                 .size = {520, 560},
                                 .massKilograms = 4.6f,
                                 .restitution = 0.2f,
-                                .friction = 1,
-                                .angularDamping = 12};
+                                .friction = 0,
+                                .angularDamping = 12,
+                                .onVerticalRail = true};
 constexpr Vec2 kFloorSize{8000, 1000};
 constexpr float kPictureUnits = 660, kBaseShare = 0.08f, kMouthHeight = 340;
 constexpr float kCardScale = 1.25f;
@@ -47,13 +48,17 @@ Particles* AddConfetti(Node* parent, Vec2 position, ParticleSettings::Range dire
 
 void CaseOpeningScreen::Awake() {
   canvas = node->Add<Canvas>(Sort::kBoxOpening.layer, Sort::kBoxOpening.order);
-  // At its own size, which covers any screen, so that the painted floor is always where the box lands.
-  Skin::Picture(node, "backdrops/box_opening")->raycastTarget = true;
+  // It grows more slowly than the screen, so that its painted floor stays where the box lands.
+  Node* scenery = Skin::Backdrop(node, "box_opening")->node;
+  scenery->anchorMin.y = 0.19f;
+  scenery->anchorMax.y = 0.81f;
+  scenery->size.y = 1150;
+  scenery->position.y = -80;
   BuildLight(node);
   BuildBox(node);
   BuildCards(node);
   BuildPrompts(node);
-  flash = node->AddChild("flash")->Stretch()->Add<Image>(nullptr, Color::Hex(0xfff6dc));
+  flash = node->AddChild("flash")->Stretch()->Add<Image>(nullptr, Color::Hex(0xffe2c4));
   Hide();
 }
 
@@ -92,8 +97,8 @@ void CaseOpeningScreen::BuildBox(Node* stage) {
   caseParentRT->Add<Physics2D>(kUnitsPerMeter, kGravity);
   caseParentRT->AddChild("floor")
       ->Place(Anchor::Center, {0, -kFloorSize.y / 2}, kFloorSize)
-      ->Add<Body2D>(BodySettings{.size = kFloorSize, .friction = 1});
-  caseShadow = Skin::Picture(caseParentRT, "ui/shadow")->node->Place(Anchor::Center, {0, 10}, {840, 210});
+      ->Add<Body2D>(BodySettings{.size = kFloorSize});
+  caseShadow = Skin::Picture(caseParentRT, "ui/shadow")->node->Place(Anchor::Center, {0, 10}, {1000, 270});
 
   closedCaseRT = caseParentRT->AddChild("closedCaseRT")->Place(Anchor::Center, {}, kBoxBody.size);
   body = closedCaseRT->Add<Body2D>(kBoxBody);
@@ -125,16 +130,16 @@ void CaseOpeningScreen::BuildCards(Node* stage) {
   rewardParticles = AddConfetti(cardsRT, {}, {0, 360}, {400, 1300});
   for (int i = 0; i < kCards; ++i) {
     iibHolders[i] = cardsRT->AddChild("holder")->Place(Anchor::Center, {}, InventoryItemButton::kSize * kCardScale);
-    iibHolderSelector[i] = Skin::Picture(iibHolders[i], "ui/glow_frame", kWarmLight);
-    iibHolderSelector[i]->node->Stretch(-34, -34, -34, -34);
     wearableItem[i] = InventoryItemButton::Create(iibHolders[i], "wearableItem[" + std::to_string(i) + "]");
     wearableItem[i]->node->SetScale(kCardScale);
     wearableItem[i]->plainPresses = true;
+    iibHolderSelector[i] = Skin::Picture(wearableItem[i]->node, "ui/glow_frame", kWarmLight);
+    iibHolderSelector[i]->node->Stretch(-30, -30, -30, -30)->SetSiblingIndex(0);
   }
 }
 
 void CaseOpeningScreen::BuildPrompts(Node* stage) {
-  tapToOpen_RT = stage->AddChild("tapToOpen_RT")->Place(Anchor::Center, {0, -815}, {760, 110});
+  tapToOpen_RT = stage->AddChild("tapToOpen_RT")->Place(Anchor::Center, {0, -830}, {760, 110});
   Skin::Term(tapToOpen_RT, "Box_TapToOpen", 72, Skin::Ink::Light);
 
   pickOneItemText_RT = Skin::Picture(stage, "ui/header")->node->Place(Anchor::Center, {0, 560}, {760, 124});

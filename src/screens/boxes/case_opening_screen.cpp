@@ -111,7 +111,6 @@ void CaseOpeningScreen::ResetStage(const WearableItemCase& box) {
 void CaseOpeningScreen::Update() {
   if (!canvas->Enabled() || openCase->Enabled()) return;
   const float height = closedCaseRT->position.y - closedCaseRT->size.y / 2;
-  caseShadow->position.x = closedCaseRT->position.x;
   caseShadow->SetScale(kShadowHalvingUnits / (kShadowHalvingUnits + height));
   if (tap || !Input::PointerHeld()) return;
   tap = true;
@@ -177,7 +176,7 @@ void CaseOpeningScreen::Reveal() {
   casePictures->SetScale(1)->rotation = 0;
   Tween(casePictures).ScaleY(1.3f, 0.17f).Ease(Ease::Linear).Loops(2, Loop::Yoyo);
   burstParticles->Play();
-  flash->color.a = 0.7f;
+  flash->color.a = 0.9f;
   Tween(flash).Alpha(0, 0.3f);
 
   FanOutCards();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kContentHeight = 4000, kFirstShelfTop = 24, kShelfPitch = 790;
+constexpr float kContentHeight = 4000, kFirstShelfTop = 10, kShelfPitch = 790;
 constexpr Vec2 kShelfSize{1020, 750}, kAwningSize{1060, 140}, kSlotButtonSize{300, 112}, kPopupButtonSize{520, 130};
 constexpr float kSlotPitch = 324;
 // From a stall's top.
@@ -25,11 +25,17 @@ constexpr std::uint32_t kAwningColors[ShopMenu::kShelves] = {0xf06cb2, 0x62aef0,
 }  // namespace
 
 void ShopMenu::Awake() {
-  Skin::Backdrop(node, "shop");
+  // Raised, since the stalls bring their own awnings.
+  Skin::Backdrop(node, "shop")->node->Stretch(0, -400, 0, 0);
   scrollRect = ScrollView::Build(
       node->AddChild("scrollRect")->Stretch(0, TopPanel::kHeight, 0, MenuScreenUI::kTabBarHeight - 40));
   scrollRect->content->size.y = kContentHeight;
   for (int row = 0; row < kShelves; ++row) BuildShelf(row);
+  // Gives the stalls an edge to slide under.
+  Image* shadow = Skin::Ground(node, "ui/scroll_shadow", kWhite.WithAlpha(0));
+  shadow->node->StretchTop(TopPanel::kHeight, 44);
+  scrollRect->onValueChanged.Add(
+      [this, shadow](Vec2) { shadow->color.a = Clamp01(scrollRect->content->position.y / 60); });
   BuildPopup();
 }
 
@@ -79,7 +85,7 @@ void ShopMenu::BuildSlot(Node* shelf, float x) {
   slot.buyText = buyText;
   slot.buyText->style.wrap = false;
 
-  slot.open = MakeOpenButton(slot.root, "boxesOpenBtns" + index, 48);
+  slot.open = MakeOpenButton(slot.root, "boxesOpenBtns" + index, 60);
   slot.open.button->node->Place(Anchor::Center, {0, kButtonY}, kSlotButtonSize);
   boxesOpenBtns.push_back(slot.open.button);
 }

@@ -31,7 +31,7 @@ ShopCard ShopCard::Build(Node* parent, std::string name, const std::string& pict
   window->Add<Mask>(28);
   const Vec2 room = pane->LocalRect().Size();
   Node* rays = MakeRays(window, {0, 10}, room.x * 1.35f);
-  Skin::Picture(pane, picture)->node->Place(Anchor::Top, {0, -4}, Vec2{room.y, room.y} * 0.82f);
+  Skin::Picture(pane, picture)->node->Place(Anchor::Top, {0, -4}, Vec2{room.y, room.y} * 0.78f);
   return {button, pane, rays};
 }
 

@@ -1,0 +1,24 @@
+// What the tests of the two shops share.
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "game/game_controller.h"
+#include "play/play_test.h"
+#include "player/player_manager.h"
+#include "screens/menu/menu_screen.h"
+#include "ui/popup.h"
+
+// Where to tap a node, whether or not it would answer.
+inline Vec2 PixelOf(const Node* node) { return FlipY(Camera::Main().WorldToScreen(node->WorldRect().Center())); }
+
+// The calendar, or the news of a collection item.
+inline void CloseMenuPopups(Harness& game) {
+  MenuScreen* menu = GameController::game->menuScreen;
+  game.Step(1);
+  for (int i = 0; i < 10 && menu->ui.commonPopup->Visible(); ++i) {
+    menu->HideDailyRewardsOnlineDialog(true);
+    menu->HideNewCollectionDialog();
+    game.Step(3);
+  }
+}
