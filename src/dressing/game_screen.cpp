@@ -49,6 +49,7 @@ void GameScreen::Awake() {
   ui.showLegend_Button->onClick.Set([this] { ui.legendContentRT->Active() ? HideLegend(false) : ShowLegend(); });
   ui.showHideBtn->onClick.Set([this] { SwitchSidePanelVisibility(); });
   ui.share_ReturnToMenuButton->onClick.Set([] { GameController::game->ShowMenuScreen(false, true); });
+  BuildParts();
   BindCategories();
   BindFashionTips();
   Localization::OnLanguageChanged().Add([self = Handle(this)] {
@@ -72,6 +73,7 @@ void GameScreen::ReloadCommon(Mode mode) {
   freestyle = mode == Mode::DressingRoom;
   characterBody->ResetCharacter(true, false);
 
+  ResetParts();
   ui.autodress_Popup->HideAtOnce();
   SetOpenCategory(Category::kNone);
   ui.ShowEventInfo(!freestyle);

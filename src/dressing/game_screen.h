@@ -12,11 +12,23 @@
 #include "ui/scroll_recycler.h"
 
 class CharacterBody;
+class NewResult;
+class RewardPopup;
+class SavedOutfits;
+class ScreenshotShare;
 
 class GameScreen : public Component {
  public:
   GameScreenUI ui{};
   CharacterBody* characterBody = nullptr;
+  NewResult* newResult = nullptr;
+  RewardPopup* rewardsPopup = nullptr;
+  SavedOutfits* savedOutfits = nullptr;
+  ScreenshotShare* screenshotShare = nullptr;
+
+  // What the last show paid: coins, gems, and the wearables and boxes shown as prizes.
+  int moneyToAdd = 0, diamondsToAdd = 0;
+  ItemList rewardsList;
 
   // In the dressing room.
   bool freestyle = false;
@@ -38,7 +50,7 @@ class GameScreen : public Component {
   void RefreshUndoRedo();
   void CheckForReview();
 
-  // The side panel and the reward popup.
+  // The side panel and the hair colours.
   void HideAll(Action onComplete = nullptr);
   // Every button around the heroine, the legend and the hair colours.
   void HideSideButtons(bool instant = false);
@@ -64,7 +76,12 @@ class GameScreen : public Component {
   void AutodressPopupShow(bool premium);
   void AutodressPopupHide();
 
+  // Closes the topmost popup, or leaves for the menu.
+  void OnBackKey();
+
  private:
+  // A show is judged once, and left once.
+  enum class ShowPhase { Dressing, Judging, Rewarded, Over };
   enum class Mode { Event, DressingRoom, Tutorial };
 
   void Awake() override;
@@ -96,6 +113,21 @@ class GameScreen : public Component {
   void GrantTip(const WearableItem& item);
   void RefreshAutodressOffer() const;
 
+  void BuildParts();
+  void ResetParts();
+
+  // A show, in order. Input is blocked from the submission until the Continue button appears.
+  void Submit();
+  void GrantEventReward();
+  Task ShowRatingView();
+  void ResultPopup();
+  Task PresentRewards();
+  void CountWinnings();
+  int BonusAmount(bool gems) const;
+  void DoubleReward(bool gems);
+  void ContinueAfterRewards();
+
+  ShowPhase showPhase_ = ShowPhase::Dressing;
   Mode mode_ = Mode::Event;
   Category::Tab tab_ = Category::Tab::Body;
   // The event's key attributes as the tags show them.

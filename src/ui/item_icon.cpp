@@ -95,8 +95,8 @@ void ItemIcon::Load() {
   for (const Layer& layer : layers_) {
     if (layer.model) continue;
     ++pending_;
-    DataManager::GetSpriteFromBundleAsync(layer.image, layer.sprite.spritePath, stillWanted,
-                                          [this] { OnCompleteSprite(); });
+    DataManager::GetSpriteFromBundleAsync(
+        layer.image, layer.sprite.spritePath, stillWanted, [this] { OnCompleteSprite(); }, detail);
   }
   OnCompleteSprite();
 }
@@ -131,6 +131,13 @@ std::vector<Image*> ItemIcon::Slots() const {
     if (!layer.model) slots.push_back(layer.image);
   }
   return slots;
+}
+
+Image* ItemIcon::ImageOf(const std::string& spritePath) const {
+  for (const Layer& layer : layers_) {
+    if (layer.sprite.spritePath == spritePath) return layer.image;
+  }
+  return nullptr;
 }
 
 void ItemIcon::SetTint(Color color) {

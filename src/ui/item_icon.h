@@ -6,6 +6,7 @@
 
 #include "data/items.h"
 #include "engine/core/action.h"
+#include "engine/render/content_store.h"
 #include "engine/scene/component.h"
 
 class Image;
@@ -15,6 +16,8 @@ class ItemIcon : public Component {
   // The box that an item is fitted into, around the node's centre. The model reaches beyond it, so mask the node.
   Vec2 iconMaxSize{222, 239};
   Action onLoaded;
+  // Thumbnails are too coarse for a large tile.
+  ContentStore::Detail detail = ContentStore::Detail::Thumbnail;
 
   // Hides the picture until Load has run and ended. A load that is still on its way is ignored from now on.
   void Bind(const WearableItem& item);
@@ -29,6 +32,8 @@ class ItemIcon : public Component {
 
   // The item's layers, nearest first.
   std::vector<Image*> Slots() const;
+  // A layer of the item or of the model; null when there is none.
+  Image* ImageOf(const std::string& spritePath) const;
 
  private:
   struct Layer {

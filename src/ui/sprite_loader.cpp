@@ -40,7 +40,7 @@ void GetSpriteFromBundleAsync(Image* image, const std::string& path, Action onCo
 }
 
 void GetSpriteFromBundleAsync(Image* image, const std::string& path, std::function<bool()> stillWanted,
-                              Action onComplete) {
+                              Action onComplete, Detail detail) {
   const auto finish = [target = Handle(image), stillWanted, onComplete](SpritePtr sprite) {
     if (!target || !stillWanted()) return;
     if (sprite) target->sprite = std::move(sprite);
@@ -50,7 +50,7 @@ void GetSpriteFromBundleAsync(Image* image, const std::string& path, std::functi
     image->sprite = std::move(reserved);
     Scenes::Root()->Start(RunTwoFramesLater([finish] { finish(nullptr); }));
   } else {
-    CountedLoad(path, Detail::Thumbnail, finish);
+    CountedLoad(path, detail, finish);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/action.h"
+#include "engine/render/content_store.h"
 
 class Image;
 class SpriteRenderer;
@@ -21,7 +22,7 @@ void GetSpriteFromBundleAsync(Image* image, const std::string& path, Action onCo
 // For tiles: takes the thumbnail where there is one, knows the paths of "avatar/figure.h", and drops the answer when
 // the image is gone or `stillWanted` says no.
 void GetSpriteFromBundleAsync(Image* image, const std::string& path, std::function<bool()> stillWanted,
-                              Action onComplete);
+                              Action onComplete, ContentStore::Detail detail = ContentStore::Detail::Thumbnail);
 
 // `onComplete` runs only while the renderer exists.
 SpriteRenderer* GetSpriteFromBundleAsync(SpriteRenderer* renderer, const std::string& path, Action onComplete = {});

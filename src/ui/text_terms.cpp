@@ -58,6 +58,8 @@ std::string GetEventTranslation(std::int64_t eventID, const std::vector<const Ca
 }
 
 std::string GetWearableTranslation(const WearableItem& item) {
+  // Not from the catalogue: the preview of an outfit, whose name is in her language already.
+  if (item.ID == 0) return item.name;
   const auto name =
       Localization::Find(fmt::format("{}/{}_{}", item.AsCase() ? "Cases" : "Wearables", item.name, item.ID));
   if (name && !name->empty()) return *name;

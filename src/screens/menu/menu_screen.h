@@ -166,7 +166,6 @@ class MenuScreen : public Component {
   Task FlyCollectionItemToItsCity();
 
   bool CloseMenuPopup();
-  void CloseDressingPopup();
 
   std::deque<const WearableItem*> commonPopupQueue;
   TaskHandle newCaseRequest_, outfitRequest_, calendarRequest_;

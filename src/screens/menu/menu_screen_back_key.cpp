@@ -35,7 +35,7 @@ bool MenuScreen::HandleBackKey() {
   } else if (ui.menuCanvas->Enabled()) {
     return CloseMenuPopup();
   } else if (game->gameScreen->ui.gameCanvas->Enabled()) {
-    CloseDressingPopup();
+    game->gameScreen->OnBackKey();
   } else {
     return false;
   }
@@ -62,13 +62,4 @@ bool MenuScreen::CloseMenuPopup() {
     return false;
   }
   return true;
-}
-
-void MenuScreen::CloseDressingPopup() {
-  GameScreen* dressing = GameController::game->gameScreen;
-  if (dressing->ui.autodress_Popup->Visible()) {
-    dressing->AutodressPopupHide();
-  } else {
-    GameController::game->ShowMenuScreen(false, true);
-  }
 }

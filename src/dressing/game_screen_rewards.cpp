@@ -1,0 +1,157 @@
+// Paying for a show, presenting what it won, doubling a reward for a video, and moving on.
+#include "data/data_manager.h"
+#include "dressing/game_screen.h"
+#include "dressing/new_result.h"
+#include "dressing/reward_popup.h"
+#include "engine/core/random.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "game/tutorial/tutorial.h"
+#include "rules/event_rewards.h"
+#include "rules/rating_system.h"
+#include "rules/tasks.h"
+#include "screens/boxes/case_opening_screen.h"
+#include "services/ads_controller.h"
+#include "services/analytics_events.h"
+#include "services/game_sounds.h"
+#include "ui/currency_sprite_anim.h"
+#include "ui/popup.h"
+#include "ui/screen_scaling.h"
+#include "ui/state_button.h"
+#include "ui/text_utils.h"
+#include "ui/top_panel.h"
+#include "util/delay.h"
+
+namespace {
+
+constexpr int kTutorialCoins = 100, kTutorialGems = 10, kStageOpenBox = 6;
+constexpr std::int64_t kTutorialBoxID = 63746052212179;
+constexpr int kLeastBonusCoins = 50, kLeastBonusGems = 3, kGemOfferPercent = 40;
+constexpr int kMostBurstSprites = 12, kLeastGemSprites = 10, kBonusCoinSprites = 25;
+constexpr float kBurstRadius = 60;
+
+void Earn(int amount, bool gems) {
+  (gems ? PlayerManager::Data.currentDiamonds : PlayerManager::Data.currentMoney) += amount;
+  if (amount != 0) AnalyticsEvents::TrackCurrencyIncome(amount, gems, false);
+  PlayerManager::ProcessDailyTask_Add(gems ? DailyRewardType::COLLECT_X_GEMS : DailyRewardType::COLLECT_X_COINS,
+                                      amount);
+}
+
+void ReportShow() {
+  const GameController* game = GameController::game;
+  AnalyticsEvents::LevelUp(PlayerManager::GetTotalStars(), PlayerManager::Data.currentMoney,
+                           PlayerManager::Data.currentDiamonds);
+  if (Tutorial::IN_PROGRESS) return;
+  AnalyticsEvents::LevelFinished(game->currentCampaign->campaignName, game->GetCurrentEvent().eventName,
+                                 RatingSystem::GetTotalStars(), RatingSystem::GetTotalScore());
+}
+
+Vec2 PlaceOf(const Text* counter) { return CanvasUtils::WorldToCanvas(counter->node->WorldPosition()); }
+
+}  // namespace
+
+void GameScreen::GrantEventReward() {
+  EventSaveItem& record = GameController::game->GetCurrentEventSaveItem();
+  const int stars = RatingSystem::GetTotalStars(), previousStars = record.previousHighestStarsCount;
+  const bool firstReward = !std::exchange(record.zeroStarsRewardReceived, true);
+  const EventRewards reward = RewardFor(GameController::game->GetCurrentEvent(), stars, previousStars, firstReward);
+  PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_STARS, std::max(stars - previousStars, 0));
+
+  moneyToAdd = Tutorial::IN_PROGRESS ? kTutorialCoins : reward.money;
+  diamondsToAdd = Tutorial::IN_PROGRESS ? kTutorialGems : reward.diamonds;
+  Earn(moneyToAdd, false);
+  Earn(diamondsToAdd, true);
+
+  rewardsList = reward.wearableItems;
+  rewardsList.insert(rewardsList.end(), reward.lootboxItems.begin(), reward.lootboxItems.end());
+  for (const WearableItem* item : rewardsList) PlayerManager::Inventory().AddItem(*item);
+  ReportShow();
+  if (!Tutorial::IN_PROGRESS) return;
+  // The tutorial's box is opened straight away, and never enters the closet.
+  rewardsList = {DataManager::GetCaseItemByID(kTutorialBoxID)};
+  std::erase(rewardsList, nullptr);
+}
+
+void GameScreen::ResultPopup() {
+  HideAll([this] {
+    rewardsPopup->Reload();
+    rewardsPopup->SetHeightAuto(static_cast<int>(rewardsList.size()));
+    rewardsPopup->popup->Show([this] { node->Start(PresentRewards()); });
+  });
+}
+
+Task GameScreen::PresentRewards() {
+  co_await rewardsPopup->AnimateStarsOn(RatingSystem::GetTotalStars(), RatingSystem::Is_10_10_10_Rating());
+  co_await rewardsPopup->ShowCoinsDiamonds(diamondsToAdd > 0);
+  CountWinnings();
+  co_await WaitForSeconds(moneyToAdd > 0 ? 1.9f : 0);
+  co_await rewardsPopup->ShowRewards(rewardsList);
+  co_await WaitForSeconds(0.65f);
+  if (!Tutorial::IN_PROGRESS) {
+    const bool gems = diamondsToAdd > 0 && Random::Range(0, 100) < kGemOfferPercent;
+    if (gems || moneyToAdd > 0) rewardsPopup->ShowDoubleReward(gems, BonusAmount(gems));
+    co_await WaitForSeconds(0.15f);
+  }
+  rewardsPopup->ShowContinue(Tutorial::IN_PROGRESS);
+  showPhase_ = ShowPhase::Rewarded;
+  GameController::BlockUI(false);
+}
+
+void GameScreen::CountWinnings() {
+  GameSounds::PlaySfx_CoinsGemsAccumulate();
+  TextUtils::AnimateValue(rewardsPopup->coinsTxtVal, moneyToAdd, 1.1f);
+  TextUtils::AnimateValue(rewardsPopup->diamondsTxtVal, diamondsToAdd, 0.5f);
+  const Action flyToTopBar = [this] {
+    if (moneyToAdd > 0) {
+      CurrencySpriteAnim::ShowCoinsAnim(PlaceOf(rewardsPopup->coinsTxtVal), kBurstRadius,
+                                        std::min(moneyToAdd, kMostBurstSprites));
+    }
+    if (diamondsToAdd > 0) {
+      CurrencySpriteAnim::ShowGemsAnim(PlaceOf(rewardsPopup->diamondsTxtVal), kBurstRadius,
+                                       std::clamp(diamondsToAdd, kLeastGemSprites, kMostBurstSprites));
+    }
+  };
+  Delay::Execute(node, flyToTopBar, 0.5f);
+  GameController::game->ReloadTopPanelData(1.15f);
+}
+
+int GameScreen::BonusAmount(bool gems) const {
+  return gems ? std::max(diamondsToAdd, kLeastBonusGems) : std::max(moneyToAdd, kLeastBonusCoins);
+}
+
+void GameScreen::DoubleReward(bool gems) {
+  Node* offer = (gems ? rewardsPopup->rewardsPopup_DoubleGems : rewardsPopup->rewardsPopup_DoubleCoins)->node;
+  const Action pay = [this, offer, gems, amount = BonusAmount(gems)] {
+    if (!offer->Active()) return;
+    offer->SetActive(false);
+    Earn(amount, gems);
+    GameController::game->ReloadTopPanelData();
+    PlayerManager::SaveInternal();
+
+    Text* counter = gems ? rewardsPopup->diamondsTxtVal : rewardsPopup->coinsTxtVal;
+    TextUtils::AnimateValue(counter, SaturatingAdd(gems ? diamondsToAdd : moneyToAdd, amount), 0.5f, nullptr, true);
+    if (gems) {
+      CurrencySpriteAnim::ShowGemsAnim(PlaceOf(counter), kBurstRadius, amount);
+    } else {
+      CurrencySpriteAnim::ShowCoinsAnim(PlaceOf(counter), kBurstRadius, kBonusCoinSprites);
+    }
+  };
+  AdsController::ShowRewardedVideo(pay, gems ? "resultDiamonds" : "resultCoins");
+}
+
+void GameScreen::ContinueAfterRewards() {
+  if (showPhase_ != ShowPhase::Rewarded) return;
+  showPhase_ = ShowPhase::Over;
+  GameController* game = GameController::game;
+  newResult->FadeOut();
+  rewardsPopup->popup->Hide([this] { rewardsPopup->Reload(); });
+  if (const WearableItemCase* box = DataManager::GetCaseIfAny(rewardsList)) {
+    game->caseOpeningScreen->onComplete = [game] { game->ShowMenuScreen(true, true); };
+    game->caseOpeningScreen->Show(box, false);
+  } else {
+    game->ShowMenuScreen(false, true);
+  }
+  if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(kStageOpenBox);
+  game->topPanel->ui.settingsBtn->SetInteractable(true);
+}

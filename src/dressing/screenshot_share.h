@@ -1,0 +1,39 @@
+// Takes a picture of the heroine alone on the runway, from the dressing room or from a show's rewards, and offers to
+// share it. Input is blocked until the picture shows.
+#pragma once
+
+#include "engine/render/picture.h"
+#include "engine/scene/component.h"
+#include "engine/scene/task.h"
+
+class Button;
+class GameScreen;
+class Image;
+class Popup;
+
+class ScreenshotShare : public Component {
+ public:
+  // Hidden, over all of the screen.
+  static ScreenshotShare* Build(GameScreen* screen);
+
+  Popup* popup = nullptr;
+
+  void ShareScreen();
+  void Hide();
+  // The whole screen flashes white, up to that opacity.
+  void Flash(float alpha);
+
+ private:
+  Task CaptureDressingRoom();
+  Task CaptureOverRewards();
+  Task TakePicture(int settleFrames);
+  void ClickShutter();
+  void ShowPicture();
+  void Share();
+
+  GameScreen* screen_ = nullptr;
+  Image *share_CapturedImage = nullptr, *share_ScreenshotFade = nullptr;
+  Button* share_ShareScreenshot = nullptr;
+  Picture picture_;
+  TaskHandle capture_;
+};
