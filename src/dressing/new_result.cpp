@@ -19,7 +19,7 @@ namespace {
 constexpr float kPauseSeconds = 0.75f;
 constexpr std::array kLightDelaySeconds{0.0f, 0.25f, 0.55f};
 // Each beam sweeps between two angles, and rests midway.
-constexpr std::array<Vec2, 3> kSweepDegrees{{{2, 30}, {11, -11}, {-2, -30}}};
+constexpr std::array<Vec2, 3> kSweepDegrees{{{2, 30}, {7, -16}, {-2, -30}}};
 
 }  // namespace
 
@@ -27,6 +27,7 @@ void NewResult::ShowResult(const std::string& eventName, std::array<EventItemAtt
                            Action onComplete) {
   HideAtOnce();
   node->SetActive(true);
+  captions_->alpha = 1;
   eventNameText->SetText(eventName);
   // Which attribute weighs most stays the judges' secret.
   NumbersUtils::Shuffle(attributes);
@@ -59,6 +60,7 @@ Task NewResult::Reveal(Action onComplete) {
   co_await WaitForSeconds(kPauseSeconds);
   for (Particles* effect : ps) effect->Stop();
   Run(onComplete);
+  Tween(captions_).Alpha(0, 0.3f).Delay(0.2f);
   co_await WaitForSeconds(kPauseSeconds);
   RestLights();
 }

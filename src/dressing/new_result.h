@@ -33,6 +33,8 @@ class NewResult : public Component {
   void StartLights();
   void RestLights();
 
+  // The name and the attributes, which make way for the top bar and the rewards.
+  CanvasGroup* captions_ = nullptr;
   Text* eventNameText = nullptr;
   std::array<Image*, 3> topColorOrnamentsIMG{}, topOrnamentIcon{}, lights{};
   std::array<Text*, 3> topOrnamentText{};

@@ -67,7 +67,8 @@ Particles* AddSparks(Node* face) {
 }
 
 void AddDesk(Node* parent) {
-  Node* desk = Skin::Picture(parent, "ui/tab_bar")->node->Place(Anchor::Bottom, {}, {1000, kDeskHeight});
+  Node* desk = parent->AddChild("desk")->Place(Anchor::Bottom, {}, {1000, kDeskHeight});
+  Skin::Ground(desk, "ui/button_purple")->node->Stretch(0, 0, 0, -50);
   Skin::Term(desk, "Result_Judges", 42, Ink::Light)->node->Stretch(130, 14, 130, 4);
   for (const float x : {-420.0f, 420.0f})
     Skin::Picture(desk, "ui/star")->node->Place(Anchor::Center, {x, -4}, {56, 56});
@@ -83,21 +84,24 @@ NewResult* NewResult::Build(Node* screen) {
   Node* stage = root->AddChild("stage")->Stretch();
   stage->Add<Canvas>(SortingLayer::Backdrop, 1);
   Skin::Picture(stage, "backdrops/runway");
-  result->lights = {AddBeam(stage, -500, Color::Hex(0xffb8e2)), AddBeam(stage, 0, kWarmLight),
+  result->lights = {AddBeam(stage, -500, Color::Hex(0xffb8e2)), AddBeam(stage, 110, kWarmLight),
                     AddBeam(stage, 500, Color::Hex(0xb8dcff))};
   Skin::Ground(stage, "ui/shadow")->node->Place(Anchor::Center, {0, -516}, {400, 80});
   result->ps = {AddFlashes(stage, -410), AddFlashes(stage, 410), AddGlitter(stage)};
 
-  Node* ribbon = Skin::Picture(root, "ui/header")->node->Place(Anchor::Top, {0, -28}, {900, 124});
+  Node* captions = root->AddChild("captions")->Stretch();
+  result->captions_ = captions->Add<CanvasGroup>();
+  Node* ribbon = Skin::Picture(captions, "ui/header")->node->Place(Anchor::Top, {0, -28}, {900, 124});
   result->eventNameText = Skin::Label(ribbon, {}, 54, Ink::Light);
   result->eventNameText->node->Stretch(96, 12, 96, 30);
 
-  Node* theme = root->AddChild("theme")->Place(Anchor::TopLeft, {16, -180}, {230, 700});
+  Node* theme = captions->AddChild("theme")->Place(Anchor::TopLeft, {16, -180}, {230, 700});
   Skin::Term(theme, "Result_Theme", 38, Ink::Light)->node->StretchTop(0, 56);
   for (int i = 0; i < 3; ++i) {
     Image* medallion = result->topColorOrnamentsIMG[i] = Skin::Picture(theme, "ui/ornament");
     medallion->node->Place(Anchor::Top, {0, -64.0f - i * 206}, {164, 164});
-    result->topOrnamentIcon[i] = Skin::Icon(medallion->node, "fancy", 76, Palette::kInk);
+    Skin::Picture(medallion->node, "ui/circle", Palette::kPanel)->node->size = {104, 104};
+    result->topOrnamentIcon[i] = Skin::Icon(medallion->node, "fancy", 70, Palette::kInk);
     Node* tag = Skin::Picture(medallion->node, "ui/pill_dark")->node->PlaceCenter(Anchor::Bottom, {0, 4}, {220, 56});
     result->topOrnamentText[i] = Skin::Label(tag, {}, 30, Ink::Light);
     result->topOrnamentText[i]->node->Stretch(12, 0, 12, 0)->Add<Localize>("", Localize::Case::Upper);

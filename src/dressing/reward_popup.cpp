@@ -36,6 +36,7 @@ Motion ShowCurrency(Node* rays, Node* holder) {
 void RewardPopup::Reload() {
   node->StopTasks();
   title->node->Get<Localize>()->SetTerm("Result_Title");
+  gift->SetActive(true);
   coinsTxtVal->SetText("0");
   diamondsTxtVal->SetText("0");
   for (Node* part :
@@ -45,7 +46,7 @@ void RewardPopup::Reload() {
     part->SetActive(false);
   }
   for (Node* holder : {coinsHolderRT, diamondsHolderRT}) Shrink(holder);
-  for (Node* rays : {coinsRaysRT, diamondsRaysRT, starRaysRT}) StopRays(rays->SetScale(0));
+  for (Node* rays : {coinsRaysRT, diamondsRaysRT, starRaysRT, prizeRaysRT}) StopRays(rays->SetScale(0));
   for (Particles* cannon : confetti) cannon->Stop(true);
   for (StarFXCustom* star : starsOn) {
     Tween(star->outlineImg).Kill();
@@ -97,6 +98,7 @@ void RewardPopup::ShowVerdict(int stars, bool is101010) {
 }
 
 Task RewardPopup::ShowCoinsDiamonds(bool showGems) {
+  gift->SetActive(false);
   coinsBgRT->position.x = showGems ? kCoinsBesideGemsX : 0;
   if (showGems) ShowCurrency(diamondsRaysRT, diamondsHolderRT);
   co_await ShowCurrency(coinsRaysRT, coinsHolderRT);
@@ -105,6 +107,8 @@ Task RewardPopup::ShowCoinsDiamonds(bool showGems) {
 Task RewardPopup::ShowRewards(ItemList items) {
   const int count = static_cast<int>(std::min(items.size(), rewards.size()));
   rewardBarRT->position.x = (count - 1) * -kHalfTilePitch;
+  Pop(prizeRaysRT);
+  TurnRays(prizeRaysRT, 0.4f);
   Motion last;
   for (int i = 0; i < count; ++i) {
     rewards[i]->node->position.x = 2 * kHalfTilePitch * i;

@@ -46,9 +46,11 @@ class RewardPopup : public Component {
   Node* starRaysRT = nullptr;
   std::array<Particles*, 2> confetti{};
   Text* title = nullptr;
+  // Holds the place of the winnings while the stars light up.
+  Node* gift = nullptr;
   Node *coinsBgRT = nullptr, *coinsHolderRT = nullptr, *coinsRaysRT = nullptr;
   Node *diamondsHolderRT = nullptr, *diamondsRaysRT = nullptr;
-  Node *prizeTray = nullptr, *rewardBarRT = nullptr;
+  Node *prizeTray = nullptr, *prizeRaysRT = nullptr, *rewardBarRT = nullptr;
   std::array<InventoryItemButton*, 4> rewards{};
   Text *rewardsPopup_DoubleCoinsValue = nullptr, *rewardsPopup_DoubleGemsValue = nullptr;
 };

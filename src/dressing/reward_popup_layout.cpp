@@ -2,6 +2,7 @@
 // the tray of prizes fits between them when it grows.
 #include "dressing/reward_popup.h"
 #include "engine/render/particles.h"
+#include "engine/tween/tween.h"
 #include "ui/inventory_item_button.h"
 #include "ui/popup.h"
 #include "ui/rays.h"
@@ -81,6 +82,9 @@ RewardPopup* RewardPopup::Build(Node* screen) {
   Node* display = Skin::Picture(content, "ui/round", Palette::kPurple)->node->StretchTop(196, 276, kMargin);
   display->Add<Mask>(28);
   Skin::Ground(display, "ui/fade_down", Palette::kPink.WithAlpha(0.55f));
+  self->gift = Skin::Picture(display, "ui/gift")->node;
+  self->gift->rotation = -7;
+  Tween(self->gift).Rotation(7, 0.22f).Ease(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
   const Winnings coins = AddWinnings(display, "ui/coin", 0, kPaleGold);
   const Winnings gems = AddWinnings(display, "ui/gem", 153, Color::Hex(0xa8e4ff));
   self->coinsBgRT = coins.place;
@@ -90,6 +94,8 @@ RewardPopup* RewardPopup::Build(Node* screen) {
       std::tie(gems.rays, gems.holder, gems.amount);
 
   self->prizeTray = Skin::Picture(content, "ui/inset")->node->StretchTop(494, 344, kMargin);
+  self->prizeTray->Add<Mask>(30);
+  self->prizeRaysRT = MakeRays(self->prizeTray, {0, -32}, 900, Palette::kGold.WithAlpha(0.8f));
   Skin::Term(self->prizeTray, "Result_Prizes", 42)->node->StretchTop(16, 64, 40);
   self->rewardBarRT = self->prizeTray->AddChild("rewardBarRT")->Place(Anchor::Center, {0, -32}, {});
   for (InventoryItemButton*& tile : self->rewards) tile = InventoryItemButton::Create(self->rewardBarRT, "prize");

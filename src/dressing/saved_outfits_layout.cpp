@@ -14,7 +14,7 @@ using Skin::Hue;
 
 constexpr Vec2 kPopupSize{1068, 1250};
 constexpr float kCardPitch = 475, kFirstCardX = 50;
-constexpr float kTileScale = 1.75f, kTileExtraHeight = 180, kButtonRowHeight = 136;
+constexpr float kTileScale = 1.75f, kTileExtraHeight = 180, kAttributeRoom = 36, kButtonRowHeight = 136;
 constexpr Vec2 kTileSize = InventoryItemButton::kSize + Vec2{0, kTileExtraHeight};
 constexpr Vec2 kCardSize = kTileSize * kTileScale + Vec2{0, kButtonRowHeight};
 
@@ -68,7 +68,10 @@ SavedOutfits::Card SavedOutfits::AddCard(int index) {
 
   InventoryItemButton* tile = InventoryItemButton::Create(card, "preview");
   tile->node->Place(Anchor::Top, {}, kTileSize)->SetScale(kTileScale);
-  tile->itemIcon->iconMaxSize.y += kTileExtraHeight;
+  // She stands a little to the right, clear of the attributes.
+  tile->itemIcon->node->position.x += kAttributeRoom / 2;
+  tile->itemIcon->node->size.x -= kAttributeRoom;
+  tile->itemIcon->iconMaxSize += Vec2{-kAttributeRoom, kTileExtraHeight};
   tile->itemIcon->detail = ContentStore::Detail::Full;
   tile->SetFrame(static_cast<int>(RarityItem::NOBLE));
 

@@ -1,4 +1,4 @@
-// The look of the share popup: the picture as a photograph, a little askew.
+// The look of the share popup: the picture as a photograph with stickers.
 #include "dressing/game_screen.h"
 #include "dressing/screenshot_share.h"
 #include "ui/popup.h"
@@ -23,7 +23,6 @@ ScreenshotShare* ScreenshotShare::Build(GameScreen* screen) {
 
   Node* mat = Skin::Picture(content, "ui/inset")->node->Stretch(62, 108, 62, 206);
   Node* paper = Skin::Picture(mat, "ui/card")->node->Place(Anchor::Center, {}, {0, kPhotoHeight + 2 * kPhotoBorder});
-  paper->rotation = 2;
   self->share_CapturedImage = Skin::EmptyPicture(paper, "share_CapturedImage");
   self->share_CapturedImage->node->Place(Anchor::Center, {0, 3}, {0, kPhotoHeight});
   Skin::Picture(paper, "ui/heart")->node->PlaceCenter(Anchor::BottomRight, {-24, 60}, {130, 130})->rotation = -16;
