@@ -58,7 +58,8 @@ void CaseOpeningScreen::Awake() {
   BuildBox(node);
   BuildCards(node);
   BuildPrompts(node);
-  flash = node->AddChild("flash")->Stretch()->Add<Image>(nullptr, Color::Hex(0xffe2c4));
+  flash = Skin::Picture(node, "ui/glow", Color::Hex(0xfffbe6));
+  flash->node->Place(Anchor::Center, kFloor + Vec2{0, kMouthHeight}, {2400, 2400});
   Hide();
 }
 

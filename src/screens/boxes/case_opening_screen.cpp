@@ -176,8 +176,8 @@ void CaseOpeningScreen::Reveal() {
   casePictures->SetScale(1)->rotation = 0;
   Tween(casePictures).ScaleY(1.3f, 0.17f).Ease(Ease::Linear).Loops(2, Loop::Yoyo);
   burstParticles->Play();
-  flash->color.a = 0.9f;
-  Tween(flash).Alpha(0, 0.3f);
+  flash->color.a = 1;
+  Tween(flash).Alpha(0, 0.4f).Ease(Ease::InQuad);
 
   FanOutCards();
   Tween(pickOneItemText_RT).Scale(1, 0.3f).Ease(Ease::OutBack).OnComplete([] { GameController::BlockUI(false); });

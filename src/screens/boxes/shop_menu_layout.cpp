@@ -22,6 +22,14 @@ constexpr int kShelfPlaces[ShopMenu::kShelves] = {0, 2, 1, 3, 4};
 static_assert(kShelfPlaces[Tutorial::starterBoxListIndex / ShopMenu::kSlotsPerShelf] == 1);
 constexpr std::uint32_t kAwningColors[ShopMenu::kShelves] = {0xf06cb2, 0x62aef0, 0x4cc9a8, 0xa873e0, 0xf5b53c};
 
+// These are often grey, so their labels have an outline that suits either ground.
+Skin::LabelledButton ShopButton(Node* parent, std::string name, Skin::Hue hue, float textSize) {
+  const Skin::LabelledButton made = Skin::TextButton(parent, std::move(name), hue, {}, textSize);
+  made.label->outlineColor = Palette::kInk;
+  made.label->style.wrap = false;
+  return made;
+}
+
 }  // namespace
 
 void ShopMenu::Awake() {
@@ -79,20 +87,18 @@ void ShopMenu::BuildSlot(Node* shelf, float x) {
   slot.lockText->node->Stretch(24, 0, 94, 0);
   Skin::Picture(slot.lockInfoTxt, "ui/star")->node->Place(Anchor::Right, {-36, 2}, {62, 62});
 
-  const auto [buy, buyText] = Skin::TextButton(slot.root, "boxesBuyBtns" + index, Skin::Hue::Green, {}, 40);
+  const auto [buy, buyText] = ShopButton(slot.root, "boxesBuyBtns" + index, Skin::Hue::Green, 40);
   buy->node->Place(Anchor::Center, {0, kButtonY}, kSlotButtonSize);
   boxesBuyBtns.push_back(buy);
   slot.buyText = buyText;
-  slot.buyText->style.wrap = false;
 
-  slot.open = MakeOpenButton(slot.root, "boxesOpenBtns" + index, 60);
+  slot.open = MakeOpenButton(slot.root, "boxesOpenBtns" + index, 54);
   slot.open.button->node->Place(Anchor::Center, {0, kButtonY}, kSlotButtonSize);
   boxesOpenBtns.push_back(slot.open.button);
 }
 
 ShopMenu::OpenButton ShopMenu::MakeOpenButton(Node* parent, std::string name, float textSize) {
-  const auto [button, label] = Skin::TextButton(parent, std::move(name), Skin::Hue::Pink, {}, textSize);
-  label->style.wrap = false;
+  const auto [button, label] = ShopButton(parent, std::move(name), Skin::Hue::Pink, textSize);
   Node* badge = Skin::Picture(button->node, "ui/badge_dot")->node->PlaceCenter(Anchor::TopRight, {-14, -14}, {60, 60});
   Text* count = Skin::Label(badge, {}, 32, Skin::Ink::Light);
   count->style.wrap = false;
@@ -102,8 +108,8 @@ ShopMenu::OpenButton ShopMenu::MakeOpenButton(Node* parent, std::string name, fl
 void ShopMenu::BuildPopup() {
   boxDetailPopup = node->AddChild("boxDetailPopup")->Stretch()->Add<BoxDetailPopup>();
   Node* footer = boxDetailPopup->footer;
-  const auto buy = Skin::TextButton(footer, "boxDetailPopup_Buy", Skin::Hue::Green, {}, 52);
-  const auto video = Skin::TextButton(footer, "boxDetailPopup_Video", Skin::Hue::Pink, {}, 75);
+  const auto buy = ShopButton(footer, "boxDetailPopup_Buy", Skin::Hue::Green, 52);
+  const auto video = ShopButton(footer, "boxDetailPopup_Video", Skin::Hue::Pink, 75);
   boxDetailPopup_Buy = buy.button;
   popupBuyText_ = buy.label;
   boxDetailPopup_Video = video.button;
