@@ -67,11 +67,15 @@ std::string GetWearableTranslation(const WearableItem& item) {
   return item.name;
 }
 
-std::string GetWearableTypeTranslation_Common(std::string enumeratorName) {
+std::string GetWearableTypeTerm(std::string enumeratorName) {
   std::erase(enumeratorName, '_');
   std::string term = FirstLetterToUpperCase(Unicode::ToLower(enumeratorName));
   if (term.find("Tattoo") != term.npos) term += 's';
-  return Localization::Translate(term);
+  return term;
+}
+
+std::string GetWearableTypeTranslation_Common(std::string enumeratorName) {
+  return Localization::Translate(GetWearableTypeTerm(std::move(enumeratorName)));
 }
 
 std::string FirstLetterToUpperCase(std::string_view text) {

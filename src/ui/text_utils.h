@@ -30,6 +30,7 @@ std::string GetEventTranslation(std::int64_t eventID, const std::vector<const Ca
 
 std::string GetWearableTranslation(const WearableItem& item);
 
+std::string GetWearableTypeTerm(std::string enumeratorName);
 std::string GetWearableTypeTranslation_Common(std::string enumeratorName);
 std::string GetWearableTypeTranslation(NamedEnum auto type) {
   return GetWearableTypeTranslation_Common(EnumName(type));

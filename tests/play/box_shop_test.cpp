@@ -26,13 +26,6 @@ const WearableItemCase& BoxIn(int slot) { return *DataManager::GetCaseItemByID(S
 std::string Named(const char* buttons, int slot) { return fmt::format("{}[{}]", buttons, slot); }
 int FirstSlotPaid(int priceType) { return DataManager::GetIndexOfItem(Setting().priceType, priceType); }
 
-int Copies(std::int64_t id) {
-  for (const OwnedItem& owned : DataManager::GetAllHeadBodyAestheticsCaseItems(PlayerManager::Inventory())) {
-    if (owned->ID == id) return owned.counterOfSameItems + 1;
-  }
-  return 0;
-}
-
 int AllCopies() {
   int copies = 0;
   for (const OwnedItem& owned : DataManager::GetAllHeadBodyAestheticsCaseItems(PlayerManager::Inventory())) {

@@ -12,6 +12,11 @@
 // Where to tap a node, whether or not it would answer.
 inline Vec2 PixelOf(const Node* node) { return FlipY(Camera::Main().WorldToScreen(node->WorldRect().Center())); }
 
+inline int Copies(std::int64_t id) {
+  const WearablesCombinedEntry* entry = PlayerManager::Inventory().wearablesCombined.Find(id);
+  return entry ? entry->counter + 1 : 0;
+}
+
 // The calendar, or the news of a collection item.
 inline void CloseMenuPopups(Harness& game) {
   MenuScreen* menu = GameController::game->menuScreen;

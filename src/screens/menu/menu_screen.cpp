@@ -75,6 +75,7 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
   switch (newState) {
     case MenuScreenState::DAILY_TASKS:
       SwitchTabCanvases({ui.dailyTasksScr});
+      ui.dailyTasksUI->OnTabShown();
       AdsController::ShowInterstitial("tabPress");
       SetTabColor(0);
       break;

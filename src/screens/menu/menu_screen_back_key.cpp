@@ -50,6 +50,8 @@ bool MenuScreen::CloseMenuPopup() {
     ui.dailyTasksUI->HidePopup();
   } else if (ui.collectionsPopup->Visible()) {
     ui.collectionsPopup->Hide();
+  } else if (closet->ConfirmSellVisible()) {
+    closet->ConfirmSell_Hide();
   } else if (closet->InfoDialogVisible()) {
     closet->HideInfoDialog();
   } else if (closet->FilterVisible()) {

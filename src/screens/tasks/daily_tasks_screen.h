@@ -1,15 +1,83 @@
-// The tasks tab and its reward-points shop.
+// The tasks tab: the four live tasks, which pay reward points by themselves, the basic tasks, which are collected for
+// coins or gems, and the shop whose rewards the points unlock. The task timers drive it; while another tab shows they
+// only pay the points and keep the badges right.
 #pragma once
 
-#include "engine/core/action.h"
+#include <array>
+#include <cstdint>
+#include <vector>
+
 #include "engine/scene/component.h"
 
-
+class Button;
+class DailyTasksEntry;
+class Image;
+class InventoryItemButton;
+class Popup;
+class ScrollView;
+class StateButton;
+class Text;
+struct DailyReward;
 
 class DailyTasksScreen : public Component {
  public:
+  static constexpr int kOfferCount = 9;
+
+  // From ShowPopup to the end of its hide.
   bool visiblePopup = false;
-  void InitRewardShop();
+
+  // The tutorial points at these. Each offer has a tile for an item and a button for coins or gems, and shows one.
+  Button *rewardsStoreBtn = nullptr, *popupCloseBtn = nullptr;
+  std::array<InventoryItemButton*, kOfferCount> popupItems{};
+  std::array<Button*, kOfferCount> coinDiamondBtn{};
+  std::array<Node*, kOfferCount> coinDiamondBtnCheckbox{};
+
+  // The menu calls it once it has switched to this tab.
+  void OnTabShown();
   void UpdateBasicRewardsUI(bool rescan);
+
+  void InitRewardShop();
+  void ShowPopup();
   void HidePopup();
+
+ private:
+  // The rest of an offer's place in the shop.
+  struct OfferParts {
+    Node *place, *glow, *lock;
+    Image* currencyIcon;
+    Text *valueText, *bottomText;
+    Button* claimBtn;
+  };
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  void BuildTabs();
+  void BuildLiveList();
+  void BuildRewardsBanner(Node* banner);
+  void BasicTasksScrollInit();
+  void BuildShop();
+  void BuildOffer(Node* grid, int index);
+
+  void SelectList(bool basic);
+  void AnimatePop(bool basic);
+  void PayLiveTask(int index);
+  void UpdateRewardsUI(std::int64_t timeLeft);
+  void UpdateSingleRewardsUI(std::int64_t timeLeft);
+  void UpdateCommonRewardsTimerUI(std::int64_t timeLeft);
+  void RescanNewTag();
+  void Collect(const DailyReward& shown);
+
+  void ShowOffer(int index);
+  void Claim(int index);
+
+  StateButton *liveTaskTabBtn = nullptr, *basicTaskTabBtn = nullptr;
+  Node *liveTaskGO = nullptr, *basicTaskGO = nullptr, *newTag_Rewards = nullptr, *newTag_Basic = nullptr;
+  Text *tasksTimer = nullptr, *taskSingleTimer = nullptr, *pointsBalanceVal = nullptr;
+  std::vector<DailyTasksEntry*> dailyTaskEntry, basicTaskEntry;
+  ScrollView* dailyTaskScrollView = nullptr;
+
+  Popup* shopPopup = nullptr;
+  Text *popup_Timer = nullptr, *pointsBalancePopup = nullptr;
+  std::array<OfferParts, kOfferCount> offerParts_{};
 };
