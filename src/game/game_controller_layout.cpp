@@ -8,6 +8,7 @@
 #include "screens/currency/free_coins_gems_popup.h"
 #include "screens/currency/shop_popup.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/outfit_of_the_day/outfit_of_the_day.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/store_rate_popup.h"
 #include "services/game_sounds.h"
@@ -64,6 +65,7 @@ void GameController::BuildScene() {
   menuScreen = AddScreen<MenuScreen>(canvas, "menuScreen");
   arenaMenuScreen = menuScreen->ui.arenaScr->node->Add<ArenaMenuScreen>();
   dailyRewardOnline = AddScreen<DailyRewardOnline>(canvas, "dailyRewardOnline");
+  AddScreen<OutfitOfTheDay>(canvas, "outfitOfTheDay");
   shopPopup = AddScreen<ShopPopup>(canvas, "shopPopup");
   freeCoinsGemsPopup = AddScreen<FreeCoinsGemsPopup>(canvas, "freeCoinsGemsPopup");
   settingsScreen = AddScreen<SettingsScreen>(canvas, "settingsScreen");

@@ -7,7 +7,9 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "game/game_controller.h"
 #include "platform/wall_clock.h"
+#include "screens/calendar/daily_reward_online.h"
 
 namespace {
 
@@ -27,6 +29,10 @@ PlayTest::PlayTest() {
 
 void PlayTest::Play(const std::function<void(Harness&)>& script) {
   Launch([&](Harness& game) {
+    if (!withCalendar) {
+      ASSERT_TRUE(game.StepUntil([] { return GameController::game != nullptr; }));
+      GameController::game->dailyRewardOnline->SetEnabled(false);
+    }
     game.FinishStartUp();
     script(game);
   });

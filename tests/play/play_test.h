@@ -26,6 +26,8 @@ class PlayTest : public testing::Test {
 
   // They apply to the runs that follow. The tutorial is skipped unless a test says otherwise.
   HarnessOptions options;
+  // Otherwise Play keeps the login calendar from showing itself, however far the clock moves.
+  bool withCalendar = false;
   std::vector<std::string> allowedErrors;
   // What a script puts here is still here after its run.
   Json kept = Json::object();

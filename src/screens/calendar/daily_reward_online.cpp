@@ -1,3 +1,153 @@
 #include "screens/calendar/daily_reward_online.h"
 
+#include "data/data_manager.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/scene/node.h"
+#include "engine/scene/time.h"
+#include "engine/text/localization.h"
+#include "engine/text/unicode.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/game_controller.h"
+#include "player/player_manager.h"
+#include "screens/boxes/case_opening_screen.h"
+#include "screens/boxes/shop_menu.h"
+#include "screens/calendar/daily_reward_online_item.h"
+#include "screens/menu/menu_screen.h"
+#include "services/ads_controller.h"
+#include "services/analytics_events.h"
+#include "services/game_sounds.h"
+#include "ui/currency_sprite_anim.h"
+#include "util/delay.h"
 
+namespace {
+
+constexpr float kBoxOpeningDelaySeconds = 0.5f;
+
+MenuScreen& Menu() { return *GameController::game->menuScreen; }
+
+}  // namespace
+
+void DailyRewardOnline::Update() {
+  if (!GameController::INIT_PASSED) return;
+  if (!initOk) Init();
+  if (Time::FrameCount() % 2 == 0) RefreshDailyRewards();
+}
+
+void DailyRewardOnline::Init() {
+  calendar.Load();
+  Menu().ui.dailyRewardsPopup_CloseBtn->onClick.Set([] { Menu().HideDailyRewardsOnlineDialog(false); });
+  initOk = true;
+}
+
+void DailyRewardOnline::RefreshDailyRewards() {
+  const LoginCalendar::Change change = calendar.Advance();
+  if (change != LoginCalendar::Change::None) visibleThisSession = false;
+  if (change == LoginCalendar::Change::StartedOver) Menu().HideDailyRewardsOnlineDialog(true);
+  if (calendar.HasAnyToday() && !visibleThisSession) visibleThisSession = ShowDialog();
+  ReloadItems();
+}
+
+// Not before the tutorial is over: a reward would not be saved until then.
+bool DailyRewardOnline::ShowDialog() {
+  if (PlayerManager::Data.tutorialFinished != 1 || !Menu().ShowDailyRewardsOnlineDialog()) return false;
+  pressedClaim = false;
+  return true;
+}
+
+void DailyRewardOnline::ReloadItems() {
+  const bool visible = Menu().DailyRewardsOnlineDialogVisible();
+  AnimateStars(visible);
+  if (!visible) return;
+
+  dailyRewardOnlinePopupTimer->SetText(fmt::format("{}: <color=white>{}</color>",
+                                                   Unicode::ToUpper(Localization::Translate("TimeToNextReward")),
+                                                   TimeUtils::ConvertMillisToStringHMS(calendar.TimeLeft(), true)));
+
+  const bool hasAnyToday = calendar.HasAnyToday(), hasAnyWatchAd = calendar.HasAnyWatchAd();
+  for (int day = 0; day < LoginCalendar::kDays; ++day) {
+    const bool today = hasAnyToday && day == calendar.CurrentDay() - 1;
+    const bool watchAd = hasAnyWatchAd && day == calendar.CurrentDay() - 2;
+    DailyRewardOnlineItem* cell = rewardItems[day];
+    cell->SetReward(calendar.dailyRewardsItems[day], day == LoginCalendar::kDays - 1);
+    cell->SetDayText(day + 1);
+    cell->SetClaimed(calendar.ClaimedStatus()[day]);
+    cell->SetCurrentDay(today);
+    cell->SetWatchAd(watchAd);
+    cell->onClickAction = nullptr;
+    if (today) claimBtn->onClick.Set(cell->onClickAction = [this, day] { ClaimDay(day, false); });
+    if (watchAd) claimWatchAdBtn->onClick.Set(cell->onClickAction = [this, day] { ClaimForVideo(day); });
+  }
+
+  claimBtn->node->SetActive(hasAnyToday);
+  claimWatchAdBtn->node->SetActive(hasAnyWatchAd && !hasAnyToday);
+  farewell_->SetActive(!hasAnyToday && !hasAnyWatchAd);
+  Menu().ui.dailyRewardsPopup_CloseBtn->node->SetActive(pressedClaim || !hasAnyToday);
+}
+
+void DailyRewardOnline::AnimateStars(bool on) {
+  if (std::exchange(starsAnim, on) == on) return;
+  for (Node* star : smallStars) {
+    Tween(star).Kill();
+    if (on) {
+      Tween(star).Scale(0.7f, 0.5f).Loops(kForever, Loop::Yoyo);
+    } else {
+      star->SetScale(Random::Range(0.4f, 1.4f));
+    }
+  }
+}
+
+void DailyRewardOnline::ClaimForVideo(int day) {
+  const auto claim = [this, day, week = calendar.StartDate()] {
+    // The week may have ended during the video, and the day then means another.
+    if (calendar.StartDate() == week) ClaimDay(day, true);
+  };
+  AdsController::ShowRewardedVideo(claim, "dailyRewards");
+}
+
+void DailyRewardOnline::ClaimDay(int day, bool claimedFromAd) {
+  if (calendar.ClaimedStatus()[day]) return;
+  Log::Debug("CLICKEEEEEED");
+  calendar.MarkClaimed(day);
+  // Nothing takes the calendar away while another of its rewards waits.
+  const bool moreToClaim = calendar.HasAnyToday() || calendar.HasAnyWatchAd();
+  ClaimReward(calendar.dailyRewardsItems[day], moreToClaim, claimedFromAd);
+  pressedClaim = !calendar.HasAnyToday();
+  RefreshDailyRewards();
+  if (claimedFromAd && !moreToClaim) Menu().HideDailyRewardsOnlineDialog(true);
+}
+
+void DailyRewardOnline::ClaimReward(const EventRewardsID& reward, bool dontOpenCase, bool claimedFromAd) {
+  PlayerData& player = PlayerManager::Data;
+  if (reward.money > 0) {
+    player.currentMoney += reward.money;
+    AnalyticsEvents::TrackCurrencyIncome(reward.money, false, false);
+    CurrencySpriteAnim::ShowCoinsAnim();
+  } else if (reward.diamonds > 0) {
+    player.currentDiamonds += reward.diamonds;
+    AnalyticsEvents::TrackCurrencyIncome(reward.diamonds, true, false);
+    CurrencySpriteAnim::ShowGemsAnim();
+  } else if (const WearableItem* item = RewardedItem(reward)) {
+    // A box is hers from this moment, even if the game ends before it opens.
+    PlayerManager::Inventory().AddItem(*item);
+    PlayerManager::SaveInventory();
+    if (item->AsCase() && !dontOpenCase) OpenBoxSoon(item->AsCase());
+  }
+  Menu().ui.shopMenu->RescanShop();
+  AnalyticsEvents::DailyRewardClaimed(calendar.CurrentDay(), claimedFromAd);
+  GameController::game->ReloadTopPanelData();
+  PlayerManager::SaveInternal();
+  GameSounds::PlaySfx_Claim();
+}
+
+void DailyRewardOnline::OpenBoxSoon(const WearableItemCase* box) {
+  const auto open = [box] {
+    GameController::BlockUI(false);
+    Menu().HideDailyRewardsOnlineDialog(true);
+    GameController::game->caseOpeningScreen->Show(box, false);
+  };
+  GameController::BlockUI(true);
+  Delay::Execute(node, open, kBoxOpeningDelaySeconds);
+}
