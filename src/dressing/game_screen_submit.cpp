@@ -44,7 +44,7 @@ void KeepBestResult(EventSaveItem& record) {
 
 Task AnnounceBoxAtMenu(std::int64_t boxID) {
   MenuScreen* menu = GameController::game->menuScreen;
-  const WaitWhile away([menu] { return !menu->ui.menuCanvas->Enabled(); });
+  const WaitWhile away([menu] { return Tutorial::IN_PROGRESS || !menu->ui.menuCanvas->Enabled(); });
   co_await away;
   co_await WaitForSeconds(kNewBoxDelaySeconds);
   if (const WearableItemCase* box = DataManager::GetCaseItemByID(boxID)) menu->ShowNewCaseDialog(box);

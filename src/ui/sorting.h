@@ -26,8 +26,9 @@ constexpr Sorting kTopBar{SortingLayer::Menu, 50};
 constexpr Sorting kModalPopup{SortingLayer::Popup, 10};
 constexpr Sorting kQuitDialog{SortingLayer::Popup, 20};
 
+constexpr Sorting kTutorialDim{SortingLayer::CaseOpening, 55};
 constexpr Sorting kBoxOpening{SortingLayer::CaseOpening, 60};
-constexpr Sorting kTutorialDim{SortingLayer::Tutorial, 0};
+
 // The tutorial's spotlights take the orders up to 5 in this layer.
 constexpr Sorting kTutorialDialog{SortingLayer::AdLoader, 10};
 constexpr Sorting kAdCover{SortingLayer::AdLoader, 20};

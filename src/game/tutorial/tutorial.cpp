@@ -2,12 +2,67 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
-#include "game/tutorial/tutorial_ui.h"
+#include "engine/ui/canvas.h"
+#include "game/game_controller.h"
+#include "game/tutorial/tutorial_stages.h"
+#include "game/tutorial/tutorial_steps.h"
+#include "player/player_manager.h"
+#include "services/analytics_events.h"
+#include "ui/top_panel.h"
 
-void Tutorial::Awake() { ui = node->Add<TutorialUI>(); }
+namespace {
+
+constexpr int kLastStage = 30;
+
+void SetRunning(bool running) {
+  Tutorial::IN_PROGRESS = running;
+  // Its shop and settings would lead away from the script.
+  GameController::game->topPanel->ui.canvas->takesInput = !running;
+  if (running) return;
+  TutorialSteps::RemoveSpotlights();
+  TutorialSteps::DropGuard();
+}
+
+// Stage 3 sends its own once its slide has ended, and step 5 is the first submit.
+void SendAnalyticsStep(int stage) {
+  if (stage == 0) return AnalyticsEvents::TutorialStart();
+  if (stage == kLastStage) return AnalyticsEvents::TutorialFinish();
+  if (stage == 3 || stage == 4 || stage == 8) return;
+  AnalyticsEvents::Tutorial(stage == 5 || stage > 8 ? stage - 1 : stage);
+}
+
+}  // namespace
+
+void Tutorial::Awake() {
+  ui = node->Add<TutorialUI>();
+  ui->onCloseAction = OnTap;
+}
 
 void Tutorial::SetTutorialStage(int stage) {
   if (stage == currentStage || (!IN_PROGRESS && (stage >= 1 || stage == kNextStage))) return;
   currentStage = stage == kNextStage ? currentStage + 1 : stage;
   Log::Debug("Set tutorial stage: {}", currentStage);
+  GameController::game->tutorial->Enter(currentStage);
+}
+
+void Tutorial::OnTap() {
+  if (currentStage == 0 || currentStage == 19 || currentStage == 24) SetTutorialStage(kNextStage);
+}
+
+void Tutorial::Enter(int stage) {
+  if (stage < kStop || stage > kLastStage) return;
+  script_.Stop();
+  ui->HideArrow();
+  SetRunning(stage != kStop && stage != kLastStage);
+  if (stage == kStop) return ui->Hide(nullptr, PlayerManager::Data.tutorialFinished == 1);
+
+  SendAnalyticsStep(stage);
+  if (stage == kLastStage) {
+    ui->Hide();
+    PlayerManager::Data.tutorialFinished = 1;
+    return PlayerManager::Save();
+  }
+  // A script may move on to the next stage before it first waits; that one's handle must not be overwritten.
+  const TaskHandle script = node->Start(TutorialStages::Script(stage));
+  if (currentStage == stage) script_ = script;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/task.h"
 
 class TutorialUI;
 
@@ -24,4 +25,8 @@ class Tutorial : public Component {
 
  private:
   void Awake() override;
+  void Enter(int stage);
+  static void OnTap();
+
+  TaskHandle script_;
 };

@@ -58,7 +58,7 @@ void TutorialUI::Hide(Action onComplete, bool instant) {
   });
 }
 
-void TutorialUI::PointArrowHere(Node* target, ArrowPos side, float offsetX, float offsetY) {
+void TutorialUI::PointArrowHere(Node* target, ArrowPos side) {
   constexpr float kTurns[] = {0, 180, 90, 270};
   const float turn = kTurns[static_cast<int>(side)];
   const Vec2 away = Vec2{0, 1}.Rotated(turn);
@@ -69,7 +69,7 @@ void TutorialUI::PointArrowHere(Node* target, ArrowPos side, float offsetX, floa
   Tween(arrow).Kill();
   arrow->SetScale(0)->SetActive(true);
   arrow->rotation = turn;
-  arrow->position = CanvasUtils::WorldToCanvas(bounds.Center()) + Vec2{offsetX, offsetY} + away * half;
+  arrow->position = CanvasUtils::WorldToCanvas(bounds.Center()) + away * half;
   Tween(arrow).Position(away * kArrowBounceUnits, 0.35f).Relative().Loops(kForever, Loop::Yoyo);
   Tween(arrow).Scale(1, 0.25f).Ease(Ease::OutBack);
 }

@@ -22,6 +22,9 @@ class TutorialUI : public Component {
   Node *dialogRT = nullptr, *tutorialTapText = nullptr, *arrow = nullptr;
   // Takes a tap anywhere while the hint shows.
   Button* tapToContinue = nullptr;
+  // Swallows every touch between a stage's start and its prompt. The game's own blocker cannot do that alone, since
+  // any screen lowers it when an animation of its own ends.
+  Image* guard = nullptr;
   Action onCloseAction;
 
   // `anchorPosTop` is the dialog's offset from the top of the canvas.
@@ -29,7 +32,8 @@ class TutorialUI : public Component {
   void ShowFadeOnly(Action onComplete, bool showTapToContinue = false);
   void Hide(Action onComplete = nullptr, bool instant = false);
 
-  void PointArrowHere(Node* target, ArrowPos side, float offsetX = 0, float offsetY = 0);
+  // Beside the middle of that side of the target, whatever its pivot.
+  void PointArrowHere(Node* target, ArrowPos side);
   void HideArrow();
   // Null while the arrow is away.
   Node* PointedAt() const { return pointedAt_; }

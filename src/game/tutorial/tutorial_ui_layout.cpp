@@ -5,6 +5,8 @@
 void TutorialUI::Awake() {
   Node* dim = node->AddChild("dim")->Stretch();
   c = dim->Add<Canvas>(Sort::kTutorialDim.layer, Sort::kTutorialDim.order);
+  // A veil rather than a blackout: she should see the heroine whom she is dressing.
+  dim->Add<CanvasGroup>()->alpha = 0.65f;
   bgFade = dim->Add<Image>(nullptr, Palette::kShade.WithAlpha(0));
 
   Node* over = node->AddChild("front")->Stretch();
@@ -12,7 +14,9 @@ void TutorialUI::Awake() {
   tapToContinue = Skin::MakeTappable(over->AddChild("tapToContinue")->Stretch());
   tapToContinue->onClick.Set([this] { Run(onCloseAction); });
 
-  dialogRT = Skin::Picture(over, "ui/speech")->node->PlaceCenter(Anchor::Top, {}, {960, 290})->SetScale(0);
+  dialogRT = Skin::Picture(over, "ui/speech")->node->PlaceCenter(Anchor::Top, {}, {960, 260})->SetScale(0);
+  // It stands on its position, which keeps it clear of her face.
+  dialogRT->pivot = Anchor::Bottom;
   tutorialText = Skin::Label(dialogRT, {}, 44);
   tutorialText->node->Stretch(60, 36, 60, 44);
   tutorialTapText = Skin::Term(dialogRT, "TapToContinue", 42, Skin::Ink::Light)->node;
@@ -22,6 +26,11 @@ void TutorialUI::Awake() {
   arrow->size = {120, 150};
   arrow->pivot = {0.5f, 0.2f};
   arrow->SetActive(false);
+
+  Node* cover = node->AddChild("guard")->Stretch();
+  cover->Add<Canvas>(Sort::kInputBlocker.layer, Sort::kInputBlocker.order);
+  guard = cover->Add<Image>(nullptr, kClear);
+
   ShowTapHint(false);
   SwitchCanvases(false);
 }

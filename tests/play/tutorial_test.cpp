@@ -1,0 +1,118 @@
+#include <random>
+
+#include "engine/core/action.h"
+#include "game/tutorial/tutorial.h"
+#include "play/play_test.h"
+#include "player/player_manager.h"
+
+namespace {
+
+class TutorialTest : public PlayTest {
+ protected:
+  TutorialTest() { options.skipTutorial = false; }
+
+  // Where the arrow points, or what the screen asks for: a dialog, Continue, a card, or the box.
+  static std::optional<Vec2> WhatIsAsked(const View& view) {
+    if (view.pointedAt) return view.pointedAt->position;
+    for (const char* name : {"tapToContinue", "rewardsPopup_Continue", "wearableItem[1]"}) {
+      if (const Target* target = view.Find(name)) return target->position;
+    }
+    if (view.Shows("Tap to open")) return Vec2{270, 600};
+    return std::nullopt;
+  }
+
+  // Returns the stages at which it was asked for something. `meddle` runs before each glance at the screen.
+  static std::set<int> Follow(Harness& game, const Action& meddle = nullptr) {
+    std::set<int> prompted;
+    for (int glance = 0; Tutorial::currentStage != 30; ++glance) {
+      if (glance == 1500) throw std::runtime_error(fmt::format("stuck at stage {}", Tutorial::currentStage));
+      if (meddle) meddle();
+      game.Step(0.3f);
+      const View view = game.Look();
+      const std::optional<Vec2> asked = WhatIsAsked(view);
+      if (!asked) continue;
+      EXPECT_THAT(view.problems, testing::IsEmpty());
+      if (prompted.insert(Tutorial::currentStage).second) Snap(game, fmt::format("tutorial_{:02}", Tutorial::currentStage));
+      game.Tap(*asked);
+      if (meddle) game.Tap(*asked);
+    }
+    return prompted;
+  }
+
+  static void ExpectGiftsAndStars() {
+    for (const std::int64_t gift : {Tutorial::kFirstGiftID, Tutorial::kSecondGiftID}) {
+      EXPECT_TRUE(DataManager::HasAnyBodyItemWithID(PlayerManager::Inventory(), gift)) << gift;
+    }
+    EXPECT_GE(PlayerManager::GetTotalStars(), 4);
+  }
+};
+
+TEST_F(TutorialTest, AFirstRunIsLedToTheEndAndKeepsEverything) {
+  Launch([this](Harness& game) {
+    EXPECT_THAT(Follow(game), testing::IsSupersetOf({1, 2, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23,
+                                                     24, 25, 26, 27, 28, 29}));
+    game.Press("rewardsPopup_Continue");
+    game.Step(3);
+    kept = game.State();
+  });
+  Launch([this](Harness& game) {
+    game.FinishStartUp();
+    const Json state = game.State();
+    EXPECT_EQ(state["tutorialStage"], -1);
+    EXPECT_TRUE(game.Look().Shows("Tokyo"));
+    EXPECT_EQ(state["gameprogress"], kept["gameprogress"]);
+    EXPECT_EQ(state["inventory"]["wearablesCombined"], kept["inventory"]["wearablesCombined"]);
+    for (const char* balance : {"currentMoney", "currentDiamonds"}) {
+      EXPECT_EQ(state["playerprefs"].at(balance), kept["playerprefs"].at(balance));
+    }
+    ExpectGiftsAndStars();
+    Tutorial::SetTutorialStage(Tutorial::kNextStage);
+    EXPECT_FALSE(Tutorial::IN_PROGRESS);
+  });
+}
+
+TEST_F(TutorialTest, LeftHalfwayItStartsAgainAndFinishesAtTenFramesASecond) {
+  Launch([](Harness& game) {
+    ASSERT_TRUE(game.StepUntil([&] { return game.Look().pointedAt.has_value(); }));
+    game.Tap(game.Look().pointedAt->position);
+    game.Quit();
+  });
+  options.frameSeconds = 0.1f;
+  options.size = {768, 1024};
+  Launch([](Harness& game) {
+    EXPECT_TRUE(Follow(game).contains(1));
+    ExpectGiftsAndStars();
+  });
+}
+
+class MeddledTutorialTest : public TutorialTest, public testing::WithParamInterface<int> {};
+
+TEST_P(MeddledTutorialTest, StrayTapsDragsAndBackKeysCannotDerailIt) {
+  options.seed = GetParam();
+  options.size = GetParam() % 2 ? Vec2{540, 1200} : Vec2{540, 960};
+  Launch([this](Harness& game) {
+    std::mt19937 random(GetParam());
+    const auto anywhere = [&] { return Vec2{random() % 540, random() % static_cast<int>(options.size.y)}; };
+    Follow(game, [&] {
+      for (int input = 0; input < 6 && Tutorial::currentStage != 30; ++input) {
+        const std::vector<Target> targets = ReachableTargets();
+        const Vec2 at = targets.empty() || random() % 2 ? anywhere() : targets[random() % targets.size()].position;
+        switch (random() % 6) {
+          case 0:
+            game.Back();
+            break;
+          case 1:
+            game.Drag(at, anywhere(), 0.05f);
+            break;
+          default:
+            game.Tap(at);
+        }
+      }
+    });
+    ExpectGiftsAndStars();
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, MeddledTutorialTest, testing::Range(1, 5));
+
+}  // namespace
