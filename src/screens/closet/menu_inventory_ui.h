@@ -95,6 +95,8 @@ class MenuInventoryUI : public Component {
 
   void BindDialogs();
   void ShowInfoDialog(const WearableItem* item);
+  void FillInfoDialog(const WearableItem* item);
+  void FillConfirmation(const WearableItem* item);
   void CloseInfoDialog();
   void SellAction(const WearableItem* item);
   void Sell(const WearableItem& item);

@@ -38,10 +38,21 @@ void MenuInventoryUI::BindDialogs() {
   itemDetail_SellItem->onClick.Set([this] { SellAction(infoWindow_InventoryBtn->wiRef); });
   sellConfirm_CloseButton->onClick.Set([this] { ConfirmSell_Hide(); });
   sellConfirm_SellBtn->onClick.Set([this] { SellAction(sellConfirm_Tile->wiRef); });
+  // The settings can be opened over either dialog.
+  Localization::OnLanguageChanged().Add([this, alive = Handle(this)] {
+    if (alive && InfoDialogVisible()) FillInfoDialog(infoWindow_InventoryBtn->wiRef);
+    if (alive && ConfirmSellVisible()) FillConfirmation(sellConfirm_Tile->wiRef);
+  });
 }
 
 void MenuInventoryUI::ShowInfoDialog(const WearableItem* item) {
   Tutorial::SetTutorialStage(Tutorial::kNextStage);
+  FillInfoDialog(item);
+  infoWindow->Show();
+  nextSaleAt_ = Time::Now() + kPauseBetweenSalesSeconds;
+}
+
+void MenuInventoryUI::FillInfoDialog(const WearableItem* item) {
   infoWindow_InventoryBtn->SetItemAuto(item);
   infoWindow_Title->SetText(TextUtils::GetWearableTranslation(*item));
   infoWindow_Rarity->SetText(Localization::Translate(EnumName(item->rarity)) + " " + Localization::Translate("Rarity"));
@@ -50,8 +61,6 @@ void MenuInventoryUI::ShowInfoDialog(const WearableItem* item) {
   itemDetail_SellItem->node->SetActive(!item->notForSale);
   itemDetail_NotForSale->SetActive(item->notForSale);
   TextUtils::SetText_RTLfix(itemDetail_BuyBtnPrice, SellLabel(*item));
-  infoWindow->Show();
-  nextSaleAt_ = Time::Now() + kPauseBetweenSalesSeconds;
 }
 
 void MenuInventoryUI::CloseInfoDialog() {
@@ -63,9 +72,13 @@ void MenuInventoryUI::SellAction(const WearableItem* item) {
   if (Time::Now() < nextSaleAt_) return;
   nextSaleAt_ = Time::Now() + kPauseBetweenSalesSeconds;
   if (ConfirmSellVisible() || !IsDefaultPart(*item)) return Sell(*item);
+  FillConfirmation(item);
+  sellConfirm_GO->Show();
+}
+
+void MenuInventoryUI::FillConfirmation(const WearableItem* item) {
   sellConfirm_Tile->SetItemAuto(item);
   TextUtils::SetText_RTLfix(sellConfirm_SellBtnTxt, SellLabel(*item));
-  sellConfirm_GO->Show();
 }
 
 void MenuInventoryUI::Sell(const WearableItem& item) {
