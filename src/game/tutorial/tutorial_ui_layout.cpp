@@ -19,8 +19,8 @@ void TutorialUI::Awake() {
   dialogRT->pivot = Anchor::Bottom;
   tutorialText = Skin::Label(dialogRT, {}, 44);
   tutorialText->node->Stretch(60, 36, 60, 44);
-  tutorialTapText = Skin::Term(dialogRT, "TapToContinue", 42, Skin::Ink::Light)->node;
-  tutorialTapText->PlaceCenter(Anchor::Bottom, {0, -50}, {800, 80});
+  tutorialTapText = Skin::Picture(dialogRT, "ui/pill_dark")->node->PlaceCenter(Anchor::Bottom, {0, -4}, {520, 68});
+  Skin::Term(tutorialTapText, "TapToContinue", 36, Skin::Ink::Light)->node->Stretch(24, 0, 24, 0);
 
   arrow = Skin::Picture(over, "ui/arrow_tutorial")->node;
   arrow->size = {120, 150};
