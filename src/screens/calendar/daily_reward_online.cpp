@@ -15,6 +15,7 @@
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/shop_menu.h"
 #include "screens/calendar/daily_reward_online_item.h"
+#include "screens/closet/menu_inventory_ui.h"
 #include "screens/menu/menu_screen.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
@@ -133,6 +134,7 @@ void DailyRewardOnline::ClaimReward(const EventRewardsID& reward, bool dontOpenC
     // A box is hers from this moment, even if the game ends before it opens.
     PlayerManager::Inventory().AddItem(*item);
     PlayerManager::SaveInventory();
+    if (MenuScreen::menuState == MenuScreenState::CLOSET) Menu().ui.menuInventoryUI->ReloadFromInventory();
     if (item->AsCase() && !dontOpenCase) OpenBoxSoon(item->AsCase());
   }
   Menu().ui.shopMenu->RescanShop();

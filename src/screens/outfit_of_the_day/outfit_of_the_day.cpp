@@ -87,6 +87,8 @@ void OutfitOfTheDay::TakeOffer(const OutfitOfTheDayServer& answer) {
   for (int i = 0; i < count; ++i) {
     const WearableItem* item = itemsOnSale_.emplace_back(DataManager::FindWearable(ids[i]));
     outfitOfTheDay_ListOfItems[i]->SetItemAuto(item);
+    if (item->Is(WearableHeadType::HAIR))
+      outfitOfTheDay_ListOfItems[i]->SetItemColorOnly(answer.data.hairColor.ToColor());
     coins += item->price;
   }
   downloadedOutfitPriceGems = GameScreen::FashionTipsPriceCalculator(coins);
