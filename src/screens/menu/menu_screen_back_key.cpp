@@ -24,12 +24,12 @@ bool MenuScreen::HandleBackKey() {
 
   if (ui.quitDialog->Visible()) {
     HideQuitDialog();
+  } else if (game->storeRatePopup->Visible()) {
+    game->storeRatePopup->Hide();
   } else if (game->settingsScreen->Visible()) {
     game->settingsScreen->SetVisible(false);
   } else if (game->shopPopup->Visible()) {
     game->shopPopup->Hide();
-  } else if (game->storeRatePopup->Visible()) {
-    game->storeRatePopup->Hide();
   } else if (game->freeCoinsGemsPopup->Visible()) {
     game->freeCoinsGemsPopup->Hide();
   } else if (ui.menuCanvas->Enabled()) {
@@ -46,7 +46,7 @@ bool MenuScreen::CloseMenuPopup() {
   MenuInventoryUI* closet = ui.menuInventoryUI;
   if (ui.commonPopup->Visible()) {
     HideCommonDialog();
-  } else if (ui.dailyTasksUI->visiblePopup) {
+  } else if (menuState == MenuScreenState::DAILY_TASKS && ui.dailyTasksUI->visiblePopup) {
     ui.dailyTasksUI->HidePopup();
   } else if (ui.collectionsPopup->Visible()) {
     ui.collectionsPopup->Hide();
