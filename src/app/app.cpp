@@ -10,6 +10,7 @@
 #include "game/startup/startup_scene.h"
 #include "platform/data_folder.h"
 #include "player/player_manager.h"
+#include "screens/settings/no_internet_dialog.h"
 #include "ui/palette.h"
 
 App::App(const Options& options) {
@@ -23,6 +24,7 @@ App::App(const Options& options) {
   PlayerManager::ChangeLanguageFromSave();
   if (!options.language.empty()) Localization::SetLanguage(options.language);
   Camera::Main().clearColor = Palette::kShade;
+  NoInternetDialog::Load();
   StartupScene::Load();
 }
 

@@ -26,15 +26,17 @@ void InputField::Awake() {
 
 void InputField::SetText(std::string text) {
   text_ = std::move(text);
+  caretAt_ = Unicode::Length(text_);
   label_->SetText(text_);
   if (placeholder_) placeholder_->SetEnabled(text_.empty() && !editing_);
 }
 
-void InputField::Edit(std::string text) {
+void InputField::Edit(std::string text, std::size_t caretAt) {
   typedAt_ = Time::UnscaledNow();
-  if (text == text_) return;
+  const bool changed = text != text_;
   SetText(std::move(text));
-  onValueChanged.Invoke(text_);
+  caretAt_ = std::min(caretAt_, caretAt);
+  if (changed) onValueChanged.Invoke(text_);
 }
 
 void InputField::OnPointerClick(const PointerEvent&) {
@@ -47,16 +49,24 @@ void InputField::OnPointerClick(const PointerEvent&) {
 
 void InputField::OnText(const std::string& utf8) {
   std::u32string characters = Unicode::Decode(text_);
+  std::size_t at = caretAt_;
   for (const char32_t c : Unicode::Decode(utf8)) {
     const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
-    if (!control && (characterLimit == 0 || characters.size() < characterLimit)) characters += c;
+    if (!control && (characterLimit == 0 || characters.size() < characterLimit)) characters.insert(at++, 1, c);
   }
-  Edit(Unicode::Encode(characters));
+  Edit(Unicode::Encode(characters), at);
 }
 
 void InputField::OnKey(Key key) {
-  if (key == Key::Backspace && !text_.empty()) Edit(Unicode::Truncate(text_, Unicode::Length(text_) - 1));
-  if (key == Key::Escape) Edit(textBeforeEdit_);
+  std::u32string characters = Unicode::Decode(key == Key::Escape ? textBeforeEdit_ : text_);
+  std::size_t at = caretAt_;
+  if (key == Key::Backspace && at > 0) characters.erase(--at, 1);
+  if (key == Key::Delete) characters.erase(at, 1);
+  if (key == Key::Left && at > 0) --at;
+  if (key == Key::Right) ++at;
+  if (key == Key::Home) at = 0;
+  if (key == Key::End) at = characters.size();
+  Edit(Unicode::Encode(characters), at);
   if (key == Key::Escape || key == Key::Enter) Input::Focus(nullptr);
 }
 
@@ -71,9 +81,21 @@ void InputField::OnDisable() {
   if (editing_) Input::Focus(nullptr);
 }
 
+// Measured from where the line begins, so it is only near in a line that mixes the two reading directions.
+Rect InputField::CaretPlace() const {
+  const TextLayout& layout = label_->Layout();
+  if (caretAt_ == Unicode::Length(text_)) return layout.caret;
+  TextStyle style = label_->style;
+  style.size = layout.size;
+  const float before = MeasureText(Unicode::Truncate(text_, caretAt_), style, 0).x;
+  const bool fromRight = layout.caret.min.x < layout.bounds.Center().x;
+  const float x = fromRight ? layout.bounds.max.x - before : layout.bounds.min.x + before;
+  return {{x, layout.caret.min.y}, {x, layout.caret.max.y}};
+}
+
 void InputField::LateUpdate() {
   if (!editing_) return;
-  const Rect place = label_->Layout().caret;
+  const Rect place = CaretPlace();
   caret_->node->PlaceCenter(Anchor::BottomLeft, place.Center(), {kCaretWidth, place.Height() * 0.85f});
   caret_->color = label_->color;
   caret_->SetEnabled(std::fmod(Time::UnscaledNow() - typedAt_, kBlinkSeconds) < kBlinkSeconds / 2);

@@ -1,5 +1,5 @@
 // One line that the player types into. A tap gives it the keyboard; Enter, Escape or a touch elsewhere ends the edit.
-// Typing adds to the end of the line, and what is typed is never read as tags.
+// The caret starts at the end of the line and follows the arrow, Home and End keys. What is typed is never read as tags.
 #pragma once
 
 #include "engine/core/action.h"
@@ -37,12 +37,15 @@ class InputField : public Component, public PressHandler, public KeyboardHandler
   void Awake() override;
   void LateUpdate() override;
   void OnDisable() override;
-  void Edit(std::string text);
+  void Edit(std::string text, std::size_t caretAt);
+  Rect CaretPlace() const;
 
   Text* label_;
   Text* placeholder_;
   Image* caret_ = nullptr;
   std::string text_, textBeforeEdit_;
+  // How many characters lie before the caret.
+  std::size_t caretAt_ = 0;
   bool editing_ = false;
   double typedAt_ = 0;
 };

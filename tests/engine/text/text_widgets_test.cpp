@@ -60,6 +60,22 @@ TEST_F(TextWidgets, AnInputFieldEditsCharactersAndKeepsBackspaceFromTheGame) {
   EXPECT_THAT(ended, testing::ElementsAre("<br>М", "<br>М"));
 }
 
+TEST_F(TextWidgets, AnInputFieldEditsAtItsCaret) {
+  box->Add<Image>();
+  auto* field = box->Add<InputField>(box->AddChild("label")->Stretch()->Add<Text>());
+  field->SetText("Мия");
+  Touch({{0, 0}});
+  const auto edit = [&](std::initializer_list<Key> keys, const char* typed) {
+    for (const Key key : keys) Input::QueueKey(key);
+    Input::QueueText(typed);
+    Frame::Step();
+    return field->GetText();
+  };
+  EXPECT_EQ(edit({Key::Right, Key::Delete, Key::Left, Key::Left}, "ар"), "Мария");
+  EXPECT_EQ(edit({Key::Home, Key::Left, Key::Backspace, Key::Delete}, "Д"), "Дария");
+  EXPECT_EQ(edit({Key::End, Key::Left, Key::Backspace}, "ь"), "Дарья");
+}
+
 TEST(GlyphAtlas, StartsAgainWhenFullAndStillServesEveryGlyph) {
   const auto first = [] { return GlyphAtlas::Get(Font::Main, 40, 300, 0); };
   const GlyphAtlas::Entry before = first();
