@@ -23,7 +23,6 @@ class SettingsPlay : public PlayTest {
   // Runs the script with the settings open.
   void InSettings(const std::function<void(Harness&)>& script) {
     Play([&](Harness& game) {
-      ReachHome(game);
       game.Press("settingsBtn");
       game.WaitFor("generalTabBtn");
       script(game);
@@ -102,7 +101,6 @@ TEST_F(SettingsPlay, ANameIsShownAsTypedAndKeptAndABlankOneIsRefused) {
 
 TEST_F(SettingsPlay, OnlyLinksWithAnAddressOpen) {
   Play([&](Harness& game) {
-    ReachHome(game);
     std::vector<std::string> opened;
     Links::SetOpener([&](const std::string& address) { return opened.push_back(address), true; });
     Settings settings = CurrentSettings();
@@ -131,7 +129,6 @@ TEST_F(SettingsPlay, OnlyLinksWithAnAddressOpen) {
 
 TEST_F(SettingsPlay, OverTheDressingScreenTheProfileAndTheLanguageAreLocked) {
   Play([&](Harness& game) {
-    ReachHome(game);
     game.Press("arena_FreeStylingBtn");
     game.Step(1.5f);
     game.Press("settingsBtn");
@@ -198,7 +195,6 @@ TEST_F(SettingsPlay, GoingOfflineCoversTheGameUntilTheConnectionIsBack) {
     game.SetNetwork(true);
     game.Step(1.5f);
     game.FinishStartUp();
-    ReachHome(game);
 
     game.SetNetwork(false);
     game.WaitFor("retryButton");

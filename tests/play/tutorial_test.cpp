@@ -3,6 +3,7 @@
 #include "engine/core/action.h"
 #include "game/tutorial/tutorial.h"
 #include "play/play_test.h"
+#include "play/prompts.h"
 #include "player/player_manager.h"
 
 namespace {
@@ -10,16 +11,6 @@ namespace {
 class TutorialTest : public PlayTest {
  protected:
   TutorialTest() { options.skipTutorial = false; }
-
-  // Where the arrow points, or what the screen asks for: a dialog, Continue, a card, or the box.
-  static std::optional<Vec2> WhatIsAsked(const View& view) {
-    if (view.pointedAt) return view.pointedAt->position;
-    for (const char* name : {"tapToContinue", "rewardsPopup_Continue", "wearableItem[1]"}) {
-      if (const Target* target = view.Find(name)) return target->position;
-    }
-    if (view.Shows("Tap to open")) return Vec2{270, 600};
-    return std::nullopt;
-  }
 
   // Returns the stages at which it was asked for something. `meddle` runs before each glance at the screen.
   static std::set<int> Follow(Harness& game, const Action& meddle = nullptr) {
