@@ -12,6 +12,7 @@
 #include "screens/currency/shop_popup.h"
 #include "screens/menu/collections_popup.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/settings/avatar_popup.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/store_rate_popup.h"
 #include "screens/tasks/daily_tasks_screen.h"
@@ -26,6 +27,8 @@ bool MenuScreen::HandleBackKey() {
     HideQuitDialog();
   } else if (game->storeRatePopup->Visible()) {
     game->storeRatePopup->Hide();
+  } else if (game->settingsScreen->avatarSelectorPopup->Visible()) {
+    game->settingsScreen->avatarSelectorPopup->Hide();
   } else if (game->settingsScreen->Visible()) {
     game->settingsScreen->SetVisible(false);
   } else if (game->shopPopup->Visible()) {
