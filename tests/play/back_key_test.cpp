@@ -38,6 +38,11 @@ TEST_F(BackKeyTest, LeavesEveryPopupOfTheMenu) {
   Play([](Harness& game) {
     ExpectBackPeels(game, "playBtn", {{"playBtn", "backToMapBtn"}, {"collectionBtn", "closePopup"}});
     ExpectBackPeels(game, "playBtn", {{"outfitMainButton", "outfitOfTheDay_CloseBtn"}, {"coinsBtn", "shopCloseBtn"}});
+    ExpectBackPeels(game, "playBtn", {{"settingsBtn", "backBtn"}, {"avatarButton", "avatarCloseBtn"}});
+    game.Press("settingsBtn");
+    game.Press("generalTabBtn");
+    ExpectBackPeels(game, "backBtn", {{"rateGame", "rateCloseBtn"}});
+    game.Back();
 
     OpenTab(game, "dailyTasksBtn");
     ExpectBackPeels(game, "rewardsStoreBtn", {{"rewardsStoreBtn", "popupCloseBtn"}});

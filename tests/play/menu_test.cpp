@@ -199,6 +199,26 @@ TEST_F(MenuTest, PopupsTakeTurnsInTheSharedFrame) {
   });
 }
 
+TEST_F(MenuTest, TheRatePromptComesOnceAfterAGoodShowOfAHighEnoughLevel) {
+  Play([](Harness& game) {
+    const auto prompts = [&](int stars, int level, const CampaignItem& openCity) {
+      RatingSystem::currentRating = EventRating{.totalStars = stars};
+      GameController::game->selectedEventID = std::ranges::find(City(0).events, level, &EventItem::level)->ID;
+      GameController::game->currentCampaign = &openCity;
+      GameController::game->ShowMenuScreen(true, true);
+      game.Step(1);
+      return GameController::game->storeRatePopup->Visible();
+    };
+    const int stars = MenuScreen::popupRateDialog_MinStars, level = MenuScreen::popupRateDialog_MinLevel;
+    EXPECT_FALSE(prompts(stars - 1, level, City(0)));
+    EXPECT_FALSE(prompts(stars, level - 1, City(0)));
+    EXPECT_FALSE(prompts(stars, level, City(1))) << "another city was opened since";
+    EXPECT_TRUE(prompts(stars, level, City(0)));
+    game.Back();
+    EXPECT_FALSE(prompts(stars, level, City(0)));
+  });
+}
+
 TEST_F(MenuTest, QuittingAsksFirstAndSaves) {
   Play([](Harness& game) {
     game.WaitFor("playBtn");
