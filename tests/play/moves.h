@@ -8,6 +8,7 @@
 #include "play/shop_moves.h"
 #include "rules/autodress.h"
 #include "screens/boxes/case_opening_screen.h"
+#include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_event_list_entry.h"
 #include "screens/settings/store_rate_popup.h"
 #include "ui/screen_fade.h"
@@ -20,13 +21,23 @@ inline void DoubleTap(Harness& game, const std::string& name) {
   game.Tap(position);
 }
 
-// From the home tab to the dressing screen of an unlocked event of the first city.
-inline const EventItem& OpenEvent(Harness& game, int index) {
+// From the home tab to the event list of an unlocked city.
+inline void OpenCity(Harness& game, int city) {
   const MenuScreenUI& menu = GameController::game->menuScreen->ui;
   CloseMenuPopups(game);
   if (GameController::game->storeRatePopup->Visible()) game.Back();
-  if (!menu.eventScrollParentGO->Active()) game.Press("playBtn");
+  if (!menu.eventScrollParentGO->Active()) {
+    menu.campaingScrollContent->position.y = MenuScreenUI::kCityRowHeight * city;
+    game.Step(1);
+    game.Tap(PixelOf(menu.gameEventButtons.at(city)->playBtn->node));
+  }
   game.WaitFor("backToMapBtn");
+}
+
+// On to the dressing screen of an unlocked event.
+inline const EventItem& OpenEvent(Harness& game, int index, int city = 0) {
+  const MenuScreenUI& menu = GameController::game->menuScreen->ui;
+  OpenCity(game, city);
   menu.eventScrollContent->position.y = MenuScreenUI::kEventRowHeight * index;
   game.Step(1);
   game.Tap(PixelOf(menu.eventScrollContent->Child(index)->Get<MenuEventListEntry>()->playEventBtn->node));
@@ -72,8 +83,8 @@ inline void Continue(Harness& game) {
 }
 
 // A whole show with three stars, from the home tab and back.
-inline void PlayShow(Harness& game, int eventIndex) {
-  OpenEvent(game, eventIndex);
+inline void PlayShow(Harness& game, int eventIndex, int city = 0) {
+  OpenEvent(game, eventIndex, city);
   DressToWin(game);
   Submit(game);
   Continue(game);

@@ -4,7 +4,8 @@
 #include "screens/settings/portrait.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/switches.h"
-#include "ui/page_tab.h"
+#include "screens/top_tab.h"
+#include "ui/state_button.h"
 #include "ui/skin.h"
 #include "ui/sorting.h"
 #include "ui/top_panel.h"
@@ -74,8 +75,8 @@ void SettingsScreen::Awake() {
   sheetGroup_ = sheet->Add<CanvasGroup>();
   Skin::TitledPanel(sheet, "Settings_Title");
   backBtn = Skin::CloseButton(sheet, "backBtn");
-  profileTabBtn = PageTab::Build(sheet, "profileTabBtn", "user", "Settings_Profile");
-  generalTabBtn = PageTab::Build(sheet, "generalTabBtn", "settings", "Settings_General");
+  profileTabBtn = MakeTopTab(sheet, "profileTabBtn", {kHalfWidth, 116}, "user", "Settings_Profile");
+  generalTabBtn = MakeTopTab(sheet, "generalTabBtn", {kHalfWidth, 116}, "settings", "Settings_General");
   PlaceHalf(profileTabBtn->node, -1, kTabsTop);
   PlaceHalf(generalTabBtn->node, 1, kTabsTop);
 
@@ -145,7 +146,8 @@ void SettingsScreen::BuildGeneralTab(Node* page) {
 }
 
 void SettingsScreen::BuildSwitch(Node* row, int index) {
-  Node* area = row->AddChild(fmt::format("settingSwitchBtns[{}]", index))->Place(Anchor::Right, {-28, 0}, {240, 120});
+  Node* area = row->AddChild(fmt::format("settingSwitchBtns[{}]", index));
+  area->PlaceCenter(Anchor::Right, {-148, 0}, {240, 120});
   settingSwitchBtns[index] = Skin::MakeTappable(area);
   const auto capsule = [area](Vec2 size, Color tint) {
     Image* image = Skin::Picture(area, "ui/pill", tint);

@@ -12,7 +12,7 @@
 #include "screens/settings/avatar_popup.h"
 #include "screens/settings/store_rate_popup.h"
 #include "screens/settings/switches.h"
-#include "ui/page_tab.h"
+#include "ui/state_button.h"
 #include "ui/skin.h"
 
 namespace {
@@ -37,8 +37,8 @@ void SettingsScreen::Init() {
   gameVersion->SetText("Zovastyle | Version: " + AppVersion());
   settingsCanvas->SetEnabled(false);
 
-  profileTabBtn->onClick.Set([this] { SelectTab(true); });
-  generalTabBtn->onClick.Set([this] { SelectTab(false); });
+  profileTabBtn->OnClick([this] { SelectTab(true); });
+  generalTabBtn->OnClick([this] { SelectTab(false); });
   avatarButton->onClick.Set([this] { avatarSelectorPopup->Show(); });
   userNameInput->onEndEdit.Set([this](const std::string& typed) { SaveDisplayName(typed); });
   avatarSelectorPopup->Hide(true);
@@ -96,8 +96,8 @@ void SettingsScreen::HoldInput(bool hold) {
 }
 
 void SettingsScreen::SelectTab(bool profile) {
-  PageTab::SetSelected(profileTabBtn, profile);
-  PageTab::SetSelected(generalTabBtn, !profile);
+  profileTabBtn->SetActive(profile);
+  generalTabBtn->SetActive(!profile);
   profileContentGO->SetActive(profile);
   generalContentGO->SetActive(!profile);
 }

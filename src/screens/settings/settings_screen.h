@@ -14,6 +14,7 @@ class Canvas;
 class CanvasGroup;
 class Image;
 class InputField;
+class StateButton;
 class Text;
 
 class SettingsScreen : public Component {
@@ -70,7 +71,7 @@ class SettingsScreen : public Component {
   Image* languageImg = nullptr;
   Text* languageName = nullptr;
 
-  Button *profileTabBtn = nullptr, *generalTabBtn = nullptr;
+  StateButton *profileTabBtn = nullptr, *generalTabBtn = nullptr;
   Node *profileContentGO = nullptr, *generalContentGO = nullptr;
 
   Text* userID = nullptr;

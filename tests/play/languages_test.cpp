@@ -1,0 +1,173 @@
+// A tour of every screen in every language: no term, glyph or sprite is missing, and no text leaves its box.
+#include "engine/text/localization.h"
+#include "engine/ui/text.h"
+#include "game/tutorial/tutorial.h"
+#include "play/moves.h"
+#include "play/prompts.h"
+#include "screens/arena/arena_menu_screen.h"
+#include "services/ads_controller.h"
+#include "ui/inventory_item_button.h"
+
+namespace {
+
+class LanguageTour : public PlayTest, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    if (!Localization::HasLanguage(GetParam())) GTEST_SKIP();
+    options.language = GetParam();
+    options.frameSeconds = 1 / 20.0f;
+  }
+
+  // Texts that are scrolled out of sight count as well.
+  void Inspect(Harness& game, const std::string& name = {}) {
+    for (const std::string& problem : game.Look().problems) problems.insert(problem);
+    for (const SeenGraphic& seen : Camera::Main().Look(true)) {
+      const auto* text = dynamic_cast<const Text*>(seen.graphic);
+      if (text && text->Overflows()) problems.insert("text outside its box: " + text->GetText());
+    }
+    if (!name.empty()) Snap(game, fmt::format("{}_{:02}_{}", GetParam(), ++stops, name));
+  }
+
+  // Presses each target in turn, or the back key for "back", and inspects what comes up.
+  void Visit(Harness& game, const std::vector<std::string>& targets) {
+    for (const std::string& target : targets) {
+      AdsController::lastInterstitialAd += 1000;
+      target == "back" ? game.Back() : game.Press(target);
+      game.Step(1.2f);
+      if (target != "back") Inspect(game, target);
+    }
+  }
+
+  void Tour(const std::function<void(Harness&)>& script) {
+    Play([&](Harness& game) {
+      script(game);
+      EXPECT_THAT(problems, testing::IsEmpty());
+    });
+  }
+
+  std::set<std::string> problems;
+  int stops = 0;
+};
+
+TEST_P(LanguageTour, TheFirstRun) {
+  options.skipTutorial = false;
+  Launch([this](Harness& game) {
+    for (int glance = 0; Tutorial::currentStage != 30; ++glance) {
+      ASSERT_LT(glance, 1000);
+      game.Step(0.3f);
+      Inspect(game);
+      if (const auto asked = WhatIsAsked(game.Look())) game.Tap(*asked);
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
+  });
+}
+
+TEST_P(LanguageTour, TheMenu) {
+  withCalendar = true;
+  Tour([this](Harness& game) {
+    game.GiveAll();
+    game.GiveCoins(12'345);
+    Visit(game, {"outfitMainButton", "back", "coinsBtn", "back", "diamondsBtn", "back"});
+    Visit(game, {"playBtn", "collectionBtn", "back", "backToMapBtn", "back", "quitNoBtn"});
+    Visit(game, {"settingsBtn", "avatarButton", "back", "generalTabBtn", "rateGame", "back", "back"});
+    Visit(game, {"dailyTasksBtn", "rewardsStoreBtn", "back", "basicTaskTabBtn"});
+    Visit(game, {"shopBtn", "caseImgBtns[0]", "back", "caseImgBtns[1]", "back", "caseImgBtns[2]", "back"});
+    Visit(game, {"closetButton", "tile", "itemDetail_SellItem"});
+    game.Back();
+    game.Step(1);
+    if (!game.Look().Find("filterBtn")) Visit(game, {"back"});
+    Visit(game, {"filterBtn", "back", "headTabBtn", "filterBtn", "back", "aestheticsTabBtn", "filterBtn", "back"});
+    Visit(game, {"controlButtons[1]", "controlButtons[2]"});
+
+    MenuScreen* menu = GameController::game->menuScreen;
+    menu->SetMenuScreen(MenuScreenState::ARENA);
+    Visit(game, {"historyTabBtn", "showsTabBtn", "findShowsBtn", "enterButton", "voteBtn", "closeVotingBtn", "homeButton"});
+    for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems()) {
+      if (!item->AsCase()) continue;
+      menu->ShowNewCaseDialog(item->AsCase());
+      game.Step(1);
+      Inspect(game);
+      Visit(game, {"back"});
+    }
+    menu->ShowNewCollectionDialog(DataManager::loadedCampaignItems[0]->collectionItems[0]);
+    game.Step(1);
+    Inspect(game, "collectionItem");
+    CloseMenuPopups(game);
+
+    game.SetNetwork(false);
+    game.Step(3);
+    Inspect(game, "offline");
+    game.SetNetwork(true);
+    game.Step(2);
+    game.SkipClock(400);
+    Visit(game, {"shopBtn", "back"});
+    // Each day brings other tasks, and the calendar.
+    Visit(game, {"dailyTasksBtn", "liveTaskTabBtn"});
+    for (int day = 0; day < 20; ++day) {
+      game.SkipClock(25 * 3600);
+      game.Step(1);
+      Inspect(game, day == 0 ? "calendar" : "");
+    }
+  });
+}
+
+TEST_P(LanguageTour, TheDressingRoomAndAShow) {
+  Tour([this](Harness& game) {
+    Visit(game, {"arena_FreeStylingBtn", "loadOutfitButton_Button", "back", "btn_Head", "btn_Aesthetics", "btn_Body"});
+    Moves::PickFirst(game, Category::kDress);
+    Visit(game, {"btn_SaveOutfit"});
+    if (!game.Look().Find("takeScreen_Button")) Visit(game, {"back"});
+    Visit(game, {"takeScreen_Button"});
+    game.WaitFor("share_ShareScreenshot");
+    Inspect(game, "share");
+    Visit(game, {"back", "back"});
+
+    Moves::OpenEvent(game, 1);
+    Visit(game, {"showLegend_Button", "showLegend_Button", "showStats_Button", "fashionTips_Button", "settingsBtn", "back"});
+    Visit(game, {"autodress_ButtonPremium", "back", "autodress_ButtonNormal", "autodress_PopupButton_BuyAd"});
+    WatchAd(game);
+    game.Press("btn_Review");
+    game.Step(3);
+    Inspect(game, "runway");
+    game.WaitFor("rewardsPopup_Continue");
+    Inspect(game, "rewards");
+  });
+}
+
+TEST_P(LanguageTour, EveryEventAndEveryItem) {
+  Tour([this](Harness& game) {
+    const auto& cities = DataManager::loadedCampaignItems;
+    for (const CampaignItem* city : cities) {
+      for (const EventItem& event : city->events) PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 3;
+    }
+    GameController::game->menuScreen->RescanEventLocks();
+    for (int city = 0; city < std::ssize(cities); ++city) {
+      Moves::OpenCity(game, city);
+      Inspect(game);
+      Visit(game, {"collectionBtn", "back"});
+      for (int index = 0; index < std::ssize(cities[city]->events); ++index) {
+        Moves::OpenEvent(game, index, city);
+        game.Press("fashionTips_Button");
+        game.Step(0.5f);
+        Inspect(game);
+        Visit(game, {"back"});
+      }
+    }
+
+    InventoryItemButton* tile = InventoryItemButton::Create(GameController::game->mainCanvas->node);
+    for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems()) {
+      tile->SetItemAuto(item, false, true, false);
+      for (const Text* text : tile->node->GetAllWithin<Text>()) {
+        if (text->Overflows()) problems.insert("text outside its tile: " + text->GetText());
+      }
+    }
+    Inspect(game);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(All, LanguageTour,
+                         testing::Values("English", "German", "Arabic", "Portuguese (Brazil)", "French", "Italian",
+                                         "Spanish", "Slovak", "Korean", "Russian"),
+                         [](const auto& language) { return std::string(language.param, std::strcspn(language.param, " ")); });
+
+}  // namespace
