@@ -32,6 +32,7 @@ class LanguageTour : public PlayTest, public testing::WithParamInterface<const c
   void Visit(Harness& game, const std::vector<std::string>& targets) {
     for (const std::string& target : targets) {
       AdsController::lastInterstitialAd += 1000;
+      game.StepUntil([] { return !GameController::BlockUI(); });
       target == "back" ? game.Back() : game.Press(target);
       game.Step(1.2f);
       if (target != "back") Inspect(game, target);
@@ -81,7 +82,8 @@ TEST_P(LanguageTour, TheMenu) {
 
     MenuScreen* menu = GameController::game->menuScreen;
     menu->SetMenuScreen(MenuScreenState::ARENA);
-    Visit(game, {"historyTabBtn", "showsTabBtn", "findShowsBtn", "enterButton", "voteBtn", "closeVotingBtn", "homeButton"});
+    Visit(game,
+          {"historyTabBtn", "showsTabBtn", "findShowsBtn", "enterButton", "voteBtn", "closeVotingBtn", "homeButton"});
     for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems()) {
       if (!item->AsCase()) continue;
       menu->ShowNewCaseDialog(item->AsCase());
@@ -123,7 +125,8 @@ TEST_P(LanguageTour, TheDressingRoomAndAShow) {
     Visit(game, {"back", "back"});
 
     Moves::OpenEvent(game, 1);
-    Visit(game, {"showLegend_Button", "showLegend_Button", "showStats_Button", "fashionTips_Button", "settingsBtn", "back"});
+    Visit(game,
+          {"showLegend_Button", "showLegend_Button", "showStats_Button", "fashionTips_Button", "settingsBtn", "back"});
     Visit(game, {"autodress_ButtonPremium", "back", "autodress_ButtonNormal", "autodress_PopupButton_BuyAd"});
     WatchAd(game);
     game.Press("btn_Review");
@@ -138,7 +141,8 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
   Tour([this](Harness& game) {
     const auto& cities = DataManager::loadedCampaignItems;
     for (const CampaignItem* city : cities) {
-      for (const EventItem& event : city->events) PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 3;
+      for (const EventItem& event : city->events)
+        PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 3;
     }
     GameController::game->menuScreen->RescanEventLocks();
     for (int city = 0; city < std::ssize(cities); ++city) {
@@ -168,6 +172,8 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
 INSTANTIATE_TEST_SUITE_P(All, LanguageTour,
                          testing::Values("English", "German", "Arabic", "Portuguese (Brazil)", "French", "Italian",
                                          "Spanish", "Slovak", "Korean", "Russian"),
-                         [](const auto& language) { return std::string(language.param, std::strcspn(language.param, " ")); });
+                         [](const auto& language) {
+                           return std::string(language.param, std::strcspn(language.param, " "));
+                         });
 
 }  // namespace

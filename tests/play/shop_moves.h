@@ -17,13 +17,13 @@ inline int Copies(std::int64_t id) {
   return entry ? entry->counter + 1 : 0;
 }
 
-// The calendar, or the news of a collection item.
+// The calendar, or the news of a box or a collection item.
 inline void CloseMenuPopups(Harness& game) {
   MenuScreen* menu = GameController::game->menuScreen;
   game.Step(1);
   for (int i = 0; i < 10 && menu->ui.commonPopup->Visible(); ++i) {
     menu->HideDailyRewardsOnlineDialog(true);
-    menu->HideNewCollectionDialog();
+    menu->HideCommonDialog();
     game.Step(3);
   }
 }
