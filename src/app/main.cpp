@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     window.Run();
     app.SaveForQuit();
   } catch (const std::exception& error) {
-    std::cerr << "Zovastyle cannot start. " << error.what() << '\n';
+    std::cerr << "The game cannot start: " << error.what() << '\n';
     return 1;
   }
 }
