@@ -79,9 +79,6 @@ class CharacterBody : public Component {
   void SetNormalBG();
   void SetScreenshotBG();
 
-  // Draws her at another place among the canvases; she starts in the Default layer.
-  void SetSorting(SortingLayer layer, int order);
-
  private:
   void Awake() override;
   void LateUpdate() override;
@@ -104,8 +101,6 @@ class CharacterBody : public Component {
   void ApplyHairMask();
 
   bool withBackdrops_;
-  SortingLayer sortingLayer_ = SortingLayer::Default;
-  int sortingOrder_ = 0;
   MaterialPtr hairMagnetMaterial_;
   // The pictures of the outfit just taken off, so that what stays on through an undo does not blink.
   std::map<std::string, SpritePtr> lastWorn_;

@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "ui/sprite_loader.h"
+#include "ui/ui_utils.h"
 
 namespace {
 
@@ -75,8 +76,7 @@ SpriteRenderer* CharacterBody::AddLayer(Node* parent, std::string name, Vec2 pos
   layer->position = position;
   layer->depth = depth;
   auto* renderer = layer->Add<SpriteRenderer>();
-  renderer->sortingLayer = sortingLayer_;
-  renderer->sortingOrder = sortingOrder_;
+  renderer->sortingLayer = SortingLayer::Character;
   return renderer;
 }
 
@@ -138,7 +138,7 @@ void CharacterBody::AnimatePosition(int state, float animTime) {
   previousState = std::exchange(currentState, state);
   if (state < 0 || state >= std::ssize(kPoses)) return;
   const Pose& pose = kPoses[state];
-  skinParent->depth = pose.depth;
+  RectTransformUtils::SetLocalPositionZ(skinParent, pose.depth);
   if (animTime <= 0) {
     skinParent->SetScale(pose.scale)->position = pose.position;
     return;
@@ -159,13 +159,4 @@ void CharacterBody::SetScreenshotBG() {
   if (!withBackdrops_) return;
   normalBG->SetActive(false);
   screenshotBG->SetActive(true);
-}
-
-void CharacterBody::SetSorting(SortingLayer layer, int order) {
-  sortingLayer_ = layer;
-  sortingOrder_ = order;
-  for (SpriteRenderer* renderer : skinParent->GetAllWithin<SpriteRenderer>()) {
-    renderer->sortingLayer = layer;
-    renderer->sortingOrder = order;
-  }
 }

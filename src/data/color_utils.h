@@ -57,4 +57,10 @@ constexpr std::optional<Color32> AttributeColor(EventItemAttribute attribute) {
   return std::nullopt;
 }
 
+// The same for drawing; white for NONE.
+constexpr Color AttribToColor(EventItemAttribute attribute) {
+  const auto color = AttributeColor(attribute);
+  return color ? color->ToColor() : kWhite;
+}
+
 }  // namespace ColorUtils

@@ -25,6 +25,11 @@ void Accordion::Snap(int openID) {
   for (const Column& column : columns) Arrange(column, true);
 }
 
+float Accordion::FoldOutDistance(int count) const {
+  const float area = node->LocalRect().Height();
+  return area - kOpenPitch - area / count;
+}
+
 void Accordion::LateUpdate() {
   if (node->LocalRect().Height() != arrangedHeight_) Snap(openID_);
 }

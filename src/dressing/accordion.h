@@ -24,6 +24,8 @@ class Accordion : public Component {
   // An ID that no section has closes them all. The action runs even if another slide takes over.
   void Slide(int openID, Action onEnd = nullptr);
   void Snap(int openID);
+  // How far the second header of a column of that many goes down when the first opens.
+  float FoldOutDistance(int count) const;
 
  private:
   void LateUpdate() override;

@@ -58,7 +58,6 @@ void DressingLayout::BuildFashionTips(GameScreenUI& ui) {
     const auto ad = Skin::TextButton(slots, "fashionTips_BuyButtonAd" + index, Hue::Green, "TipForVideo", 32);
     for (const auto& [button, label] : {gems, ad}) {
       button->node->Place(Anchor::Center, tile->node->position + Vec2{0, -94}, {188, 82});
-      button->image->hitPadding = 8;
       button->disabledColor = kWhite;
       label->style.wrap = false;
       label->node->Stretch(12, 4, 12, 12);

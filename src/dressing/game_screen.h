@@ -12,6 +12,7 @@
 #include "ui/scroll_recycler.h"
 
 class CharacterBody;
+class ItemDetailPopup;
 class NewResult;
 class RewardPopup;
 class SavedOutfits;
@@ -23,6 +24,7 @@ class GameScreen : public Component {
   CharacterBody* characterBody = nullptr;
   NewResult* newResult = nullptr;
   RewardPopup* rewardsPopup = nullptr;
+  ItemDetailPopup* itemDetailPopup = nullptr;
   SavedOutfits* savedOutfits = nullptr;
   ScreenshotShare* screenshotShare = nullptr;
 
@@ -70,7 +72,7 @@ class GameScreen : public Component {
   static int FashionTipsPriceCalculator(int coinPrice);
   void SetTips(const std::string& text);
   // No item empties the slot.
-  void SetFashionTipsItem(int pos, const WearableItem* wi);
+  void SetFashionTipsItem(const WearableItem* wi, int pos);
   void RescanFashionTipsItemsBuyBtns();
 
   void AutodressPopupShow(bool premium);
@@ -100,11 +102,15 @@ class GameScreen : public Component {
   void AddItemsToScrollView(int position);
   void BindTile(InventoryItemButton* tile, const WearableItem* item, int position);
   void OnTileTap(const WearableItem* item, int position);
+  // Puts it on, or takes it off when it is worn.
+  void Wear(const WearableItem* item);
+  void ShowItemDetail(const WearableItem* item) const;
   // The bound tiles of every grid, and the tips.
   std::vector<InventoryItemButton*> Tiles() const;
   void RefreshTile(InventoryItemButton* tile) const;
   void RefreshTiles() const;
   void PickHairColor(int index);
+  void ColorizeInventoryItems() const;
   void MarkHairColor() const;
 
   void BindFashionTips();

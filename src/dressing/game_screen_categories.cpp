@@ -63,6 +63,9 @@ void GameScreen::SlideCategory(int position, Action a, bool dontDisableUiBlock) 
   ui.accordion->Slide(lastSlidePosition, std::move(a));
   if (Category::IsRecommended(lastSlidePosition)) {
     RescanFashionTipsItemsBuyBtns();
+    const std::vector<int> column = Category::Column(Category::TabOf(position));
+    Log::Debug("RECOMMENDED SCROLL FOLD OUT {} {} Bottom pos: {}", column[1], column.back(),
+               ui.accordion->FoldOutDistance(static_cast<int>(column.size())));
   } else if (lastSlidePosition != Category::kNone && !gridFilled_[position]) {
     AddItemsToScrollView(position);
   }

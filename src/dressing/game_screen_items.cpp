@@ -8,6 +8,8 @@
 #include "game/tutorial/tutorial.h"
 #include "player/player_manager.h"
 #include "ui/inventory_item_button.h"
+#include "ui/item_detail_popup.h"
+#include "ui/ui_utils.h"
 
 namespace {
 
@@ -62,14 +64,23 @@ void GameScreen::BindTile(InventoryItemButton* tile, const WearableItem* item, i
   tile->SetItemAuto(item);
   tile->SetIsNew(PlayerManager::Inventory().IsNew(*item));
   tile->OnClick = [this, item, position] { OnTileTap(item, position); };
-  if (position == Category::kHair) tile->SetItemColorOnly(HairColor());
+  tile->OnHold = [this, item] { ShowItemDetail(item); };
   RefreshTile(tile);
 }
 
 void GameScreen::OnTileTap(const WearableItem* item, int position) {
-  characterBody->AddItemToBody(item, position == Category::kHair ? HairColor() : kWhite);
-  CheckForReview();
+  Wear(item);
   AdvanceTutorialAfterPick(position);
+}
+
+void GameScreen::Wear(const WearableItem* item) {
+  characterBody->AddItemToBody(item, item->Is(WearableHeadType::HAIR) ? HairColor() : kWhite);
+  CheckForReview();
+}
+
+void GameScreen::ShowItemDetail(const WearableItem* item) const {
+  // In the tutorial it would open under the dim, and an item that is not judged has nothing to show.
+  if (!Tutorial::IN_PROGRESS && item->ratingCategory != RatingCategory::NONE) itemDetailPopup->Show(*item);
 }
 
 std::vector<InventoryItemButton*> GameScreen::Tiles() const {
@@ -98,14 +109,19 @@ void GameScreen::PickHairColor(int index) {
   PlayerManager::Inventory().hairColor = ColorUtils::hair_Colors[index];
   MarkHairColor();
   characterBody->ColorHair(HairColor());
-  if (!gridFilled_[Category::kHair]) return;
-  for (InventoryItemButton* tile : scrollRecyclersCache[Category::kHair]->scrollBtns)
-    tile->SetItemColorOnly(HairColor());
+  ColorizeInventoryItems();
+}
+
+void GameScreen::ColorizeInventoryItems() const {
+  for (InventoryItemButton* tile : Tiles()) {
+    if (tile->wiRef->Is(WearableHeadType::HAIR)) tile->SetItemColorOnly(HairColor());
+  }
 }
 
 void GameScreen::MarkHairColor() const {
   for (int i = 0; i < GameScreenUI::kHairColors; ++i) {
     if (PlayerManager::Inventory().hairColor.Equals(ColorUtils::hair_Colors[i]))
-      ui.inventory_ColorBtnHighlighter->position.y = ui.inventory_ColorBtns[i]->node->position.y;
+      RectTransformUtils::SetAnchoredPositionY(ui.inventory_ColorBtnHighlighter,
+                                               ui.inventory_ColorBtns[i]->node->position.y);
   }
 }

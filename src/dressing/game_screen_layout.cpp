@@ -1,7 +1,6 @@
 // What lies around the heroine: the buttons, the legend and the hair colours.
 #include "data/color_utils.h"
 #include "dressing/layout_parts.h"
-#include "ui/inventory_item_button.h"
 #include "ui/skin.h"
 #include "ui/sorting.h"
 #include "ui/tween_animator.h"
@@ -54,9 +53,9 @@ Node* BuildLegend(Node* holder) {
   for (int i = 0; i < kAttributes; ++i) {
     const auto attribute = static_cast<EventItemAttribute>(i + 1);
     Node* line = legend->AddChild("line")->StretchTop(kHeading + i * kLine, kLine, 34);
-    Node* chip = Skin::Picture(line, "ui/circle", InventoryItemButton::attribToColor(attribute))->node;
+    Node* chip = Skin::Picture(line, "ui/circle", ColorUtils::AttribToColor(attribute))->node;
     chip->Place(Anchor::Left, {}, {64, 64});
-    Skin::Picture(chip, AttributeIcon(attribute), Palette::kInk)->node->size = {42, 42};
+    Skin::Picture(chip, Skin::AttributeIcon(attribute), Palette::kInk)->node->size = {42, 42};
     Skin::Term(line, "Attrib_" + EnumName(attribute), 36)->SetAlign(Align::Left)->node->Stretch(84);
   }
   legend->SetActive(false);
@@ -115,12 +114,6 @@ TweenAnimator* DressingLayout::SlideAway(TweenAnimator* animator, Vec2 offset) {
   animator->ease = animator->easeMiddle = Ease::OutCubic;
   animator->easeHide = Ease::InQuad;
   return animator;
-}
-
-std::string DressingLayout::AttributeIcon(EventItemAttribute attribute) {
-  std::string name = EnumName(attribute);
-  for (char& c : name) c = static_cast<char>(std::tolower(c));
-  return "ui/icon_" + name;
 }
 
 GameScreenUI GameScreenUI::Build(Node* screen) {

@@ -1,4 +1,5 @@
-// The views that the dressing screen holds: the runway, the rewards, the saved outfits and the camera.
+// The views that the dressing screen holds: the runway, the rewards, an item's details, the saved outfits and the
+// camera.
 #include "dressing/game_screen.h"
 #include "dressing/new_result.h"
 #include "dressing/reward_popup.h"
@@ -6,12 +7,15 @@
 #include "dressing/screenshot_share.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
+#include "ui/item_detail_popup.h"
 #include "ui/popup.h"
 #include "ui/state_button.h"
+#include "ui/tween_animator.h"
 
 void GameScreen::BuildParts() {
   newResult = NewResult::Build(node);
   rewardsPopup = RewardPopup::Build(node);
+  itemDetailPopup = ItemDetailPopup::Build(node);
   savedOutfits = SavedOutfits::Build(this);
   screenshotShare = ScreenshotShare::Build(this);
 
@@ -28,11 +32,13 @@ void GameScreen::BuildParts() {
 void GameScreen::ResetParts() {
   showPhase_ = ShowPhase::Dressing;
   newResult->HideAtOnce();
+  itemDetailPopup->Hide(true);
   for (Popup* popup : {rewardsPopup->popup, savedOutfits->popup, screenshotShare->popup}) popup->HideAtOnce();
 }
 
 void GameScreen::OnBackKey() {
   if (ui.autodress_Popup->Visible()) return AutodressPopupHide();
+  if (itemDetailPopup->inventoryDetail_popup->visible) return itemDetailPopup->Hide(false);
   // The picture may lie over the rewards.
   if (screenshotShare->popup->Visible()) return screenshotShare->Hide();
   if (showPhase_ != ShowPhase::Dressing) return ContinueAfterRewards();

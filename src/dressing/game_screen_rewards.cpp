@@ -8,7 +8,6 @@
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "game/tutorial/tutorial.h"
-#include "rules/event_rewards.h"
 #include "rules/rating_system.h"
 #include "rules/tasks.h"
 #include "screens/boxes/case_opening_screen.h"
@@ -55,7 +54,7 @@ void GameScreen::GrantEventReward() {
   EventSaveItem& record = GameController::game->GetCurrentEventSaveItem();
   const int stars = RatingSystem::GetTotalStars(), previousStars = record.previousHighestStarsCount;
   const bool firstReward = !std::exchange(record.zeroStarsRewardReceived, true);
-  const EventRewards reward = RewardFor(GameController::game->GetCurrentEvent(), stars, previousStars, firstReward);
+  const EventRewards reward = GameController::game->GetCurrentEventReward(stars, previousStars, firstReward);
   PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_STARS, std::max(stars - previousStars, 0));
 
   moneyToAdd = Tutorial::IN_PROGRESS ? kTutorialCoins : reward.money;
@@ -132,9 +131,9 @@ void GameScreen::DoubleReward(bool gems) {
     Text* counter = gems ? rewardsPopup->diamondsTxtVal : rewardsPopup->coinsTxtVal;
     TextUtils::AnimateValue(counter, SaturatingAdd(gems ? diamondsToAdd : moneyToAdd, amount), 0.5f, nullptr, true);
     if (gems) {
-      CurrencySpriteAnim::ShowGemsAnim(PlaceOf(counter), kBurstRadius, amount);
+      CurrencySpriteAnim::ShowGemsAnim(amount);
     } else {
-      CurrencySpriteAnim::ShowCoinsAnim(PlaceOf(counter), kBurstRadius, kBonusCoinSprites);
+      CurrencySpriteAnim::ShowCoinsAnim(kBonusCoinSprites);
     }
   };
   AdsController::ShowRewardedVideo(pay, gems ? "resultDiamonds" : "resultCoins");
@@ -146,6 +145,7 @@ void GameScreen::ContinueAfterRewards() {
   GameController* game = GameController::game;
   newResult->FadeOut();
   rewardsPopup->popup->Hide([this] { rewardsPopup->Reload(); });
+  ShowTab(Category::Tab::Body);
   if (const WearableItemCase* box = DataManager::GetCaseIfAny(rewardsList)) {
     game->caseOpeningScreen->onComplete = [game] { game->ShowMenuScreen(true, true); };
     game->caseOpeningScreen->Show(box, false);

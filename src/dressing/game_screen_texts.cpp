@@ -2,7 +2,6 @@
 #include "data/campaign.h"
 #include "data/color_utils.h"
 #include "dressing/game_screen.h"
-#include "dressing/layout_parts.h"
 #include "engine/render/content_store.h"
 #include "engine/text/localization.h"
 #include "engine/text/unicode.h"
@@ -10,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "ui/inventory_item_button.h"
+#include "ui/skin.h"
 #include "ui/text_utils.h"
 
 using Localization::Translate;
@@ -44,9 +44,9 @@ void GameScreen::RefreshEventInfo() {
   ui.eventBonusTxt->SetText(RecommendationText(*event, mode_ == Mode::Event));
   for (std::size_t i = 0; i < shownAttributes_.size(); ++i) {
     const EventItemAttribute attribute = shownAttributes_[i];
-    ui.attrib_ImgTag[i]->color = ui.attrib_Text[i]->color = InventoryItemButton::attribToColor(attribute);
+    ui.attrib_ImgTag[i]->color = ui.attrib_Text[i]->color = ColorUtils::AttribToColor(attribute);
     ui.attrib_ImgTag[i]->sprite =
-        attribute == EventItemAttribute::NONE ? nullptr : ContentStore::Get(DressingLayout::AttributeIcon(attribute));
+        attribute == EventItemAttribute::NONE ? nullptr : ContentStore::Get(Skin::AttributeIcon(attribute));
     ui.attrib_Text[i]->SetText(Unicode::ToUpper(Translate("Attrib_" + EnumName(attribute))));
   }
 }

@@ -1,5 +1,5 @@
 // The fashion tips and the autodress offer.
-#include "avatar/character_body.h"
+#include "data/campaign.h"
 #include "dressing/game_screen.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
@@ -8,12 +8,12 @@
 #include "game/game_controller.h"
 #include "game/purchases.h"
 #include "player/player_manager.h"
-#include "rules/autodress.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "ui/inventory_item_button.h"
 #include "ui/popup.h"
 #include "ui/tween_animator.h"
+#include "ui/ui_utils.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ void GameScreen::BindFashionTips() {
     if (lastSlidePosition != tips) SlideCategory(tips, nullptr, true);
   });
   for (int i = 0; i < GameScreenUI::kTipSlots; ++i) {
-    ui.fashionTips_BuyButton[i]->onClick.Set([this, i] { BuyTipWithGems(i); });
-    ui.fashionTips_BuyButtonAd[i]->onClick.Set([this, i] {
+    UiUtils::OnClick(ui.fashionTips_BuyButton[i], [this, i] { BuyTipWithGems(i); });
+    UiUtils::OnClick(ui.fashionTips_BuyButtonAd[i], [this, i] {
       const WearableItem* item = ui.fashionTips_InventoryItems[i]->wiRef;
       AdsController::ShowRewardedVideo([this, item] { GrantTip(*item); }, "recommended_get");
     });
@@ -53,14 +53,14 @@ void GameScreen::BindFashionTips() {
   ui.autodress_Popup->OnBackdropTap([this] { AutodressPopupHide(); });
   // A closing popup takes no taps, so a second one buys nothing.
   for (Button* buy : {ui.autodress_PopupButton_Buy, ui.autodress_PopupButton_BuyAd}) {
-    buy->onClick.Set([this] {
+    UiUtils::OnClick(buy, [this] {
       AutodressPopupHide();
       GameController::game->AutodressBuyClick(premiumOffer_);
     });
   }
 }
 
-void GameScreen::SetFashionTipsItem(int pos, const WearableItem* wi) {
+void GameScreen::SetFashionTipsItem(const WearableItem* wi, int pos) {
   ui.fashionTips_InventoryItems.at(pos)->SetItemAuto(wi, false, false);
   if (wi) {
     const int gems = FashionTipsPriceCalculator(wi->price);
@@ -88,11 +88,9 @@ void GameScreen::RescanFashionTipsSingleItem(int i) {
   if (!item) return;
 
   RefreshTile(tile);
+  tile->OnHold = [this, item] { ShowItemDetail(item); };
   if (onSale) return ui.fashionTips_BuyButton[i]->SetInteractable(PlayerManager::CanBuyDiamonds(gems, true, true));
-  tile->OnClick = [this, item] {
-    characterBody->AddItemToBody(item);
-    CheckForReview();
-  };
+  tile->OnClick = [this, item] { Wear(item); };
 }
 
 void GameScreen::BuyTipWithGems(int slot) {
@@ -123,7 +121,7 @@ void GameScreen::AutodressPopupHide() { ui.autodress_Popup->Hide(); }
 void GameScreen::RefreshAutodressOffer() const {
   using Localization::Translate;
   ui.autodress_PopupText->SetText(Translate(premiumOffer_ ? "AutodressPremiumPopupText" : "AutodressPopupText"));
-  const PriceEntry price = Autodress::PremiumPrice(PlayerManager::Data.autodressPremiumCounter);
+  const PriceEntry price = GameController::GetCurrentAutodressPremiumPrice();
   ui.autodress_PopupButton_Text->SetText(fmt::format("{}  {} {}", Translate("Buy"), kGemIcon, price.price));
   for (Node* part : {ui.autodress_PremiumArt, ui.autodress_PopupButton_Buy->node}) part->SetActive(premiumOffer_);
   for (Node* part : {ui.autodress_NormalArt, ui.autodress_PopupButton_BuyAd->node}) part->SetActive(!premiumOffer_);

@@ -16,8 +16,6 @@ void SetWorn(InventoryItemButton* tile, bool worn);
 // Gives a placed node the animator that takes it that far away when it hides.
 TweenAnimator* SlideAway(TweenAnimator* animator, Vec2 offset);
 
-std::string AttributeIcon(EventItemAttribute attribute);
-
 void BuildSidePanel(GameScreenUI& ui, Node* screen, TweenAnimator* historyButtons);
 void BuildFashionTips(GameScreenUI& ui);
 void BuildAutodressPopup(GameScreenUI& ui, Node* screen);

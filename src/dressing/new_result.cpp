@@ -1,8 +1,9 @@
 #include "dressing/new_result.h"
 
-#include "dressing/layout_parts.h"
+#include "data/color_utils.h"
 #include "engine/render/content_store.h"
 #include "engine/render/particles.h"
+#include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -10,7 +11,7 @@
 #include "engine/ui/text.h"
 #include "rules/rating_system.h"
 #include "services/game_sounds.h"
-#include "ui/inventory_item_button.h"
+#include "ui/skin.h"
 #include "ui/text_utils.h"
 #include "util/numbers_utils.h"
 
@@ -33,8 +34,8 @@ void NewResult::ShowResult(const std::string& eventName, std::array<EventItemAtt
   NumbersUtils::Shuffle(attributes);
   for (size_t i = 0; i < attributes.size(); ++i) {
     topOrnamentText[i]->node->Get<Localize>()->SetTerm("Attrib_" + EnumName(attributes[i]));
-    topColorOrnamentsIMG[i]->color = InventoryItemButton::attribToColor(attributes[i]);
-    topOrnamentIcon[i]->sprite = ContentStore::Get(DressingLayout::AttributeIcon(attributes[i]));
+    topColorOrnamentsIMG[i]->color = ColorUtils::AttribToColor(attributes[i]);
+    topOrnamentIcon[i]->sprite = ContentStore::Get(Skin::AttributeIcon(attributes[i]));
     scoreText[i]->SetText("0");
     singleScoreHolderRT[i]->SetScale(0);
   }

@@ -9,6 +9,7 @@
 #include "ui/popup.h"
 #include "ui/rays.h"
 #include "ui/star_fx_custom.h"
+#include "ui/ui_utils.h"
 #include "util/delay.h"
 
 namespace {
@@ -56,7 +57,7 @@ void RewardPopup::Reload() {
 }
 
 void RewardPopup::SetHeightAuto(int count) {
-  popup->content->size.y = count > 0 ? kHeightWithPrizes : kHeightWithoutPrizes;
+  RectTransformUtils::ResizeY(popup->content, count > 0 ? kHeightWithPrizes : kHeightWithoutPrizes);
   prizeTray->SetActive(count > 0);
 }
 
@@ -106,7 +107,7 @@ Task RewardPopup::ShowCoinsDiamonds(bool showGems) {
 
 Task RewardPopup::ShowRewards(ItemList items) {
   const int count = static_cast<int>(std::min(items.size(), rewards.size()));
-  rewardBarRT->position.x = (count - 1) * -kHalfTilePitch;
+  RectTransformUtils::SetAnchoredPositionX(rewardBarRT, (count - 1) * -kHalfTilePitch);
   Pop(prizeRaysRT);
   TurnRays(prizeRaysRT, 0.4f);
   Motion last;

@@ -11,6 +11,7 @@
 #include "player/player_manager.h"
 #include "ui/inventory_item_button.h"
 #include "ui/popup.h"
+#include "ui/ui_utils.h"
 
 namespace {
 
@@ -47,15 +48,15 @@ void SavedOutfits::Fill() {
   loadOutfit_NoSavedOutfitsText->SetActive(count == 0);
   freePlace_->SetActive(count == 1);
   loadOutfit_ScrollRect->content->DestroyChildren();
-  loadOutfit_ScrollRect->content->size.x = count * kWidthPerCard + kEndMargin;
+  RectTransformUtils::ResizeX(loadOutfit_ScrollRect->content, count * kWidthPerCard + kEndMargin);
   // Putting an outfit on keeps her skin, so the previews do too.
   const Color skin = screen_->characterBody->baseSkin->color;
   for (int i = 0; i < count; ++i) {
     const Card card = AddCard(i);
     card.tile->node->Add<OutfitPreview>(Outfits()[i], Localization::Format(Localization::Translate("Save_ID"), i + 1),
                                         skin);
-    card.load->onClick.Set([this, i] { Load(i); });
-    card.remove->onClick.Set([this, i] { Delete(i); });
+    UiUtils::OnClick(card.load, [this, i] { Load(i); });
+    UiUtils::OnClick(card.remove, [this, i] { Delete(i); });
   }
 }
 

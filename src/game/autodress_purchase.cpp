@@ -32,9 +32,15 @@ void CompletePurchase(GameController& game, bool premium, PriceEntry price) {
 
 }  // namespace
 
+PriceEntry GameController::GetCurrentAutodressPrice() { return Autodress::NormalPrice(); }
+
+PriceEntry GameController::GetCurrentAutodressPremiumPrice() {
+  return Autodress::PremiumPrice(PlayerManager::Data.autodressPremiumCounter);
+}
+
 void GameController::AutodressBuyClick(bool premium) {
   PlayerData& player = PlayerManager::Data;
-  const PriceEntry price = premium ? Autodress::PremiumPrice(player.autodressPremiumCounter) : Autodress::NormalPrice();
+  const PriceEntry price = premium ? GetCurrentAutodressPremiumPrice() : GetCurrentAutodressPrice();
   Log::Debug("AutoDressBuyClick :: Premium? {} Price: {}", premium ? "True" : "False", price.price);
   const Action complete = [this, premium, price] { CompletePurchase(*this, premium, price); };
   const int gems = static_cast<int>(price.price);

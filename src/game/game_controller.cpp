@@ -9,6 +9,7 @@
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_ui.h"
 #include "player/player_manager.h"
+#include "rules/event_rewards.h"
 #include "screens/currency/shop_popup.h"
 #include "screens/menu/menu_screen.h"
 #include "screens/settings/settings_screen.h"
@@ -101,6 +102,11 @@ const EventItem* GameController::FindCurrentEvent() const {
 EventSaveItem& GameController::GetEventSaveItem(std::int64_t id) const {
   const std::int64_t eventID = GetEvent(id).ID;
   return PlayerManager::GetEventSaveItem(currentCampaign->ID, eventID);
+}
+
+EventRewards GameController::GetCurrentEventReward(int newStarCount, int previousStarCount,
+                                                   bool addZeroStarsReward) const {
+  return RewardFor(GetCurrentEvent(), newStarCount, previousStarCount, addZeroStarsReward);
 }
 
 void GameController::ReloadTopPanelData(float countDelay) {

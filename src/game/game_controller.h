@@ -27,7 +27,9 @@ class TopPanel;
 class Tutorial;
 struct CampaignItem;
 struct EventItem;
+struct EventRewards;
 struct EventSaveItem;
+struct PriceEntry;
 struct RemoteConfig;
 
 class GameController : public Component {
@@ -70,6 +72,8 @@ class GameController : public Component {
   void ShowGameScreenArena();
   void HideAllMenuPopupScreens();
 
+  static PriceEntry GetCurrentAutodressPrice();
+  static PriceEntry GetCurrentAutodressPremiumPrice();
   // Takes the gems, or shows the video, and then dresses the heroine for the current event.
   void AutodressBuyClick(bool premium);
 
@@ -83,6 +87,7 @@ class GameController : public Component {
   const EventItem* FindCurrentEvent() const;
   EventSaveItem& GetEventSaveItem(std::int64_t id) const;
   EventSaveItem& GetCurrentEventSaveItem() const { return GetEventSaveItem(selectedEventID); }
+  EventRewards GetCurrentEventReward(int newStarCount, int previousStarCount, bool addZeroStarsReward) const;
 
   // The top bar counts to the balances, after that delay.
   void ReloadTopPanelData(float countDelay = 0);

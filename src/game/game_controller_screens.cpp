@@ -36,7 +36,7 @@ void GameController::ShowMenuScreen(bool skipFade, bool fromGameplay) {
   AdsController::lastInterstitialAd += kAdGraceAtMenuSeconds;
   const Action change = [this, fromGameplay] {
     GameSounds::PlayMusicMenu();
-    if (gameScreen->characterBody) gameScreen->characterBody->AnimatePosition(0, 0);
+    gameScreen->characterBody->AnimatePosition(Framing::kHome, 0);
     menuScreen->SetMenuScreen(MenuScreenState::HOME, fromGameplay);
     menuScreen->ui.menuCanvas->SetEnabled(true);
     gameScreen->ui.gameCanvas->SetEnabled(false);
@@ -88,5 +88,6 @@ void GameController::OnCollectionItemFound(std::int64_t itemID) {
     menuScreen->SetMenuScreen(MenuScreenState::HOME);
     menuScreen->ShowNewCollectionDialog(DataManager::GetHeadBodyAestheticsItemByID(itemID));
   };
-  Delay::Execute(node, announce, [this] { return CaseOpeningScreen::visible || !menuScreen->ui.menuCanvas->Enabled(); });
+  Delay::Execute(node, announce,
+                 [this] { return CaseOpeningScreen::visible || !menuScreen->ui.menuCanvas->Enabled(); });
 }

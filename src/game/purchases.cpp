@@ -24,13 +24,13 @@ bool Covers(int balance, int price, bool nosound, void (TopPanel::*blink)()) {
 }  // namespace
 
 bool CanBuy(int price, bool nosound, bool dontShowShop) {
-  if (Covers(Data.currentMoney, price, nosound, &TopPanel::BlinkCoins)) return true;
+  if (Covers(Data.currentMoney, price, nosound, &TopPanel::TopPanelBlink_Coins)) return true;
   if (!dontShowShop) GameController::game->shopPopup->ShowCoins();
   return false;
 }
 
 bool CanBuyDiamonds(int price, bool nosound, bool dontShowShop, float shopDelay) {
-  if (Covers(Data.currentDiamonds, price, nosound, &TopPanel::BlinkGems)) return true;
+  if (Covers(Data.currentDiamonds, price, nosound, &TopPanel::TopPanelBlink_Gems)) return true;
   if (!dontShowShop) GameController::game->shopPopup->ShowDiamonds(shopDelay);
   return false;
 }

@@ -8,15 +8,14 @@
 #include "engine/ui/text.h"
 #include "ui/palette.h"
 #include "ui/screen_scaling.h"
+#include "ui/skin.h"
 #include "ui/sorting.h"
+
+using Skin::AddImage;
 
 namespace {
 
 constexpr const char* kBackdrops[] = {"backdrops/menu", "backdrops/runway", "backdrops/loading"};
-
-Image* AddImage(Node* node, const std::string& sprite, Color tint = kWhite) {
-  return node->Add<Image>(ContentStore::Get(sprite), tint);
-}
 
 Text* AddLabel(Node* node, const std::string& text, float size, Color color) {
   return node->Add<Text>(text, size, color)->SetAlign(Align::Center)->ShrinkToFit(size * 0.6f);

@@ -1,6 +1,5 @@
 #include "ui/inventory_item_button.h"
 
-#include "data/color_utils.h"
 #include "data/data_manager.h"
 #include "engine/render/content_store.h"
 #include "engine/scene/time.h"
@@ -28,10 +27,6 @@ int DisplayRarity(const WearableItem& item) { return static_cast<int>(DataManage
 
 }  // namespace
 
-std::function<Color(EventItemAttribute)> InventoryItemButton::attribToColor = [](EventItemAttribute attribute) {
-  return ColorUtils::AttributeColor(attribute).value_or(Color32{}).ToColor();
-};
-
 void InventoryItemButton::SetItemAuto(const WearableItem* item, bool delayedLoad, bool setFrame, bool simpleFrame) {
   if (pop_.Running()) {
     pop_.Kill();
@@ -51,6 +46,7 @@ void InventoryItemButton::SetItemAuto(const WearableItem* item, bool delayedLoad
   }
   SetTextBig(TextUtils::GetWearableTranslation(*item));
   itemIcon->Bind(*item);
+  if (item->Is(WearableHeadType::HAIR)) SetItemColorOnly(PlayerManager::Inventory().hairColor.ToColor());
   if (!delayedLoad) LoadIcons();
 }
 
@@ -99,7 +95,9 @@ void InventoryItemButton::SetTextBgActive(bool active) {
   if (allowFrameChange) textBgRT->SetActive(active);
 }
 
-void InventoryItemButton::SetSelected(bool selected) { textBgRT->size = {selected ? kSelectedWidth : kSize.x, kSize.y}; }
+void InventoryItemButton::SetSelected(bool selected) {
+  textBgRT->size = {selected ? kSelectedWidth : kSize.x, kSize.y};
+}
 
 void InventoryItemButton::SetInventoryCount(int extraCopies) {
   const int copies = extraCopies + 1;

@@ -24,9 +24,6 @@ class InventoryItemButton : public Component, public PressHandler {
   // A new, unbound tile in the centre of `parent`. Scale its node for another size.
   static InventoryItemButton* Create(Node* parent, std::string name = "tile");
 
-  // An attribute's colour on the bars: the one of ColorUtils, unless the game installs its own.
-  static std::function<Color(EventItemAttribute)> attribToColor;
-
   // The bound item, which must outlive the binding.
   const WearableItem* wiRef = nullptr;
   // A tap runs the first two, a long press the third.
@@ -49,7 +46,8 @@ class InventoryItemButton : public Component, public PressHandler {
   Image* inventoryCounter = nullptr;
   Text* inventoryCounterTxt = nullptr;
 
-  // With no item the tile is unbound and keeps what it showed. A delayed load waits for LoadIcons.
+  // With no item the tile is unbound and keeps what it showed. A delayed load waits for LoadIcons. Hair shows in the
+  // player's colour.
   void SetItemAuto(const WearableItem* item, bool delayedLoad = false, bool setFrame = true, bool simpleFrame = false);
   void LoadIcons();
   void UnLoadIcons();

@@ -1,4 +1,5 @@
 // The look of an item tile.
+#include "data/color_utils.h"
 #include "engine/render/content_store.h"
 #include "engine/text/localization.h"
 #include "engine/text/unicode.h"
@@ -10,14 +11,13 @@
 #include "ui/inventory_item_button.h"
 #include "ui/item_icon.h"
 #include "ui/palette.h"
+#include "ui/skin.h"
+
+using Skin::AddImage;
 
 namespace {
 
 constexpr float kRim = 12, kPlateHeight = 66, kPlateBottom = 15;
-
-Image* AddImage(Node* node, const char* path, Color tint = kWhite) {
-  return node->Add<Image>(ContentStore::Get(path), tint);
-}
 
 Image* AddPlate(Node* parent, Color tint) {
   Image* plate = AddImage(parent->AddChild("plate")->StretchBottom(kPlateBottom, kPlateHeight, kRim), "ui/round", tint);
@@ -116,12 +116,11 @@ void InventoryItemButton::SetBar(int index, EventItemAttribute attribute, bool a
   bar->node->Place(Anchor::TopLeft, {8, -14 - index * (size.y + 5)}, size);
   bar->sprite = ContentStore::Get(asWord ? "ui/pill" : "ui/circle");
   bar->borderScale = size.y / 64;
-  bar->color = rated ? attribToColor(attribute) : kWhite;
+  bar->color = ColorUtils::AttribToColor(attribute);
 
   const std::string word = rated && asWord ? Unicode::ToUpper(Localization::Translate("Attrib_" + name)) : "";
   bar->node->Find("label")->Get<Text>()->SetText(word);
   bar->node->Find("sign")->Get<Image>()->color.a = rated ? 1 : 0.3f;
   bar->node->Find("ring")->SetActive(!asWord);
-  bar->node->Find("sign")->Get<Image>()->sprite =
-      asWord ? nullptr : ContentStore::Get("ui/icon_" + (rated ? Unicode::ToLower(name) : "close"));
+  bar->node->Find("sign")->Get<Image>()->sprite = asWord ? nullptr : ContentStore::Get(Skin::AttributeIcon(attribute));
 }

@@ -6,6 +6,7 @@
 #include "rules/rating_system.h"
 #include "ui/closet_attribute_bar.h"
 #include "ui/inventory_item_button.h"
+#include "ui/item_icon.h"
 #include "ui/palette.h"
 #include "ui/tween_animator.h"
 
@@ -24,6 +25,7 @@ ItemDetailPopup* ItemDetailPopup::Build(Node* parent) {
   popup->inventoryDetail_popup = panel->Add<PopupTween>(shade);
   popup->inventoryDetail_itemBtn = InventoryItemButton::Create(panel);
   popup->inventoryDetail_itemBtn->node->SetScale(1.35f)->position = {-190, 4};
+  popup->inventoryDetail_itemBtn->itemIcon->detail = ContentStore::Detail::Full;
   popup->inventoryDetail_itemBtn->btnImage->raycastTarget = false;
   for (int i = 0; i < 3; ++i)
     popup->inventoryDetail_topAttribs[i] = ClosetAttributeBar::Build(panel, {185, 94 - i * 90});

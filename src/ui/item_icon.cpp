@@ -1,6 +1,7 @@
 #include "ui/item_icon.h"
 
 #include "avatar/figure.h"
+#include "engine/core/log.h"
 #include "engine/render/content_store.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -20,6 +21,7 @@ constexpr Rect kFace{{-90, 362}, {90, 530}};
 constexpr Rect kEar{{45, 385}, {125, 480}};
 constexpr Rect kNeck{{-80, 240}, {80, 360}};
 constexpr float kLongestHair = 470, kLeastSkinAround = 130, kAirAround = 8;
+constexpr float kBoxLiftUnits = 25;
 
 bool ShownOnModel(std::optional<WearableSubType> type) {
   if (!type || type == WearableSubType(Aesthetics::SKIN)) return false;
@@ -60,6 +62,7 @@ void ItemIcon::Bind(const WearableItem& item) {
   CancelLoad();
   layersParent_->SetActive(false);
   subType_ = item.SubType();
+  lift_ = item.AsCase() ? kBoxLiftUnits : 0;
   layers_.clear();
   const bool onModel = ShownOnModel(subType_);
   for (ItemSprite sprite : item.sprites) {
@@ -72,6 +75,7 @@ void ItemIcon::Bind(const WearableItem& item) {
   if (onModel) AddModel(!item.Is(Aesthetics::EYES), !item.Is(Head::HAIR), !item.Is(Aesthetics::UNDERWEAR), true);
   std::ranges::stable_sort(layers_, {}, [](const Layer& layer) { return layer.sprite.layer; });
 
+  if (images_.size() < layers_.size()) Log::Debug("RESIZE: {} {}", images_.size(), layers_.size());
   while (images_.size() < layers_.size()) images_.push_back(layersParent_->AddChild("layer")->Add<Image>());
   for (Image* image : images_) {
     image->hideWithoutSprite = true;
@@ -119,7 +123,7 @@ void ItemIcon::SpriteFitter() {
   if (!bounds) return;
   const Rect focus = Focus(subType_, *bounds);
   const float scale = std::min(iconMaxSize.x / focus.Width(), iconMaxSize.y / focus.Height());
-  layersParent_->SetScale(scale)->position = focus.Center() * -scale;
+  layersParent_->SetScale(scale)->position = focus.Center() * -scale + Vec2{0, lift_};
   layersParent_->SetActive(true);
 }
 

@@ -51,5 +51,6 @@ class ItemIcon : public Component {
   std::vector<Layer> layers_;
   std::vector<Image*> images_;  // back to front; added on demand and never removed
   std::optional<WearableSubType> subType_;
+  float lift_ = 0;
   int requester_ = 0, pending_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/skin.h"
 
+#include "engine/text/unicode.h"
 #include "engine/ui/localize.h"
 #include "services/game_sounds.h"
 
@@ -16,10 +17,14 @@ struct ButtonLook {
 };
 
 constexpr ButtonLook kButtonLooks[] = {
-    {"ui/button_green", Color::Hex(0x146040)},  {"ui/button_pink", Color::Hex(0x92265f)},
-    {"ui/button_purple", Color::Hex(0x3b1c52)}, {"ui/button_blue", Color::Hex(0x1a4f88)},
-    {"ui/button_gold", kClear},                 {"ui/button_red", Color::Hex(0x84182c)},
-    {"ui/button_cream", kClear},                {"ui/button_grey", Color::Hex(0x564d62)},
+    {"ui/button_green", Color::Hex(0x146040)},
+    {"ui/button_pink", Color::Hex(0x92265f)},
+    {"ui/button_purple", Color::Hex(0x3b1c52)},
+    {"ui/button_blue", Color::Hex(0x1a4f88)},
+    {"ui/button_gold", kClear},
+    {"ui/button_red", Color::Hex(0x84182c)},
+    {"ui/button_cream", kClear},
+    {"ui/button_grey", Color::Hex(0x564d62)},
 };
 
 const ButtonLook& LookOf(Hue hue) { return kButtonLooks[static_cast<int>(hue)]; }
@@ -35,6 +40,14 @@ Button* GlossyButton(Node* parent, std::string name, Hue hue, Vec2 size) {
 }
 
 }  // namespace
+
+Image* AddImage(Node* node, const std::string& path, Color tint) {
+  return node->Add<Image>(ContentStore::Get(path), tint);
+}
+
+std::string AttributeIcon(EventItemAttribute attribute) {
+  return "ui/icon_" + (attribute == EventItemAttribute::NONE ? "close" : Unicode::ToLower(EnumName(attribute)));
+}
 
 Image* Picture(Node* parent, const std::string& path, Color tint) {
   Image* image = EmptyPicture(parent, path.substr(path.rfind('/') + 1));
@@ -85,7 +98,8 @@ Text* Label(Node* parent, std::string text, float size, Ink ink) {
 
 Text* Term(Node* parent, std::string term, float size, Ink ink, bool upperCase) {
   Text* label = Label(parent, {}, size, ink);
-  if (!term.empty()) label->node->Add<Localize>(std::move(term), upperCase ? Localize::Case::Upper : Localize::Case::AsWritten);
+  if (!term.empty())
+    label->node->Add<Localize>(std::move(term), upperCase ? Localize::Case::Upper : Localize::Case::AsWritten);
   return label;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/enums.h"
 #include "engine/render/content_store.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -17,6 +18,11 @@ namespace Skin {
 // Dark for cream and white grounds; Light is white with a dark outline, for any other.
 enum class Ink { Dark, Light };
 enum class Hue { Green, Pink, Purple, Blue, Gold, Red, Cream, Grey };
+
+// On the node itself, which keeps its size.
+Image* AddImage(Node* node, const std::string& path, Color tint = kWhite);
+// The path of an attribute's sign; a cross for NONE.
+std::string AttributeIcon(EventItemAttribute attribute);
 
 // At the sprite's native size. A nine-slice stretches; any other picture keeps its proportions.
 Image* Picture(Node* parent, const std::string& path, Color tint = kWhite);

@@ -1,4 +1,4 @@
-// What is drawn over what, back to front. The heroine stands in the Default layer, between Backdrop and Game.
+// What is drawn over what, back to front. The heroine stands in the Character layer, between Backdrop and Game.
 // Popups in which currency is won or spent lie under the top bar, so that its counters stay in sight.
 #pragma once
 

@@ -29,9 +29,9 @@ void TopPanel::SetDiamondsText(int gems) {
 
 void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(std::to_string(stars)); }
 
-void TopPanel::BlinkCoins() { Blink(ui.coinsText); }
+void TopPanel::TopPanelBlink_Coins() { Blink(ui.coinsText); }
 
-void TopPanel::BlinkGems() { Blink(ui.diamondsText); }
+void TopPanel::TopPanelBlink_Gems() { Blink(ui.diamondsText); }
 
 void TopPanel::SetOnSettingsClicked(Action action) { ui.settingsBtn->onClick.Set(std::move(action)); }
 

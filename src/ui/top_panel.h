@@ -39,8 +39,8 @@ class TopPanel : public Component {
   void SetStarsText(int stars);
 
   // Three red flashes, for a purchase that lacked that currency.
-  void BlinkCoins();
-  void BlinkGems();
+  void TopPanelBlink_Coins();
+  void TopPanelBlink_Gems();
 
   // Each replaces the button's listeners.
   void SetOnSettingsClicked(Action action);

@@ -3,11 +3,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "services/game_sounds.h"
 #include "ui/currency_sprite_anim.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/palette.h"
 #include "ui/price_text_fade.h"
+#include "ui/skin.h"
 #include "ui/sorting.h"
 #include "ui/top_panel.h"
 
@@ -20,13 +20,6 @@ constexpr float kIconSide = 92;
 Image* AddPicture(Node* parent, const char* sprite, Vec2 anchor, Vec2 position, float side, Color tint = kWhite) {
   Node* node = parent->AddChild(sprite)->PlaceCenter(anchor, position, {side, side});
   return node->Add<Image>(ContentStore::Get(sprite), tint);
-}
-
-Button* MakeTapArea(Node* node) {
-  node->Add<Image>(nullptr, kClear);
-  Button* button = node->Add<Button>();
-  node->Add<ButtonClickSound>();
-  return button;
 }
 
 struct Counter {
@@ -47,7 +40,7 @@ Counter FillCounter(Node* node, const char* icon, float rightMargin) {
 Button* MakeShopButton(Node* bar, const char* name, float x, float left) {
   Node* node = bar->AddChild(name)->PlaceCenter(Anchor::Center, {x, 0}, kCounterSize);
   node->pivot.x = (x - left) / kCounterSize.x;
-  return MakeTapArea(node);
+  return Skin::MakeTappable(node);
 }
 
 // Gives its badge.
@@ -62,7 +55,7 @@ Node* AddPlus(Node* button) {
 
 void BuildPortrait(Node* node, TopPanelUI& ui) {
   const float opening = node->size.x * 0.82f;
-  ui.settingsBtn = MakeTapArea(node);
+  ui.settingsBtn = Skin::MakeTappable(node);
   Node* window = AddPicture(node, "ui/circle", Anchor::Center, {}, opening, Color::Hex(0xfbd9ea))->node;
   window->Add<Mask>(opening / 2);
   ui.settingsBtnAvatarImg = window->AddChild("settingsBtnAvatarImg")->Stretch()->Add<Image>();

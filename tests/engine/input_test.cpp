@@ -39,7 +39,7 @@ TEST_F(InputTest, ASpotlightLiftsAButtonOutOfItsMaskAndOverTheDim) {
   EXPECT_EQ(ClicksOf({{80, 0}}), 0);
 
   Node* dim = canvas->AddChild("dim")->Stretch();
-  dim->Add<Canvas>(SortingLayer::Tutorial);
+  dim->Add<Canvas>(SortingLayer::CaseOpening);
   dim->Add<Image>()->raycastTarget = true;
   EXPECT_EQ(ClicksOf({{0, 0}}), 0);
 

@@ -13,15 +13,18 @@
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "game/tutorial/tutorial.h"
-#include "play/play_test.h"
+#include "play/moves.h"
 #include "player/player_manager.h"
 #include "rules/autodress.h"
 #include "screens/currency/shop_popup.h"
 #include "ui/game_inventory_btn.h"
 #include "ui/inventory_item_button.h"
+#include "ui/item_detail_popup.h"
+#include "ui/item_icon.h"
 #include "ui/popup.h"
 #include "ui/state_button.h"
 
+using Moves::DoubleTap;
 using testing::AllOf;
 using testing::Contains;
 using testing::IsEmpty;
@@ -42,12 +45,6 @@ bool Owns(const WearableItem* item) {
 std::string Header(int position) { return "inventory_Btns[" + std::to_string(position) + "]"; }
 const ItemList& Listed(int position) { return Dressing().scrollRecyclersCache.at(position)->dataList; }
 void Pick(Harness& game, const WearableItem* item) { game.Press(std::to_string(item->ID)); }
-
-void DoubleTap(Harness& game, const std::string& name) {
-  const Vec2 position = game.WaitFor(name).position;
-  game.Tap(position);
-  game.Tap(position);
-}
 
 // The first city's last show, whose tips a new player does not own.
 void EnterShow(Harness& game) {
@@ -184,8 +181,8 @@ TEST_F(DressingTest, TipsAreBoughtOnceForGemsOrAVideo) {
     const WearableItem *dear = UnownedDress(451, 100000), *cheap = UnownedDress(0, 450);
     const int price = GameScreen::FashionTipsPriceCalculator(dear->price);
     PlayerManager::Data.currentDiamonds = price - 1;
-    Dressing().SetFashionTipsItem(0, dear);
-    Dressing().SetFashionTipsItem(1, cheap);
+    Dressing().SetFashionTipsItem(dear, 0);
+    Dressing().SetFashionTipsItem(cheap, 1);
     EnterShow(game);
     game.Press(Header(Category::kDress));
     game.Press("fashionTips_Button");
@@ -210,6 +207,72 @@ TEST_F(DressingTest, TipsAreBoughtOnceForGemsOrAVideo) {
     EXPECT_EQ(Gems(), kept["gems"].get<int>());
     for (const std::int64_t id : kept["items"])
       EXPECT_TRUE(DataManager::HasAnyBodyItemWithID(PlayerManager::Inventory(), id));
+  });
+}
+
+TEST_F(DressingTest, AShowIsWonInItsOwnTipsBoughtOneByOne) {
+  Play([this](Harness& game) {
+    game.GiveGems(1000);
+    const EventItem& event = Moves::OpenEvent(game, 0);
+    const ItemList& tips = event.fashionTips_WearableItems;
+    ASSERT_FALSE(std::ranges::all_of(tips, Owns));
+    game.Press("fashionTips_Button");
+    int gems = Gems();
+    for (std::size_t slot = 0; slot < tips.size(); ++slot) {
+      ScrollView* list = Dressing().ui.scrollRects[Category::kFirstRecommended];
+      list->SetNormalizedPosition(slot < 4 ? 1 : 0);
+      const int price = GameScreen::FashionTipsPriceCalculator(tips[slot]->price);
+      if (!Owns(tips[slot])) {
+        game.Press(fmt::format("fashionTips_BuyButton{}[{}]", price < 10 ? "Ad" : "", slot));
+        price < 10 ? WatchAd(game) : void(gems -= price);
+      }
+      if (std::ranges::count(Worn(), tips[slot]) == 0) game.Press(fmt::format("fashionTips_InventoryItems[{}]", slot));
+    }
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_THAT(Worn(), IsSupersetOf(tips));
+    Moves::Submit(game);
+    kept["gems"] = gems + Dressing().diamondsToAdd;
+  });
+  Play([this](Harness&) {
+    EXPECT_EQ(Gems(), kept["gems"].get<int>());
+    EXPECT_EQ(PlayerManager::GetTotalStars(), 3);
+    EXPECT_TRUE(std::ranges::all_of(DataManager::loadedCampaignItems[0]->events[0].fashionTips_WearableItems, Owns));
+  });
+}
+
+TEST_F(DressingTest, AHairTipIsShownAndWornInHerColour) {
+  Play([](Harness& game) {
+    game.GiveAll();
+    const WearableItem* hair = Category::Items(Category::kHair, false).front();
+    const ItemIcon* icon = Dressing().ui.fashionTips_InventoryItems[0]->itemIcon;
+    Dressing().SetFashionTipsItem(hair, 0);
+    EXPECT_EQ(icon->Slots().front()->color, PlayerManager::Inventory().hairColor.ToColor());
+    EnterShow(game);
+    game.Press("btn_Head");
+    game.Press(Header(Category::kHair));
+    game.Press("inventory_ColorBtns[5]");
+    game.Press("fashionTips_Button");
+    game.Press("fashionTips_InventoryItems[0]");
+    ASSERT_EQ(Worn().back(), hair);
+    EXPECT_EQ(Dressing().characterBody->itemsOnBodyGO.back().front()->color, ColorUtils::hair_Colors[5].ToColor());
+    EXPECT_EQ(icon->Slots().front()->color, ColorUtils::hair_Colors[5].ToColor());
+  });
+}
+
+TEST_F(DressingTest, ALongPressShowsAnItemsDetailsAndTheBackKeyClosesOnlyThose) {
+  Play([](Harness& game) {
+    EnterShow(game);
+    game.Press(Header(Category::kDress));
+    const WearableItem* dress = Listed(Category::kDress).front();
+    game.Hold(game.WaitFor(std::to_string(dress->ID)).position);
+    game.WaitFor("itemDetail_close");
+    game.Step(0.5f);
+    Snap(game, "item_detail");
+    EXPECT_EQ(Dressing().itemDetailPopup->inventoryDetail_itemBtn->wiRef, dress);
+    EXPECT_THAT(Worn(), Not(Contains(dress)));
+    game.Back();
+    game.Step(1);
+    EXPECT_TRUE(game.Look().Find("btn_Head"));
   });
 }
 
@@ -239,8 +302,8 @@ TEST_F(DressingTest, PremiumAutodressChargesOnceAndLendsTheTips) {
 }
 
 TEST_F(DressingTest, NormalAutodressDressesHerFromTheClosetAfterAVideo) {
-  Play([](Harness& game) {
-    EnterShow(game);
+  Play([this](Harness& game) {
+    Moves::OpenEvent(game, 0);
     const int gems = Gems();
     const ItemList before = Worn();
     game.Press("autodress_ButtonNormal");
@@ -248,7 +311,11 @@ TEST_F(DressingTest, NormalAutodressDressesHerFromTheClosetAfterAVideo) {
     game.Back();
     game.Press("autodress_ButtonNormal");
     game.Press("autodress_PopupButton_BuyAd");
-    EXPECT_EQ(Worn(), before);
+    game.Press("adCloseBtn");
+    game.Step(2);
+    EXPECT_EQ(Worn(), before) << "a video that was closed early pays nothing";
+    game.Press("autodress_ButtonNormal");
+    game.Press("autodress_PopupButton_BuyAd");
     WatchAd(game);
     const IdList outfit = Autodress::GetAutodressNormal(PlayerManager::Inventory(), CurrentEvent());
     ASSERT_THAT(outfit, Not(IsEmpty()));
@@ -256,6 +323,13 @@ TEST_F(DressingTest, NormalAutodressDressesHerFromTheClosetAfterAVideo) {
     EXPECT_TRUE(Dressing().ui.btn_Review->btnRef->Interactable());
     EXPECT_FALSE(Dressing().ui.autodress_Popup->Visible());
     EXPECT_EQ(Gems(), gems);
+    Moves::Submit(game);
+    kept["coins"] = static_cast<int>(PlayerManager::Data.currentMoney);
+  });
+  Play([this](Harness&) {
+    EXPECT_GE(PlayerManager::GetTotalStars(), 1);
+    EXPECT_EQ(PlayerManager::Data.currentMoney, kept["coins"].get<int>());
+    EXPECT_EQ(PlayerManager::Data.autodressPremiumCounter, 0);
   });
 }
 

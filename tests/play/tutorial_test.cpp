@@ -1,10 +1,15 @@
 #include <random>
 
 #include "engine/core/action.h"
+#include "engine/render/screen.h"
+#include "engine/scene/node.h"
+#include "game/game_controller.h"
 #include "game/tutorial/tutorial.h"
+#include "game/tutorial/tutorial_ui.h"
 #include "play/play_test.h"
 #include "play/prompts.h"
 #include "player/player_manager.h"
+#include "ui/screen_scaling.h"
 
 namespace {
 
@@ -23,7 +28,8 @@ class TutorialTest : public PlayTest {
       const std::optional<Vec2> asked = WhatIsAsked(view);
       if (!asked) continue;
       EXPECT_THAT(view.problems, testing::IsEmpty());
-      if (prompted.insert(Tutorial::currentStage).second) Snap(game, fmt::format("tutorial_{:02}", Tutorial::currentStage));
+      if (prompted.insert(Tutorial::currentStage).second)
+        Snap(game, fmt::format("tutorial_{:02}", Tutorial::currentStage));
       game.Tap(*asked);
       if (meddle) game.Tap(*asked);
     }
@@ -40,8 +46,8 @@ class TutorialTest : public PlayTest {
 
 TEST_F(TutorialTest, AFirstRunIsLedToTheEndAndKeepsEverything) {
   Launch([this](Harness& game) {
-    EXPECT_THAT(Follow(game), testing::IsSupersetOf({1, 2, 4, 5, 6, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23,
-                                                     24, 25, 26, 27, 28, 29}));
+    EXPECT_THAT(Follow(game), testing::IsSupersetOf({1,  2,  4,  5,  6,  9,  10, 11, 12, 13, 14, 15, 16,
+                                                     17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29}));
     game.Press("rewardsPopup_Continue");
     game.Step(3);
     kept = game.State();
@@ -73,6 +79,21 @@ TEST_F(TutorialTest, LeftHalfwayItStartsAgainAndFinishesAtTenFramesASecond) {
   Launch([](Harness& game) {
     EXPECT_TRUE(Follow(game).contains(1));
     ExpectGiftsAndStars();
+  });
+}
+
+TEST_F(TutorialTest, TheArrowKeepsToItsTargetThroughAResize) {
+  Launch([](Harness& game) {
+    ASSERT_TRUE(game.StepUntil([&] { return game.Look().pointedAt.has_value(); }));
+    TutorialUI* ui = GameController::game->tutorial->ui;
+    Node* tile = ui->PointedAt();
+    ui->PointArrowHere(tile, TutorialUI::ArrowPos::TOP, 10, -16);
+    Screen::Resize({768, 1024});
+    game.Step(0.5f);
+    const Vec2 top{tile->WorldRect().Center().x, tile->WorldRect().max.y};
+    const Vec2 gap = CanvasUtils::WorldToCanvas(ui->arrow->Parent()->WorldPosition() - top);
+    EXPECT_NEAR(gap.x, 10, 0.1);
+    EXPECT_NEAR(gap.y, 40 - 16, 0.1);
   });
 }
 

@@ -22,7 +22,7 @@ class Tiles : public Wardrobe {
     const std::vector<Image*> slots = tile->itemIcon->Slots();
     for (size_t i = 0; i < slots.size(); ++i) {
       SpritePtr wanted;
-      ContentStore::Load(item->sprites.at(i).spritePath, ContentStore::Detail::Thumbnail,
+      ContentStore::Load(item->sprites.at(i).spritePath, tile->itemIcon->detail,
                          [&](SpritePtr sprite) { wanted = sprite; });
       Frame::Step(0);
       if (!wanted || slots[i]->sprite != wanted) return false;

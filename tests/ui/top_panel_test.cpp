@@ -33,10 +33,10 @@ TEST_F(TopBar, CountsFromTheShownBalanceAndTheNewestCountWins) {
 }
 
 TEST_F(TopBar, OverlappingBlinksLeaveTheCounterWhite) {
-  bar->BlinkGems();
+  bar->TopPanelBlink_Gems();
   Frame::StepFor(0.15f);
   EXPECT_LT(ui.diamondsText->color.g, 0.1f);
-  bar->BlinkGems();
+  bar->TopPanelBlink_Gems();
   Frame::StepFor(1);
   EXPECT_EQ(ui.diamondsText->color, kWhite);
 }

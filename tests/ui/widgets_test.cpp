@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "support/stage.h"
 #include "ui/closet_attribute_bar.h"
+#include "ui/image_uv_animator.h"
 #include "ui/loading_overlay.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/paralax_scroller.h"
@@ -130,6 +131,18 @@ TEST_F(Widgets, BadgesPulseInStepOnEveryLap) {
   Frame::StepFor(0.5f);
   EXPECT_FLOAT_EQ(pulse->scale.x, 1);
   EXPECT_FLOAT_EQ(pulse->Get<Image>()->color.a, 1);
+}
+
+TEST_F(Widgets, AScrollingPictureRunsAtOneSpeedAndStaysWhereItStops) {
+  Node* node = canvas->AddChild("picture");
+  auto* scrolling = node->Add<ImageUVAnimator>(node->Add<Image>());
+  scrolling->speed = 0.5f;
+  scrolling->Animate();
+  scrolling->Animate();
+  Frame::StepFor(1);
+  scrolling->Animate_Stop();
+  Frame::StepFor(1);
+  EXPECT_NEAR(scrolling->shaderVal, 0.5f, 0.02f);
 }
 
 TEST_F(Widgets, AShineSweepsOnceUnlessItLoops) {

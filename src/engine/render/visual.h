@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 
 // Back to front. Within a layer, a higher order is in front; then world sprites go by depth, the rest by tree order.
-enum class SortingLayer { Backdrop, Default, Game, Menu, Popup, CaseOpening, Tutorial, AdLoader, Overlay };
+enum class SortingLayer { Backdrop, Default, Character, Game, Menu, Popup, CaseOpening, AdLoader, Overlay };
 
 // What masks leave visible, in the target's pixels: a rectangle, and the innermost mask with round corners.
 struct Clip {

@@ -50,7 +50,10 @@ Task TutorialStages::MenuTour(int stage) {
       RemoveSpotlights();
       co_await Hide();
       if (tasks.coinDiamondBtnCheckbox[0]->Active()) co_return Tutorial::SetTutorialStage(Tutorial::kNextStage);
-      co_await Offer(tasks.coinDiamondBtn[0]->node, Side::RIGHT);
+      Spotlight(tasks.popupItems[0]->node, false, 2);
+      Spotlight(tasks.coinDiamondBtn[0]->node, true, 3);
+      co_await Dim();
+      Point(tasks.coinDiamondBtn[0]->node, Side::RIGHT);
       break;
     case 12:
       co_await HideAndRemoveSpotlights();
@@ -64,7 +67,9 @@ Task TutorialStages::MenuTour(int stage) {
       co_await OfferStarterBox(menu.shopMenu);
       break;
     case 15:
-      co_await HideAndRemoveSpotlights();
+      // First, or the shop's buttons would float over the box opening.
+      RemoveSpotlights();
+      co_await Hide();
       while (!CaseOpeningScreen::visible) co_await NextFrame();
       DropGuard();
       break;

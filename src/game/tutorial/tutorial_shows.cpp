@@ -112,7 +112,7 @@ Task TutorialStages::SecondShow(int stage) {
       Node* row = menu.eventScrollContent->Child(1);
       Spotlight(row);
       co_await Dim();
-      Point(row->Get<MenuEventListEntry>()->playEventBtn->node, Side::BOTTOM);
+      Point(row->Get<MenuEventListEntry>()->playEventBtn->node, Side::BOTTOM, {0, -16});
       break;
     }
     case 24:
@@ -128,8 +128,9 @@ Task TutorialStages::SecondShow(int stage) {
       co_await Offer(ui.showStats_Button->node, Side::TOP, "TUTORIAL_GAMEPLAY_SHOW_STATS_BTN_HIGHLIGHT");
       break;
     case 26:
+      co_await Slide(Category::kDress);
       co_await HideAndRemoveSpotlights();
-      co_await OfferFirstItem(Category::kDress);
+      co_await Offer(FirstTile(Category::kDress), Side::LEFT);
       break;
     case 27:
       co_await CloseCategory(Category::kDress);

@@ -95,8 +95,8 @@ Task HideAndRemoveSpotlights() {
   RemoveSpotlights();
 }
 
-void Point(Node* target, Side side) {
-  Overlay().PointArrowHere(target, side);
+void Point(Node* target, Side side, Vec2 offset) {
+  Overlay().PointArrowHere(target, side, offset.x, offset.y);
   Unblock();
 }
 

@@ -32,7 +32,7 @@ void RemoveSpotlights();
 Task HideAndRemoveSpotlights();
 
 // Shows the arrow, and lets the player act.
-void Point(Node* target, Side side);
+void Point(Node* target, Side side, Vec2 offset = {});
 // Spotlights the target, shows the dialog of that term or else only the dim, and points.
 Task Offer(Node* target, Side side, std::string term = {});
 

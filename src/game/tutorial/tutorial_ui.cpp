@@ -58,20 +58,24 @@ void TutorialUI::Hide(Action onComplete, bool instant) {
   });
 }
 
-void TutorialUI::PointArrowHere(Node* target, ArrowPos side) {
+void TutorialUI::PointArrowHere(Node* rt, ArrowPos positionRelToTarget, float offsetX, float offsetY) {
   constexpr float kTurns[] = {0, 180, 90, 270};
-  const float turn = kTurns[static_cast<int>(side)];
-  const Vec2 away = Vec2{0, 1}.Rotated(turn);
-  const Rect bounds = target->WorldRect();
-  const Vec2 half = CanvasUtils::WorldToCanvas(bounds.Size() / 2) + Vec2{kArrowGapUnits, kArrowGapUnits};
-
-  pointedAt_ = target;
+  pointedAt_ = rt;
+  arrowOffset_ = {offsetX, offsetY};
   Tween(arrow).Kill();
   arrow->SetScale(0)->SetActive(true);
-  arrow->rotation = turn;
-  arrow->position = CanvasUtils::WorldToCanvas(bounds.Center()) + away * half;
-  Tween(arrow).Position(away * kArrowBounceUnits, 0.35f).Relative().Loops(kForever, Loop::Yoyo);
+  arrow->rotation = kTurns[static_cast<int>(positionRelToTarget)];
+  arrow->position = {};
+  Tween(arrow).Position(Vec2{0, kArrowBounceUnits}.Rotated(arrow->rotation), 0.35f).Loops(kForever, Loop::Yoyo);
   Tween(arrow).Scale(1, 0.25f).Ease(Ease::OutBack);
+}
+
+void TutorialUI::LateUpdate() {
+  if (!pointedAt_) return;
+  const Rect bounds = pointedAt_->WorldRect();
+  const Vec2 half = CanvasUtils::WorldToCanvas(bounds.Size() / 2) + Vec2{kArrowGapUnits, kArrowGapUnits};
+  const Vec2 away = Vec2{0, 1}.Rotated(arrow->rotation);
+  arrow->Parent()->position = CanvasUtils::WorldToCanvas(bounds.Center()) + arrowOffset_ + away * half;
 }
 
 void TutorialUI::HideArrow() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/action.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 class Button;
@@ -32,16 +33,19 @@ class TutorialUI : public Component {
   void ShowFadeOnly(Action onComplete, bool showTapToContinue = false);
   void Hide(Action onComplete = nullptr, bool instant = false);
 
-  // Beside the middle of that side of the target, whatever its pivot.
-  void PointArrowHere(Node* target, ArrowPos side);
+  // Beside the middle of that side of the target, whatever its pivot, and moved by the offset in canvas units.
+  void PointArrowHere(Node* rt, ArrowPos positionRelToTarget, float offsetX = 0, float offsetY = 0);
   void HideArrow();
   // Null while the arrow is away.
   Node* PointedAt() const { return pointedAt_; }
 
  private:
   void Awake() override;
+  // The arrow stays with its target when the window is resized.
+  void LateUpdate() override;
   void SwitchCanvases(bool on);
   void ShowTapHint(bool show);
 
   Handle<Node> pointedAt_;
+  Vec2 arrowOffset_;
 };

@@ -5,9 +5,7 @@
 void TutorialUI::Awake() {
   Node* dim = node->AddChild("dim")->Stretch();
   c = dim->Add<Canvas>(Sort::kTutorialDim.layer, Sort::kTutorialDim.order);
-  // A veil rather than a blackout: she should see the heroine whom she is dressing.
-  dim->Add<CanvasGroup>()->alpha = 0.65f;
-  bgFade = dim->Add<Image>(nullptr, Palette::kShade.WithAlpha(0));
+  bgFade = dim->Add<Image>(nullptr, Palette::kInk.WithAlpha(0));
 
   Node* over = node->AddChild("front")->Stretch();
   front = over->Add<Canvas>(Sort::kTutorialDialog.layer, Sort::kTutorialDialog.order);
@@ -22,7 +20,7 @@ void TutorialUI::Awake() {
   tutorialTapText = Skin::Picture(dialogRT, "ui/pill_dark")->node->PlaceCenter(Anchor::Bottom, {0, -4}, {520, 68});
   Skin::Term(tutorialTapText, "TapToContinue", 36, Skin::Ink::Light)->node->Stretch(24, 0, 24, 0);
 
-  arrow = Skin::Picture(over, "ui/arrow_tutorial")->node;
+  arrow = Skin::Picture(over->AddChild("arrowRest"), "ui/arrow_tutorial")->node;
   arrow->size = {120, 150};
   arrow->pivot = {0.5f, 0.2f};
   arrow->SetActive(false);

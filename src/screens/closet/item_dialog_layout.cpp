@@ -1,4 +1,5 @@
 // The look of the closet's item dialog and of its question before a sale.
+#include "data/color_utils.h"
 #include "engine/text/localization.h"
 #include "engine/text/unicode.h"
 #include "rules/rating_system.h"
@@ -75,9 +76,9 @@ void MenuInventoryUI::ShowAttributes(const WearableItem& item) {
     const EventItemAttribute attribute = rated ? strongest[i].first : EventItemAttribute::NONE;
     const std::string name = EnumName(attribute);
     row.node->SetActive(rated || i == 1);
-    row.bar->barImage->color = rated ? InventoryItemButton::attribToColor(attribute) : kWhite;
+    row.bar->barImage->color = ColorUtils::AttribToColor(attribute);
     row.medallion->color = rated ? row.bar->barImage->color : Palette::kInset;
-    row.sign->sprite = ContentStore::Get("ui/icon_" + (rated ? Unicode::ToLower(name) : "close"));
+    row.sign->sprite = ContentStore::Get(Skin::AttributeIcon(attribute));
     row.bar->barText->SetText(Unicode::ToUpper(Localization::Translate("Attrib_" + name)));
     row.bar->barText->color = rated ? kWhite : kBlack;
     row.bar->barText->outlineColor = rated ? Palette::kInk : kWhite;

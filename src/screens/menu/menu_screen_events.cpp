@@ -98,7 +98,7 @@ void MenuScreen::PlayEvent(const EventItem& event) {
   for (int slot = 0; slot < kTipSlots; ++slot) {
     const WearableItem* tip = slot < std::ssize(tips) ? tips[slot] : nullptr;
     if (tip) Log::Debug("MenuScreen : SetPlayClick: {} {}", event.eventName, tip->name);
-    game->gameScreen->SetFashionTipsItem(slot, tip);
+    game->gameScreen->SetFashionTipsItem(tip, slot);
   }
 
   ++game->GetCurrentEventSaveItem().playCount;
