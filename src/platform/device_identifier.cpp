@@ -43,9 +43,9 @@ std::string NewGuid() {
   if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("the system has no random numbers to give");
   bytes[6] = (bytes[6] & 0x0f) | 0x40;  // Version 4, variant 1.
   bytes[8] = (bytes[8] & 0x3f) | 0x80;
-  std::string text = fmt::format("{:02x}", fmt::join(bytes, ""));
-  for (size_t at : {8, 13, 18, 23}) text.insert(at, "-");
-  return text;
+  const std::string hex = fmt::format("{:02x}", fmt::join(bytes, ""));
+  return fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
+                     hex.substr(20));
 }
 
 }  // namespace DeviceIdentifier

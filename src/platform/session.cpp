@@ -25,7 +25,8 @@ std::string DecodeBase64Url(std::string_view text) {
 
 std::optional<Session> Session::Restore(const std::string& authToken, const std::string& refreshToken) {
   if (std::ranges::count(authToken, '.') != 2) return std::nullopt;
-  if (authToken.find_first_not_of(std::string(kBase64Url) + '.') != authToken.npos) return std::nullopt;
+  const auto allowed = [](char letter) { return letter == '.' || kBase64Url.find(letter) != kBase64Url.npos; };
+  if (!std::ranges::all_of(authToken, allowed)) return std::nullopt;
 
   const size_t from = authToken.find('.') + 1;
   const Json claims = Json::parse(DecodeBase64Url(authToken.substr(from, authToken.rfind('.') - from)), nullptr, false);
