@@ -23,6 +23,7 @@ void Restart(AudioSource& source, const std::string& clip) {
 void GameSounds::Awake() {
   inst = this;
   mainMusic.SetVolume(kMusicVolume);
+  soundSource[0].Preload("effects");
 }
 
 void GameSounds::OnDestroy() {

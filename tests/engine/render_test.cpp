@@ -35,6 +35,45 @@ TEST_F(RenderTest, BatchingNeverChangesWhatCoversWhat) {
   EXPECT_EQ(ColorAt({50, -300}), kNothing);
 }
 
+// A graphic with a material is always drawn whole and hides nothing.
+TEST_F(RenderTest, LeavingOutClearPlainAndCoveredPartsChangesNoPixel) {
+  const auto disc = [](auto colorAt) {
+    Picture picture(200, 200);
+    for (int y = 0; y < 200; ++y) {
+      for (int x = 0; x < 200; ++x) {
+        if (const float away = Vec2(x - 100, y - 95).Length(); away < 80) picture.At(x, y) = colorAt(x, away);
+      }
+    }
+    return Sprite{Texture::From(std::move(picture)), {200, 200}};
+  };
+  Sprite panel = disc([](int, float away) { return away < 70 ? kGreen : kRed; });
+  panel.border = {70, 70, 70, 70};
+  const Sprite ring = disc([](int, float away) { return away < 70 ? Color32{0, 0, 0, 0} : kBlue; });
+  const Sprite shaded = disc([](int x, float) { return Color32::From({x / 200.0f, 0.5f, 0.2f}); });
+
+  Node* mask = canvas->AddChild("mask")->Place(Anchor::Center, {0.3f, 0.6f}, {700, 700});
+  mask->Add<Mask>(150);
+  std::vector<Image*> images;
+  for (int i = 0; i < 12; ++i) {
+    const auto sprite = std::make_shared<Sprite>(std::array{shaded, panel, ring}[i % 3]);
+    Image* image = images.emplace_back(AddImage(i < 9 ? canvas : mask, sprite, {i * 61.3f - 400, i * 173 % 700 - 350}));
+    image->node->size = {900 - i * 17.7f, 800};
+    image->node->scale.x = i % 4 == 1 ? -1 : 1;
+    image->node->rotation = i == 3 ? 20 : 0;
+    image->color.a = i == 4 || i == 6 ? 0.5f : 1;
+  }
+  mask->BringToFront();
+  const Picture lean = Screen::Capture();
+  for (Image* image : images) {
+    image->material = std::make_shared<Material>("whole", "vec4 Shade() { return Sample(vUv); }");
+  }
+  const Picture whole = Screen::Capture();
+  const auto alike = [](Color32 a, Color32 b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 8;
+  };
+  EXPECT_TRUE(std::ranges::equal(lean.pixels, whole.pixels, alike));
+}
+
 TEST_F(RenderTest, MasksCutUprightAndTurnedPicturesAndRoundTheirCorners) {
   Node* mask = canvas->AddChild("mask")->Place(Anchor::Center, {0, 300}, {100, 100});
   mask->Add<Mask>(40);

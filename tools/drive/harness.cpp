@@ -19,7 +19,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Random::Seed(options_.seed);
   WallClock::Freeze(options_.clockMillis ? options_.clockMillis : WallClock::NowUtcMillis());
-  ContentStore::SetDecodeAhead(false);
+  ContentStore::SetDecodeAhead(options_.decodeAhead);
   if (options_.window) window_ = std::make_unique<Window>(Window::Options{.size = options_.size, .offScreen = true});
   Screen::Resize(options_.size);
   if (options_.skipTutorial) AppController::onPlayerLoaded.Add(FinishTutorial);
@@ -29,13 +29,17 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 
 Harness::~Harness() = default;
 
-void Harness::StepFrame() {
+void Harness::RunFrame(float seconds) {
   Workers::WaitIdle();
+  Frame::Step(seconds);
+}
+
+void Harness::StepFrame() {
   clockDueMillis_ += options_.frameSeconds * 1000.0;
   const auto whole = static_cast<std::int64_t>(clockDueMillis_);
   clockDueMillis_ -= static_cast<double>(whole);
   WallClock::Skip(whole);
-  Frame::Step(options_.frameSeconds);
+  RunFrame(options_.frameSeconds);
 }
 
 void Harness::Step(float seconds) {

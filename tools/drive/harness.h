@@ -26,13 +26,15 @@ struct HarnessOptions {
   // Where the wall clock starts, in UTC milliseconds; it then runs with the frames. 0 takes the device's time.
   std::int64_t clockMillis = 0;
   float frameSeconds = 1 / 60.0f;
+  // As the real game does; wasted on a run that draws few frames.
+  bool decodeAhead = false;
 };
 
 class Harness {
  public:
   explicit Harness(HarnessOptions options);
   // Ends the game with no further save.
-  ~Harness();
+  virtual ~Harness();
 
   // Time.
   void StepFrame();
@@ -74,6 +76,9 @@ class Harness {
   Window* TheWindow() const { return window_.get(); }
 
  private:
+  // Waits for the workers, and draws nothing.
+  virtual void RunFrame(float seconds);
+
   static void FinishTutorial();
   static void RequireStarted();
   static void SaveGifts();

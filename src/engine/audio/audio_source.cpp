@@ -51,10 +51,15 @@ class Mixer {
     if (!music_ || Mix_PlayMusic(music_, -1) != 0) Complain(clip);
   }
 
-  void PlayEffect(const std::string& clip, int channel) {
+  Mix_Chunk* Effect(const std::string& clip) {
     const auto [entry, isNew] = effects_.try_emplace(clip);
     if (isNew) entry->second = Mix_LoadWAV(File(clip).c_str());
-    if (!entry->second || Mix_PlayChannel(channel, entry->second, 0) < 0) Complain(clip);
+    return entry->second;
+  }
+
+  void PlayEffect(const std::string& clip, int channel) {
+    Mix_Chunk* effect = Effect(clip);
+    if (!effect || Mix_PlayChannel(channel, effect, 0) < 0) Complain(clip);
   }
 
  private:
@@ -86,6 +91,14 @@ AudioSource::~AudioSource() {
   Stop();
   mixer->ReleaseChannel(channel_);
   if (--sourceCount == 0) delete mixer;
+}
+
+void AudioSource::Preload(const std::string& folder) const {
+  if (!mixer->IsOpen()) return;
+  std::error_code ignored;
+  for (const auto& file : std::filesystem::directory_iterator(ContentFolder() / "sound" / folder, ignored)) {
+    mixer->Effect(folder + "/" + file.path().stem().string());
+  }
 }
 
 void AudioSource::Play() {

@@ -14,6 +14,9 @@ class AudioSource {
   AudioSource(const AudioSource&) = delete;
   AudioSource& operator=(const AudioSource&) = delete;
 
+  // Decodes every effect of a folder now, so that none holds up the frame in which it first plays.
+  void Preload(const std::string& folder) const;
+
   // Starts `clip` from its beginning.
   void Play();
   void Stop();

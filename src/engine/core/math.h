@@ -44,6 +44,7 @@ struct Rect {
   constexpr float Height() const { return max.y - min.y; }
   constexpr Vec2 Center() const { return (min + max) * 0.5f; }
   constexpr bool Empty() const { return !(min.x < max.x && min.y < max.y); }
+  constexpr float Area() const { return Empty() ? 0 : Width() * Height(); }
   constexpr bool Contains(Vec2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
   constexpr bool Overlaps(const Rect& o) const { return !Intersection(o).Empty(); }
   constexpr Rect Grown(float by) const { return {min - Vec2{by, by}, max + Vec2{by, by}}; }

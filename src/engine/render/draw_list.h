@@ -1,4 +1,5 @@
-// The quads of one picture, gathered back to front into as few draw calls as their overlaps allow.
+// The quads of one picture, back to front. What lies under opaque ones is cut away, and the rest is gathered into as
+// few draw calls as their overlaps allow.
 #pragma once
 
 #include <vector>
@@ -12,30 +13,40 @@ class DrawList {
     Color32 color;
   };
   struct Quad {
+    // 0 for the plain colour of its vertices.
     unsigned texture;
     const Material* material;
     Clip clip;
     Rect bounds;
-    // Fills its bounds and lets nothing through.
-    bool solid;
+    // Its sides run along the pixels, so it fills its bounds and can be cut.
+    bool upright = false;
+    // The part that lets nothing through.
+    Rect opaque;
+    // Round the quad; an upright one starts along x.
     Vertex vertices[4];
+
+    // For upright quads: where it shows that part of its texture, and the piece of it on those pixels.
+    Rect PixelsOf(const Rect& uv) const;
+    Quad Cut(const Rect& part) const;
   };
   struct Batch {
     unsigned texture;
     const Material* material;
     Clip clip;
-    bool solid;
     Rect bounds;
     std::vector<Vertex> vertices;
   };
 
   explicit DrawList(const Rect& viewport) : viewport_(viewport) {}
 
-  void Add(Quad quad);
-  const std::vector<Batch>& Batches() const { return batches_; }
-  const Rect& Viewport() const { return viewport_; }
+  void Add(const Quad& quad) { quads_.push_back(quad); }
+  // All of an upright quad but a hole.
+  void AddAround(const Quad& quad, const Rect& hole);
+  std::vector<Batch> Batches() const;
 
  private:
+  std::vector<Quad> Uncovered() const;
+
   Rect viewport_;
-  std::vector<Batch> batches_;
+  std::vector<Quad> quads_;
 };

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/render/shaders.h"
+#include "engine/render/texture.h"
 
 namespace GlRenderer {
 namespace {
@@ -20,7 +21,7 @@ void BindTarget(const RenderTarget& target) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
 }
 
-void UploadVertices(const DrawList& list) {
+void UploadVertices(const std::vector<DrawList::Batch>& batches) {
   static GLuint buffer = 0;
   if (!buffer) {
     glGenBuffers(1, &buffer);
@@ -36,8 +37,7 @@ void UploadVertices(const DrawList& list) {
   }
   static std::vector<Vertex> all;
   all.clear();
-  for (const DrawList::Batch& batch : list.Batches())
-    all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
+  for (const DrawList::Batch& batch : batches) all.insert(all.end(), batch.vertices.begin(), batch.vertices.end());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Vertex)), all.data(), GL_STREAM_DRAW);
 }
 
@@ -49,7 +49,9 @@ void Scissor(const Rect& rect, const RenderTarget& target) {
 
 void SetParameters(const Shaders::Program& program, const DrawList::Batch& batch, const Affine& pixelsToWorld) {
   if (batch.clip.radius > 0) {
-    const Rect core = batch.clip.roundRect.Grown(-batch.clip.radius);
+    // On whole pixels, so that its straight sides match those of the pieces that need no rounding.
+    const auto whole = [](Vec2 v) { return Vec2{std::round(v.x), std::round(v.y)}; };
+    const Rect core = Rect{whole(batch.clip.roundRect.min), whole(batch.clip.roundRect.max)}.Grown(-batch.clip.radius);
     glUniform4f(program.roundCore, core.min.x, core.min.y, core.max.x, core.max.y);
     glUniform1f(program.roundRadius, batch.clip.radius);
   }
@@ -64,37 +66,61 @@ void SetParameters(const Shaders::Program& program, const DrawList::Batch& batch
   }
 }
 
+// A driver finishes a program only when something is drawn with it, so this draws one pixel, before the clear.
+void CompileAhead(const char* shader) {
+  const GLuint texture = Texture::White()->Name(1);
+  UploadVertices({{.vertices = {{{0, 0}}, {{2, 0}}, {{0, 2}}}}});
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  for (const bool roundCorners : {false, true}) {
+    const Shaders::Program& program = Shaders::For(shader, roundCorners);
+    glUseProgram(program.name);
+    glUniform4f(program.toClip, 1, 1, -1, -1);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+}
+
+const char* ShaderOf(const DrawList::Batch& batch) {
+  if (batch.material) return batch.material->Shader();
+  return batch.texture ? Shaders::kTextured : Shaders::kUntextured;
+}
+
 }  // namespace
 
 void Draw(const DrawList& list, const RenderTarget& target, Color clearColor, const Affine& pixelsToWorld) {
   BindTarget(target);
   glViewport(0, 0, static_cast<GLsizei>(target.pixelSize.x), static_cast<GLsizei>(target.pixelSize.y));
   glDisable(GL_DITHER);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (const char* shader = target.texture ? nullptr : Shaders::TakeAnnounced()) CompileAhead(shader);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(clearColor.r * clearColor.a, clearColor.g * clearColor.a, clearColor.b * clearColor.a, clearColor.a);
   glClear(GL_COLOR_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  UploadVertices(list);
+  const std::vector<DrawList::Batch> batches = list.Batches();
+  UploadVertices(batches);
 
   const float up = target.texture ? -1 : 1;
   const Shaders::Program* current = nullptr;
   GLint first = 0;
-  for (const DrawList::Batch& batch : list.Batches()) {
-    const Shaders::Program& program = Shaders::For(batch.material, batch.clip.radius > 0);
+  for (const DrawList::Batch& batch : batches) {
+    const Shaders::Program& program = Shaders::For(ShaderOf(batch), batch.clip.radius > 0);
     if (std::exchange(current, &program) != &program) {
       glUseProgram(program.name);
       glUniform4f(program.toClip, 2 / target.pixelSize.x, 2 * up / target.pixelSize.y, -1, -up);
     }
     SetParameters(program, batch, pixelsToWorld);
     Scissor(batch.clip.rect, target);
-    (batch.solid ? glDisable : glEnable)(GL_BLEND);
-    glBindTexture(GL_TEXTURE_2D, batch.texture);
+    if (batch.texture) glBindTexture(GL_TEXTURE_2D, batch.texture);
     const auto count = static_cast<GLsizei>(batch.vertices.size());
     glDrawArrays(GL_TRIANGLES, first, count);
     first += count;
   }
 }
+
+void Finish() { glFinish(); }
 
 void Read(const RenderTarget& target, Color32* pixels) {
   BindTarget(target);

@@ -14,6 +14,9 @@ namespace GlRenderer {
 // Clears the target and draws the list. `pixelsToWorld` is for materials.
 void Draw(const DrawList& list, const RenderTarget& target, Color clearColor, const Affine& pixelsToWorld);
 
+// Waits until all that was drawn is really there.
+void Finish();
+
 // The pixels of a texture that was drawn into, still premultiplied.
 void Read(const RenderTarget& target, Color32* pixels);
 

@@ -17,7 +17,7 @@ class Material {
   using Vector = std::array<float, 4>;
 
   // The shader's text must last for the whole run, as a literal does.
-  Material(std::string name, const char* shader) : name(std::move(name)), shader_(shader) {}
+  Material(std::string name, const char* shader);
 
   std::string name;
 

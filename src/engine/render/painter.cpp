@@ -1,8 +1,34 @@
 #include "engine/render/painter.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/render/texture_shape.h"
 
 namespace {
+
+// Smaller quads are not worth more triangles, nor smaller plain areas a draw call of their own.
+constexpr float kLeastShapedPixels = 2500, kLeastPlainPixels = 10000;
+
+Color32 Times(Color32 a, Color32 b) {
+  const auto times = [](int x, int y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+  return {times(a.r, b.r), times(a.g, b.g), times(a.b, b.b), times(a.a, b.a)};
+}
+
+// An upright quad without its clear parts, and with no texture where it is of one colour.
+void AddShaped(DrawList& list, DrawList::Quad quad, const TextureShape& shape) {
+  const Color32 tint = quad.vertices[0].color;
+  if (tint.a == 255) quad.opaque = quad.PixelsOf(shape.opaque);
+  const Rect plain = quad.PixelsOf(shape.plain);
+  if (plain.Area() >= kLeastPlainPixels) {
+    list.AddAround(quad, plain);
+    quad.texture = 0;
+    quad.vertices[0].color = Times(shape.plainColor, tint);
+    if (shape.plainColor.a > 0) list.Add(quad.Cut(plain));
+    return;
+  }
+  for (const Rect& band : shape.bands) {
+    if (const Rect part = quad.PixelsOf(band); !part.Empty()) list.Add(quad.Cut(part));
+  }
+}
 
 float TexelsPerPixel(Texture& texture, const Rect& rect, const Rect& uv, const Affine& toPixels) {
   const Vec2 texels = texture.PixelSize() * uv.Size();
@@ -64,7 +90,7 @@ void Painter::Add(Texture& texture, const Rect& rect, const Rect& uv, Color colo
                       .material = material_,
                       .clip = clip,
                       .bounds = toPixels.Bounds(shown),
-                      .solid = upright && !material_ && tint.a == 255 && texture.Opaque()};
+                      .upright = upright};
   if (!quad.texture) return;
   const Vec2 corners[] = {shown.min, {shown.max.x, shown.min.y}, shown.max, {shown.min.x, shown.max.y}};
   for (int i = 0; i < 4; ++i) {
@@ -72,5 +98,7 @@ void Painter::Add(Texture& texture, const Rect& rect, const Rect& uv, Color colo
     const Vec2 local = state_.rect.Empty() ? along : (corners[i] - state_.rect.min) / state_.rect.Size();
     quad.vertices[i] = {toPixels.Point(corners[i]), uv.min + uv.Size() * Vec2{along.x, 1 - along.y}, local, tint};
   }
-  list_.Add(quad);
+  const bool worthShaping = upright && !material_ && !uv.Empty() && quad.bounds.Area() >= kLeastShapedPixels;
+  const TextureShape* shape = worthShaping ? texture.Shape(texelsPerPixel) : nullptr;
+  shape ? AddShaped(list_, quad, *shape) : list_.Add(quad);
 }

@@ -5,7 +5,14 @@
 #include "engine/core/log.h"
 
 namespace Shaders {
+
+const char* const kTextured = "vec4 Shade() { return Sample(vUv); }";
+const char* const kUntextured = "vec4 Shade() { return vec4(1.0); }";
+
 namespace {
+
+std::vector<const char*> announced{kTextured, kUntextured};
+size_t taken = 0;
 
 constexpr const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -48,8 +55,6 @@ void main() {
 }
 )";
 
-constexpr const char* kPlain = "vec4 Shade() { return Sample(vUv); }";
-
 bool Attach(GLuint program, GLenum kind, const std::string& body) {
   const GLuint shader = glCreateShader(kind);
   const char* texts[] = {"#version 300 es\n", body.c_str()};
@@ -71,7 +76,7 @@ Program Build(const char* shader, bool roundCorners) {
   const GLuint name = glCreateProgram();
   Attach(name, GL_VERTEX_SHADER, kVertex);
   const std::string fragment = std::string(roundCorners ? "#define ROUND" : "") + kFragment + shader;
-  if (!Attach(name, GL_FRAGMENT_SHADER, fragment) && shader != kPlain) return For(nullptr, roundCorners);
+  if (!Attach(name, GL_FRAGMENT_SHADER, fragment) && shader != kTextured) return For(kTextured, roundCorners);
   glLinkProgram(name);
   const auto uniform = [name](const char* variable) { return glGetUniformLocation(name, variable); };
   return {name, uniform("uToClip"), uniform("uToWorld"), uniform("uRoundCore"), uniform("uRoundRadius")};
@@ -79,11 +84,17 @@ Program Build(const char* shader, bool roundCorners) {
 
 }  // namespace
 
-const Program& For(const Material* material, bool roundCorners) {
+const Program& For(const char* shader, bool roundCorners) {
   static std::map<std::pair<const char*, bool>, Program> programs;
-  const std::pair key(material ? material->Shader() : kPlain, roundCorners);
+  const std::pair key(shader, roundCorners);
   const auto found = programs.find(key);
   return found != programs.end() ? found->second : programs[key] = Build(key.first, roundCorners);
 }
+
+void Announce(const char* shader) {
+  if (std::ranges::find(announced, shader) == announced.end()) announced.push_back(shader);
+}
+
+const char* TakeAnnounced() { return taken < announced.size() ? announced[taken++] : nullptr; }
 
 }  // namespace Shaders

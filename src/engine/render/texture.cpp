@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/render/screen.h"
+#include "engine/render/texture_shape.h"
 
 namespace {
 
@@ -62,15 +63,13 @@ bool Texture::Prepare() {
     std::optional<Picture> picture = std::exchange(source_, nullptr)();
     if (!picture || picture->pixels.empty()) return;
     if (blank_) return levels_.push_back({std::move(*picture)});
-    opaque_ = true;
     for (Color32& pixel : picture->pixels) {
-      if (pixel.a == 255) continue;
-      pixel = Premultiplied(pixel);
-      opaque_ = false;
+      if (pixel.a != 255) pixel = pixel.a ? Premultiplied(pixel) : Color32{0, 0, 0, 0};
     }
     levels_.push_back({std::move(*picture)});
     while (true) {
       const Picture& last = levels_.back().premultiplied;
+      levels_.back().shape = std::make_shared<TextureShape>(TextureShape::Of(last));
       const int longer = std::max(last.width, last.height);
       if (coarse_.pixels.empty() && longer <= kCoarsePixels) coarse_ = last;
       if (longer <= kSmallestLevelPixels) break;
@@ -83,8 +82,6 @@ bool Texture::Prepare() {
 Vec2 Texture::PixelSize() {
   return Prepare() ? Vec2{levels_[0].premultiplied.width, levels_[0].premultiplied.height} : Vec2{};
 }
-
-bool Texture::Opaque() { return Prepare() && opaque_; }
 
 float Texture::AlphaAt(Vec2 uv) {
   if (!Prepare() || blank_) return 1;
@@ -120,12 +117,20 @@ void Texture::Upload(Level& level) {
   changedFrom_ = changedTo_ = 0;
 }
 
-unsigned Texture::Name(float texelsPerPixel) {
-  if (!Prepare()) return 0;
-  // The smallest level that still has about a texel for every pixel.
+// The smallest that still has about a texel for every pixel.
+Texture::Level& Texture::LevelFor(float texelsPerPixel) {
   size_t index = 0;
   for (; texelsPerPixel >= 1.8f && index + 1 < levels_.size(); texelsPerPixel /= 2) ++index;
-  Level& level = levels_[index];
+  return levels_[index];
+}
+
+const TextureShape* Texture::Shape(float texelsPerPixel) {
+  return Prepare() ? LevelFor(texelsPerPixel).shape.get() : nullptr;
+}
+
+unsigned Texture::Name(float texelsPerPixel) {
+  if (!Prepare()) return 0;
+  Level& level = LevelFor(texelsPerPixel);
   if (!level.name) Upload(level);
   if (changedTo_ > changedFrom_) {
     glBindTexture(GL_TEXTURE_2D, level.name);

@@ -11,6 +11,8 @@
 
 #include "engine/render/picture.h"
 
+struct TextureShape;
+
 class Texture {
  public:
   using Source = std::function<std::optional<Picture>()>;
@@ -28,7 +30,6 @@ class Texture {
   bool Prepare();
 
   Vec2 PixelSize();
-  bool Opaque();
   // Coarse, for hit tests; (0, 0) is the top left and (1, 1) the bottom right.
   float AlphaAt(Vec2 uv);
 
@@ -37,20 +38,24 @@ class Texture {
 
   // The OpenGL texture to use where that many texels fall on one pixel; 0 when there is no picture.
   unsigned Name(float texelsPerPixel);
+  // Of that same texture; null for a blank one, which may change.
+  const TextureShape* Shape(float texelsPerPixel);
 
  private:
   struct Level {
     Picture premultiplied;
+    std::shared_ptr<const TextureShape> shape;
     unsigned name = 0;
   };
 
+  Level& LevelFor(float texelsPerPixel);
   void Upload(Level& level);
 
   Source source_;
   std::once_flag prepared_;
   std::vector<Level> levels_;
   Picture coarse_;
-  bool opaque_ = false, blank_ = false;
+  bool blank_ = false;
   int changedFrom_ = 0, changedTo_ = 0;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/window/window.h"
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <chrono>
@@ -9,6 +8,7 @@
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/gl_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
@@ -88,7 +88,7 @@ void Window::Measure() {
 
 void Window::DrawAndFinish() {
   Camera::Main().Render();
-  glFinish();
+  GlRenderer::Finish();
 }
 
 void Window::Run() {
