@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "server/crypto.h"
+#include "server/game_server.h"
 
 namespace {
 
@@ -46,6 +47,8 @@ std::string MakeUsername(const std::string& userId, int attempt) {
 }  // namespace
 
 Store::Store(const fs::path& folder) : database_(PrivateDatabaseFile(folder)) {
+  // Otherwise a damaged page would show only later, as requests that fail for ever.
+  if (database_.Read("PRAGMA quick_check(1)", {}).value()[0] != "ok") throw DamagedDatabase("database: it is damaged");
   database_.Write([&](SqlConnection& sql) {
     for (std::string_view table : kSchema) sql.Run(table);
     sql.Run("INSERT OR IGNORE INTO secrets VALUES ('signing', ?)", {Crypto::RandomHex(32)});

@@ -76,8 +76,14 @@ void StartPlatform(const PlatformOptions& options) {
 
   Settings settings = LoadSettings(folder / "settings.json");
   if (!options.serverAddress.empty()) settings.server.address = options.serverAddress;
-  if (settings.server.address.empty()) {
-    settings.server = StartEmbeddedServer(folder);
+  const bool ownServer = settings.server.address.empty();
+  if (ownServer) {
+    try {
+      settings.server = StartEmbeddedServer(folder);
+    } catch (const std::exception& error) {
+      // As on a full disk. The records on the device are enough to play with.
+      Log::Warning("The game goes on without its server, which cannot start: {}", error.what());
+    }
   } else if (settings.server.key.empty()) {
     Log::Warning("The setting server.key is not set, so the server will refuse to sign the game in");
   }
@@ -87,7 +93,7 @@ void StartPlatform(const PlatformOptions& options) {
   AnalyticsLog::Open(folder / "analytics.jsonl");
   RemoteSettings::SetCacheFile(folder / "remote_settings.json");
   HouseAds::presenter = HouseAdView::Present;
-  if (embeddedServer || options.driven) Reachability::Force(Reachability::State::LocalNetwork);
+  if (ownServer || options.driven) Reachability::Force(Reachability::State::LocalNetwork);
   AntiCheatUtils::CheckInternet();
 }
 

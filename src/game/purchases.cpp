@@ -16,7 +16,7 @@ bool Covers(int balance, int price, bool nosound, void (TopPanel::*blink)()) {
     GameSounds::PlaySfx_PurchaseSuccess();
   } else {
     GameSounds::PlaySfx_PurchaseFail();
-    (GameController::game->topPanel->*blink)();
+    std::invoke(blink, GameController::game->topPanel);
   }
   return covered;
 }

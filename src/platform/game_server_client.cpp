@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/workers.h"
 #include "platform/http.h"
 #include "platform/reachability.h"
@@ -10,22 +11,16 @@
 
 namespace {
 
-constexpr int kMaxAnswerDepth = 8;
-
-// Deep nesting is cut off while parsing: copying it would overflow the stack.
-Json ParseAnswer(const std::string& text) {
-  return Json::parse(text, [](int depth, Json::parse_event_t, Json&) { return depth <= kMaxAnswerDepth; }, false);
-}
-
 std::string RefusalText(int status, const Json& answer) {
   const bool explained = answer.contains("error") && answer["error"].is_string();
-  return fmt::format("the server answered {}{:.200}", status, explained ? ": " + answer["error"].get<std::string>() : "");
+  return fmt::format("the server answered {}{:.200}", status,
+                     explained ? ": " + answer["error"].get<std::string>() : "");
 }
 
 template <class T>
 ServerReply<T> ToReply(const Http::Response& response, T (*read)(const Json&)) {
   if (response.status == 0) return {.error = response.error};
-  const Json answer = ParseAnswer(response.body);
+  const Json answer = ParseJsonOrNull(response.body);
   if (response.status != 200) {
     return {.error = RefusalText(response.status, answer), .unauthorized = response.status == 401};
   }

@@ -12,6 +12,7 @@ namespace {
 constexpr size_t kMaxAnswerBytes = 4 << 20;
 
 std::atomic<int> abortCount = 0;
+std::function<Response(const Request&)> standIn;
 
 struct Target {
   std::string scheme, host;
@@ -54,7 +55,10 @@ bool IsAllowed(const std::string& url) {
   return target.scheme == "https" || (target.scheme == "http" && target.IsLoopback());
 }
 
+void SetStandIn(std::function<Response(const Request&)> answer) { standIn = std::move(answer); }
+
 Response Send(const Request& request) {
+  if (standIn) return standIn(request);
   if (!IsAllowed(request.url)) return {.error = "the address is neither https nor on loopback"};
   if (request.bearer.find_first_of("\r\n") != std::string::npos) return {.error = "the credential is malformed"};
 

@@ -2,6 +2,7 @@
 // loopback, and redirects are not followed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Http {
@@ -21,6 +22,9 @@ struct Response {
 bool IsAllowed(const std::string& url);
 
 Response Send(const Request& request);
+
+// For tests: answers in place of the network. Set it while no request is under way.
+void SetStandIn(std::function<Response(const Request&)> answer);
 
 // Makes the requests now under way fail within a second, so that quitting does not wait for a silent server.
 void AbortRunning();

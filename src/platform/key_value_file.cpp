@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/atomic_file.h"
 #include "platform/data_folder.h"
@@ -40,7 +41,7 @@ void KeyValueFile::Load() {
   const std::filesystem::path file = DataFolder::Path() / fileName_;
   if (std::error_code error; !std::filesystem::exists(file, error)) return;
 
-  const Json json = Json::parse(ReadFile(file).value_or(""), nullptr, false);
+  const Json json = ParseJsonOrNull(ReadFile(file).value_or(""));
   if (!json.is_object()) return SetFileAside(file);
   for (const auto& [key, value] : json.items()) {
     if (value.is_string()) {

@@ -6,6 +6,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/atomic_file.h"
 #include "platform/wall_clock.h"
@@ -31,12 +32,13 @@ void Open(std::filesystem::path file, std::function<void(const std::string&, con
   showOnDesktop = std::move(show);
   schedule.clear();
   try {
-    for (const Json& entry : Json::parse(ReadFile(scheduleFile).value_or("[]"))) {
+    for (const Json& entry : ParseJson(ReadFile(scheduleFile).value_or("[]"))) {
       schedule[entry.at("id")] = {{entry.at("title"), entry.at("text"), entry.at("fireAtMillis")},
                                   entry.at("status") == "delivered" ? Status::Delivered : Status::Scheduled};
     }
   } catch (const Json::exception&) {
     Log::Warning("{} is damaged; the reminders start afresh", scheduleFile.string());
+    SetFileAside(scheduleFile);
     changed = true;
   }
 }

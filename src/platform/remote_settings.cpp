@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/atomic_file.h"
 #include "platform/game_server_client.h"
@@ -18,9 +19,9 @@ std::optional<Texts> ReadCache() {
   const auto cached = ReadFile(cacheFile);
   if (!cached) return std::nullopt;
   try {
-    return Json::parse(*cached).get<Texts>();
+    return ParseJson(*cached).get<Texts>();
   } catch (const Json::exception&) {
-    Log::Warning("{} is damaged and is ignored", cacheFile.string());
+    SetFileAside(cacheFile);
     return std::nullopt;
   }
 }

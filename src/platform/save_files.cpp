@@ -4,6 +4,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/atomic_file.h"
 #include "platform/data_folder.h"
@@ -19,7 +20,7 @@ std::size_t Read(const std::string& fileName, const std::string& key,
                  const std::function<void(const std::string& type, const Json& record)>& decode) {
   const std::optional<std::string> text = ReadFile(DataFolder::Path() / fileName);
   if (!text) throw std::system_error(std::make_error_code(std::errc::io_error), "cannot read " + fileName);
-  const Json json = Json::parse(*text);
+  const Json json = ParseJson(*text);
   const Json& stored = json.at(key);
   decode(stored.at("type").get<std::string>(), stored.at("value"));
   return text->size();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "platform/wall_clock.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::optional<Session> Session::Restore(const std::string& authToken, const std:
   if (!std::ranges::all_of(authToken, allowed)) return std::nullopt;
 
   const size_t from = authToken.find('.') + 1;
-  const Json claims = Json::parse(DecodeBase64Url(authToken.substr(from, authToken.rfind('.') - from)), nullptr, false);
+  const Json claims = ParseJsonOrNull(DecodeBase64Url(authToken.substr(from, authToken.rfind('.') - from)));
   try {
     const Json& expiry = claims.at("exp");
     if (!expiry.is_number_unsigned() || expiry.get<std::uint64_t>() > kLatestExpirySeconds) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/http.h"
 #include "platform/links.h"
@@ -23,7 +24,8 @@ bool MadeOf(Text text, std::string_view letters) { return text.find_first_not_of
 
 bool IsGuid(Text text) {
   std::string shape = text;
-  std::ranges::replace_if(shape, [](char c) { return kHexDigits.find(c) != kHexDigits.npos; }, '0');
+  std::ranges::replace_if(
+      shape, [](char c) { return kHexDigits.find(c) != kHexDigits.npos; }, '0');
   return shape == "00000000-0000-0000-0000-000000000000";
 }
 
@@ -111,7 +113,7 @@ Settings LoadSettings(const std::filesystem::path& file) {
   std::error_code ignored;
   if (!std::filesystem::exists(file, ignored)) return settings;
 
-  const Json groups = Json::parse(ReadFile(file).value_or(""), nullptr, false);
+  const Json groups = ParseJsonOrNull(ReadFile(file).value_or(""));
   if (!groups.is_object()) {
     Log::Warning("{} is ignored: it does not read as a JSON object", file.string());
     return settings;

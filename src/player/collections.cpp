@@ -1,6 +1,7 @@
 #include "player/collections.h"
 
 #include "data/data_manager.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "util/json_fields.h"
 
@@ -24,7 +25,7 @@ std::string MyJsonHelper::ToJson(const CollectionEntries& entries) {
 
 CollectionEntries MyJsonHelper::FromJson(std::string_view text) {
   CollectionEntries entries;
-  if (!text.empty()) ReadMember(Json::parse(text), "Items", entries);
+  if (!text.empty()) ReadMember(ParseJson(text), "Items", entries);
   return entries;
 }
 

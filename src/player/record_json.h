@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 
 struct CloudSave;
 struct GameProgressSave;
@@ -45,5 +46,5 @@ Record FromJson(const Json& json) {
 // Throws a std::exception for a text that is not such a record.
 template <class Record>
 Record FromJsonText(std::string_view text) {
-  return FromJson<Record>(Json::parse(text));
+  return FromJson<Record>(ParseJson(text));
 }

@@ -1,6 +1,7 @@
 #include "rules/arena.h"
 
 #include "data/data_manager.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/preferences.h"
 #include "player/player_manager.h"
@@ -49,7 +50,7 @@ std::int64_t ArenaEventUtils::TimeLeftToEventEnd(const ArenaEvent& show) {
 
 void ArenaServerSimulator::LoadArenaEventDefinition(const std::string& text) {
   try {
-    const Json json = Json::parse(text);
+    const Json json = ParseJson(text);
     ArenaEventsDefinition definition;
     ReadMember(json, "minGameVersion", definition.minGameVersion);
     ReadMember(json, "namesOfEvents", definition.namesOfEvents);

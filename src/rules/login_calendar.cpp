@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/files.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/preferences.h"
 #include "util/json_fields.h"
@@ -35,7 +36,7 @@ void LoginCalendar::Load() {
     currentDay_ = Preferences::GetInt(currentDaySaveKey);
     RequireJson(currentDay_ >= 0 && currentDay_ <= kDays, "the day is out of range");
     if (Preferences::HasKey(claimedStatusSaveKey))
-      ReadJson(Json::parse(Preferences::GetString(claimedStatusSaveKey)), claimed_);
+      ReadJson(ParseJson(Preferences::GetString(claimedStatusSaveKey)), claimed_);
   } catch (const std::exception& error) {
     Log::Warning("DailyReward: the stored calendar is damaged and starts over: {}", error.what());
     startDate_ = currentDay_ = 0;
@@ -87,7 +88,7 @@ void LoginCalendar::BeginWeek(std::int64_t startDate) {
 void LoginCalendar::UseTable(int index) {
   const std::string file = fmt::format("data/calendar/week_{}.json", index + 1);
   try {
-    const Json table = Json::parse(ReadFile(ContentFolder() / file).value_or(""));
+    const Json table = ParseJson(ReadFile(ContentFolder() / file).value_or(""));
     ReadJson(table, dailyRewardsItems);
     Preferences::SetString(cachedRewardJson, table.dump());
   } catch (const std::exception& error) {

@@ -12,12 +12,13 @@ bool CloudMark::IsSet() const {
 }
 
 void CloudMark::Set(bool set) {
-  if (set == IsSet()) return;
+  if (set == IsSet() && !failed_) return;
   set_ = set;
   if (!DataFolder::IsOpen()) return;
 
   const std::filesystem::path file = DataFolder::Path() / fileName_;
   std::error_code error;
   if (!set) std::filesystem::remove(file, error);
-  if (error || (set && !std::ofstream(file))) Log::Warning("{} cannot be changed", file.string());
+  failed_ = error || (set && !std::ofstream(file));
+  if (failed_) Log::Warning("{} cannot be changed", file.string());
 }

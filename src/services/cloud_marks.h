@@ -15,4 +15,5 @@ class CloudMark {
  private:
   std::string fileName_;
   mutable std::optional<bool> set_;  // Read on first use.
+  bool failed_ = false;              // The file does not agree, so the next Set tries again.
 };

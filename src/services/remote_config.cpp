@@ -1,6 +1,7 @@
 #include "services/remote_config.h"
 
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/remote_settings.h"
 #include "util/time_utils.h"
@@ -12,7 +13,7 @@ std::optional<Record> ReadKey(const std::string& key, std::optional<Record> (*re
   const std::string text = RemoteSettings::GetText(key, "{}");
   if (text.empty()) return std::nullopt;
   try {
-    const Json record = Json::parse(text);
+    const Json record = ParseJson(text);
     return record.is_null() ? std::nullopt : read(record);
   } catch (const std::exception& error) {
     Log::Warning("The remote setting {} is skipped: {}", key, error.what());
@@ -24,7 +25,8 @@ int WholeNumber(const Json& record, const std::string& name) {
   if (!record.is_object()) throw std::invalid_argument("it is not a JSON object");
   if (!record.contains(name)) return 0;
   const Json& number = record[name];
-  if (!number.is_number_integer() || number != number.get<int>()) throw std::invalid_argument(name + " is not an integer");
+  if (!number.is_number_integer() || number != number.get<int>())
+    throw std::invalid_argument(name + " is not an integer");
   return number;
 }
 

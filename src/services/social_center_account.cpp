@@ -1,4 +1,5 @@
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/social_network.h"
 #include "services/social_center_internal.h"
@@ -24,7 +25,7 @@ void StartNaming(const std::string& displayName) {
 
 void OnSocialProfile(const std::optional<std::string>& answer) {
   if (!answer) return;
-  const Json profile = Json::parse(*answer, nullptr, false);
+  const Json profile = ParseJsonOrNull(*answer);
   if (profile.contains("name") && profile["name"].is_string() && profile["name"] != "") StartNaming(profile["name"]);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
 #include "platform/app_version.h"
 #include "services/social_center_internal.h"
@@ -12,7 +13,7 @@ void HandOver(const std::string& payload, const std::function<Action(const Json&
   Log::Debug("RemoteProcedureCall : res.Result.Payload{}", payload);
   Action complete;
   try {
-    complete = read(Json::parse(payload));
+    complete = read(ParseJson(payload));
   } catch (const std::exception& error) {
     Log::Warning("RemoteProcedureCall : Error: {}", error.what());
   }

@@ -10,13 +10,12 @@
 #include "play/prompts.h"
 #include "player/player_manager.h"
 #include "screens/menu/menu_screen.h"
+#include "support/long_form.h"
 #include "ui/popup.h"
 
 namespace {
 
 constexpr int kInputsBetweenWaysHome = 250;
-
-int FromEnvironment(const char* name, int fallback) { return std::getenv(name) ? std::atoi(std::getenv(name)) : fallback; }
 
 class RandomPlayer {
  public:
@@ -145,7 +144,8 @@ TEST_F(RandomPlayerTest, FromALateGame) {
     game.GiveCoins(50'000);
     game.GiveGems(3'000);
     for (const CampaignItem* city : DataManager::loadedCampaignItems) {
-      for (const EventItem& event : city->events) PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 2;
+      for (const EventItem& event : city->events)
+        PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 2;
     }
     PlayAtRandom(game);
   });

@@ -1,43 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
-#include <csignal>
 #include <thread>
 
 #include "platform/http.h"
+#include "support/child_process.h"
 #include "support/test_server.h"
 
 namespace {
-
-// zovastyle-server in a process of its own, killed without warning when the object goes.
-class ServerProcess {
- public:
-  explicit ServerProcess(const std::filesystem::path& data) {
-    int output[2];
-    if (pipe(output) != 0 || (id_ = fork()) < 0) throw std::runtime_error("cannot start the server");
-    if (id_ == 0) {
-      dup2(output[1], STDOUT_FILENO);
-      execl(ZOVASTYLE_SERVER_PROGRAM, "zovastyle-server", "--port=0", "--key=k", "--data", data.c_str(), nullptr);
-      _exit(1);
-    }
-    close(output[1]);
-    std::FILE* stream = fdopen(output[0], "r");
-    char printed[100];
-    if (std::fscanf(stream, "listening on %99s", printed) == 1) address = printed;
-    std::fclose(stream);
-  }
-  ~ServerProcess() {
-    kill(id_, SIGKILL);
-    waitpid(id_, nullptr, 0);
-  }
-
-  std::string address;
-
- private:
-  pid_t id_;
-};
 
 TEST(Durability, EveryAcknowledgedWriteOfManyClientsSurvivesAKill) {
   constexpr int kClients = 16, kWritesBeforeTheKill = 400;

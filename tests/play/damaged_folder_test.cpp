@@ -1,0 +1,178 @@
+// Whole runs on a data folder that is full, read-only or holds a damaged file.
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/core/files.h"
+#include "platform/data_folder.h"
+#include "play/shop_moves.h"
+#include "support/log_capture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kGift = 1234;
+
+// No file can grow while it lives, as on a full disk.
+struct FullDisk {
+  FullDisk() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit none{0, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before); }
+
+  rlimit before;
+};
+
+// Root may write anywhere, so it acts as another user meanwhile.
+struct ReadOnly {
+  explicit ReadOnly(const fs::path& data) : folder(data) {
+    fs::permissions(folder.parent_path(), fs::perms{0755});
+    fs::permissions(folder, fs::perms{0555});
+    fs::permissions(folder / "lock", fs::perms{0444});
+    if (getuid() == 0) {
+      EXPECT_EQ(seteuid(65534), 0);
+    }
+  }
+  ~ReadOnly() {
+    EXPECT_EQ(seteuid(getuid()), 0);
+    fs::permissions(folder, fs::perms{0700});
+    fs::permissions(folder / "lock", fs::perms{0600});
+  }
+
+  fs::path folder;
+};
+
+class DamagedFolder : public PlayTest {
+ protected:
+  // Something in each of the four records, on the device and in the cloud.
+  void SetUp() override {
+    Play([this](Harness& game) {
+      const CampaignItem& city = *DataManager::loadedCampaignItems[0];
+      PlayerManager::GetEventSaveItem(city.ID, city.events[0].ID).score = 777;
+      PlayerManager::avatarOutfit.ID = 42;
+      game.GiveItem(DataManager::GetAllLoadedHeadBodyAestheticsItems().back()->ID);
+      game.GiveCoins(kGift);
+      game.SetFocus(false);
+      game.Step(2);
+      kept["records"] = Records(game);
+    });
+  }
+
+  static Json Records(const Harness& game) {
+    const Json state = game.State();
+    return {state["playerprefs"]["currentMoney"], state["inventory"]["wearablesCombined"],
+            state["gameprogress"]["eventsSaveItems"], state["avatar"]};
+  }
+
+  // For a run that must prepare something before the game starts.
+  static void InOwnProcess(const Action& run) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      EXPECT_NO_THROW(run());
+      std::exit(HasFailure());
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+  }
+
+  void ExpectCoinsAfterRestart(int more) {
+    Play([&](Harness&) { EXPECT_EQ(PlayerManager::Data.currentMoney, kept["records"][0].get<int>() + more); });
+  }
+
+  void SaveInVain(Harness& game, const std::string& reason) {
+    LogCapture log;
+    game.GiveCoins(5);
+    game.Step(2);
+    EXPECT_THAT(log.Complaints(),
+                testing::Contains(testing::AllOf(testing::HasSubstr("preferences.json"), testing::HasSubstr(reason))));
+  }
+};
+
+TEST_F(DamagedFolder, AFullDiskAtTheStartLosesNothingAndTheGameGoesOn) {
+  InOwnProcess([this] {
+    const FullDisk full;
+    Harness game(options);
+    game.FinishStartUp();
+    SaveInVain(game, "File too large");
+    game.GiveCoins(-5);
+    EXPECT_EQ(Records(game), kept["records"]);
+    game.GiveCoins(9);
+    game.Quit();
+  });
+  ExpectCoinsAfterRestart(0);
+}
+
+TEST_F(DamagedFolder, SavesResumeWhenThereIsRoomAgain) {
+  Play([this](Harness& game) {
+    {
+      const FullDisk full;
+      SaveInVain(game, "File too large");
+    }
+    game.GiveCoins(1);
+    game.StepFrame();
+  });
+  ExpectCoinsAfterRestart(6);
+}
+
+TEST_F(DamagedFolder, SavesResumeWhenItCanBeWrittenAgain) {
+  Play([this](Harness& game) {
+    game.Step(2);
+    game.SetNetwork(false);
+    {
+      const ReadOnly readOnly(options.data);
+      SaveInVain(game, "Permission denied");
+    }
+    game.GiveCoins(1);
+    game.StepFrame();
+  });
+  ExpectCoinsAfterRestart(6);
+}
+
+TEST_F(DamagedFolder, AReadOnlyFolderIsRefusedByName) {
+  const ReadOnly readOnly(options.data);
+  EXPECT_THAT(
+      [&] { DataFolder::Open(options.data); },
+      testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(options.data.string() + ": Permission denied")));
+}
+
+struct DamagedFile : DamagedFolder, testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedFile, IsReportedAndKeptAndNoRecordIsLost) {
+  const fs::path name = GetParam(), file = options.data / name, top = *name.begin();
+  for (const std::string suffix : {".damaged", ".2.damaged"}) {
+    std::string bytes = ReadFile(file).value();
+    if (suffix == ".damaged") {
+      bytes.resize(bytes.size() / 2);
+    } else {
+      std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), '\xA5');
+    }
+    std::ofstream(file) << bytes;
+
+    const fs::path aside = top.string() + suffix;
+    InOwnProcess([&] {
+      LogCapture log;
+      Harness game(options);
+      game.FinishStartUp();
+      game.SetFocus(false);
+      game.Step(3);
+      EXPECT_EQ(Records(game), kept["records"]);
+      EXPECT_TRUE(log.Contains("is kept as " + aside.string()));
+    });
+    EXPECT_EQ(ReadFile(name == top ? options.data / aside : options.data / aside / name.filename()), bytes);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, DamagedFile,
+                         testing::Values("preferences.json", "i.es3", "p.es3", "credentials.json", "notifications.json",
+                                         "remote_settings.json", "server/server.db"));
+
+}  // namespace
