@@ -25,8 +25,11 @@ ordered_json ColorOf(const ordered_json& outfit, const std::string& name) {
   if (text.size() != 7 || text[0] != '#' || text.find_first_not_of("0123456789abcdefABCDEF", 1) != text.npos) {
     throw std::runtime_error(name + " must be written #RRGGBB");
   }
-  const auto channel = [&](int at) { return std::stoi(text.substr(at, 2), nullptr, 16) / 255.0; };
-  return {{"x", channel(1)}, {"y", channel(3)}, {"z", channel(5)}, {"w", 1.0}};
+  // As the game's own records write a float: in its shortest form.
+  const auto channel = [&](int at) {
+    return ordered_json::parse(fmt::format("{}", static_cast<float>(std::stoi(text.substr(at, 2), nullptr, 16)) / 255));
+  };
+  return {{"x", channel(1)}, {"y", channel(3)}, {"z", channel(5)}, {"w", 1}};
 }
 
 ordered_json AnswerFor(const ordered_json& outfit, std::int64_t day) {

@@ -9,9 +9,16 @@
 #include "game/startup/app_controller.h"
 #include "game/startup/startup_scene.h"
 #include "platform/data_folder.h"
+#include "platform/device_language.h"
 #include "player/player_manager.h"
 #include "screens/settings/no_internet_dialog.h"
 #include "ui/palette.h"
+
+static void UseDeviceLanguage() {
+  for (const std::string& language : DeviceLanguage::Preferred()) {
+    if (Localization::HasLanguage(language) && Localization::SetLanguage(language)) return;
+  }
+}
 
 App::App(const Options& options) {
   if (!options.language.empty() && !Localization::HasLanguage(options.language)) {
@@ -21,6 +28,7 @@ App::App(const Options& options) {
                  .serverAddress = options.server,
                  .driven = options.driven});
   Log::Info("Saves are kept in {}", DataFolder::Path().string());
+  if (!options.driven) UseDeviceLanguage();
   PlayerManager::ChangeLanguageFromSave();
   if (!options.language.empty()) Localization::SetLanguage(options.language);
   Camera::Main().clearColor = Palette::kShade;

@@ -20,10 +20,12 @@
 #include "ui/screen_scaling.h"
 #include "ui/text_utils.h"
 #include "ui/top_panel.h"
+#include "util/time_utils.h"
 
 void GameController::Awake() {
   if (game) return node->Destroy();
   game = this;
+  TimeUtils::CultureFix();
   INIT_STARTED = INIT_PASSED = false;
   BuildScene();
   InstallHooks();

@@ -24,7 +24,7 @@ struct CloudReads {
 
 void StartReads(const std::shared_ptr<CloudReads>& reads) {
   for (const CloudRecord* record : CloudRecords::kAll) {
-    reads->underWay += SocialCenter::LoadObject(record->key, [reads, record](std::optional<std::string> text) {
+    reads->underWay += SocialCenter::LoadObject(record->type, [reads, record](std::optional<std::string> text) {
       if (text) reads->texts[record] = std::move(*text);
       --reads->underWay;
     });
@@ -44,12 +44,13 @@ template <class Record>
 std::optional<Record> CopyToTake(const CloudRecord& record, const CloudReads& reads, bool copiesAreBehind) {
   const auto text = reads.texts.find(&record);
   if (text == reads.texts.end() || text->second.empty()) return std::nullopt;
-  Log::Debug("LoadCloud :: {}: {}", record.key, text->second);
+  Log::Debug("LoadCloud :: {}: {}", record.nameInLog, text->second);
   if (copiesAreBehind && record.loaded.IsSet()) return std::nullopt;
   try {
     return FromJsonText<Record>(text->second);
   } catch (const std::exception& error) {
-    Log::Error("The cloud copy \"{}\" is damaged; the local record stays: {}", record.key, error.what());
+    Log::Error("The cloud copy \"{}\" is damaged; the local record stays: {}",
+               SocialCenter::GetSaveKeyFromType(record.type), error.what());
     return std::nullopt;
   }
 }

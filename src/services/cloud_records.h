@@ -7,14 +7,16 @@
 
 #include "engine/scene/task.h"
 #include "services/cloud_marks.h"
+#include "services/save_type.h"
 
 struct CloudRecord {
-  const char* key;
+  SaveType type;
+  const char* nameInLog;
   std::string (*toText)();
 
   // Set once the local record is known to continue the cloud copy: it has been through a load in which no read failed,
   // and has not been lost since. Until then it is never sent, or a new game could overwrite the player's old one.
-  CloudMark loaded{std::string(key) + ".loaded"};
+  CloudMark loaded{std::string(SocialCenter::GetSaveKeyFromType(type)) + ".loaded"};
 
   bool owed = false;  // It holds a save that the server has not acknowledged.
   int saveCount = 0;

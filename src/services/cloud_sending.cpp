@@ -23,7 +23,7 @@ void Send(CloudRecord& record) {
   record.sendAgain = record.sending;
   if (record.sending) return;
   record.sending = true;
-  SocialCenter::SaveObject(record.key, record.toText(), [&record, sent = record.saveCount](bool acknowledged) {
+  SocialCenter::SaveObject(record.type, record.toText(), [&record, sent = record.saveCount](bool acknowledged) {
     record.sending = false;
     if (acknowledged && sent == record.saveCount) record.owed = false;
     if (!Any(&CloudRecord::owed)) unsent.Set(false);
@@ -48,10 +48,12 @@ bool NoteSave(CloudRecord& record) {
 
 }  // namespace
 
-CloudRecord inventory{"inventory", InventoryText};
-CloudRecord progress{"gameprogress", [] { return ToJsonText(PlayerManager::gameProgress); }};
-CloudRecord player{"playerprefs", [] { return ToJsonText(PlayerManager::ExportPrefsToCloudSave()); }};
-CloudRecord avatar{"avatar", [] { return ToJsonText(PlayerManager::avatarOutfit); }};
+CloudRecord inventory{SaveType::Inventory3, "inventoryJson", InventoryText};
+CloudRecord progress{SaveType::GameProgressSave, "gameProgressJson",
+                     [] { return ToJsonText(PlayerManager::gameProgress); }};
+CloudRecord player{SaveType::CloudSave, "cloudSaveJson",
+                   [] { return ToJsonText(PlayerManager::ExportPrefsToCloudSave()); }};
+CloudRecord avatar{SaveType::OutfitSave, "outfitSaveJson", [] { return ToJsonText(PlayerManager::avatarOutfit); }};
 CloudMark unsent("unsent");
 
 void InstallSaveHooks() {

@@ -10,6 +10,7 @@
 #include "engine/core/json_fwd.h"
 #include "engine/scene/task.h"
 #include "platform/game_server_client.h"
+#include "services/save_type.h"
 
 namespace SocialCenter {
 
@@ -54,9 +55,9 @@ void SaveAccountAsync(const std::string& displayName, std::optional<std::string>
 using CloudObjectLoadString = std::function<void(std::optional<std::string>)>;
 
 // False, and no callback, while signed out.
-bool LoadObject(const std::string& key, CloudObjectLoadString onLoadCompleted);
+bool LoadObject(SaveType type, CloudObjectLoadString onLoadCompleted);
 // `onDone` runs exactly once. Signed out, it tries to sign in first.
-void SaveObject(const std::string& key, std::string json, std::function<void(bool acknowledged)> onDone);
+void SaveObject(SaveType type, std::string json, std::function<void(bool acknowledged)> onDone);
 
 // The callback runs only for a successful call with an answer. `read` turns the answer into the action to run, and
 // throws for one that it cannot use.

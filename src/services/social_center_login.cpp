@@ -114,7 +114,8 @@ Task Refresh() {
   } else {
     Log::Info("SocialCenter : Initialize : SessionRefreshAsync ERROR: {}", (*reply)->error);
   }
-  Log::Debug("SocialCenter : Initialize : Saved Session Refreshed? {}", (*reply)->value.has_value());
+  Log::Debug("SocialCenter : Initialize : Saved Session Refreshed? {} Should Silent login Only?{}", session.has_value(),
+             !(*reply)->value);
 }
 
 Task RestoreSavedLogin() {

@@ -22,8 +22,9 @@ void HandOver(const std::string& payload, const std::function<Action(const Json&
 
 }  // namespace
 
-bool LoadObject(const std::string& key, CloudObjectLoadString onLoadCompleted) {
-  Log::Debug("SocialCenter : LoadObject : Load Type: {}", key);
+bool LoadObject(SaveType type, CloudObjectLoadString onLoadCompleted) {
+  Log::Debug("SocialCenter : LoadObject : Load Type: {}", EnumName(type));
+  const std::string key = GetSaveKeyFromType(type);
   if (!IsLoggedIn()) {
     Log::Debug("SocialCenter : LoadObject : ERROR: NOT LOGGED IN!");
     return false;
@@ -37,8 +38,9 @@ bool LoadObject(const std::string& key, CloudObjectLoadString onLoadCompleted) {
   return true;
 }
 
-void SaveObject(const std::string& key, std::string json, std::function<void(bool)> onDone) {
-  Log::Debug("SocialCenter : SaveObject : Save Type: {}", key);
+void SaveObject(SaveType type, std::string json, std::function<void(bool)> onDone) {
+  Log::Debug("SocialCenter : SaveObject : Save Type: {}", EnumName(type));
+  const std::string key = GetSaveKeyFromType(type);
   if (!IsLoggedIn()) {
     Log::Debug("SocialCenter : SaveObject : ERROR: NOT LOGGED IN!");
     ServicesNode()->Start(Initialize());

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
+#include <langinfo.h>
 
 #include <chrono>
+#include <clocale>
+#include <ctime>
 #include <optional>
 #include <stdexcept>
 
@@ -39,12 +42,24 @@ class DateReader {
   }
 
   void Require(bool condition) const {
-    if (!condition) throw std::invalid_argument(fmt::format("\"{}\" is not an ISO 8601 date and time", whole_));
+    if (!condition) throw std::invalid_argument(fmt::format("\"{}\" is not a date and time", whole_));
   }
 
  private:
   std::string_view whole_, rest_;
 };
+
+// Rewrites a date in the device's regional order, as "12/31/2030" or "31.12.2030", to "2030-12-31".
+std::string WithIsoDate(std::string text) {
+  const locale_t regional = newlocale(LC_TIME_MASK, "", nullptr);
+  std::string format = regional ? nl_langinfo_l(D_FMT, regional) : "%m/%d/%Y";
+  if (regional) freelocale(regional);
+  if (const size_t shortYear = format.find("%y"); shortYear != format.npos) format[shortYear + 1] = 'Y';
+  std::tm date{};
+  const char* rest = strptime(text.c_str(), format.c_str(), &date);
+  if (!rest) return text;
+  return fmt::format("{}-{:02}-{:02}{}", date.tm_year + 1900, date.tm_mon + 1, date.tm_mday, rest);
+}
 
 std::int64_t ReadDate(DateReader& in) {
   using namespace std::chrono;
@@ -84,7 +99,8 @@ std::optional<std::int64_t> ReadOffset(DateReader& in) {
 }  // namespace
 
 std::int64_t FromDateTimeUnix(std::string_view dateTimeString) {
-  DateReader in(dateTimeString);
+  const std::string text = WithIsoDate(std::string(dateTimeString));
+  DateReader in(text);
   std::int64_t millis = ReadDate(in);
   if (in.Accept("Tt ")) millis += ReadTimeOfDay(in);
   const std::optional<std::int64_t> offset = ReadOffset(in);

@@ -36,8 +36,8 @@ constexpr std::int64_t ConvertHMStoMillis(int h, int m, int s) {
   return h * kMillisPerHour + m * kMillisPerMinute + s * kMillisPerSecond;
 }
 
-// Unix time in milliseconds of an ISO 8601 date with an optional time; without a zone it is local time.
-// Throws std::invalid_argument for any other text.
+// Unix time in milliseconds of a date, in ISO 8601 or in the device's regional order, with an optional time of day;
+// without a zone it is local time. Throws std::invalid_argument for any other text.
 std::int64_t FromDateTimeUnix(std::string_view dateTimeString);
 
 // Reads the device's time zone, which is all that the date routines need here.

@@ -51,6 +51,8 @@ TEST(Time, ReadsDatesWithAndWithoutAZone) {
       {"2024-03-31 01:30:00", 31 * kMillisPerDay + 30 * kMillisPerMinute},  // Just before summer time.
       {"2024-03-31 12:00:00", 31 * kMillisPerDay + 10 * kMillisPerHour}};
   for (const auto& [text, sinceLeapDay] : cases) EXPECT_EQ(FromDateTimeUnix(text), kLeapDay + sinceLeapDay) << text;
+  setenv("LC_ALL", "C", 1);
+  EXPECT_EQ(FromDateTimeUnix("2/29/2024 10:00:00Z"), FromDateTimeUnix("2024-02-29T10:00Z"));
   for (const char* text : {"", "soon", "2023-02-29", "2024-02-29T25:00", "2024-02-29T10:00Zulu"}) {
     EXPECT_THROW(FromDateTimeUnix(text), std::invalid_argument) << text;
   }

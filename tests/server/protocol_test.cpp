@@ -65,7 +65,8 @@ TEST_F(Protocol, OnePlayerIsRefusedAnothersObjectsAndUsername) {
 
 TEST_F(Protocol, ForgedAndExpiredTokensAreRefused) {
   const std::string& token = ada.authToken;
-  const std::string signedPart = token.substr(0, token.rfind('.') + 1), eves = SignIn(client, "device-of-eve").authToken;
+  const std::string signedPart = token.substr(0, token.rfind('.') + 1),
+                    eves = SignIn(client, "device-of-eve").authToken;
   const std::string forgeries[] = {
       "",
       "..",
@@ -89,7 +90,8 @@ TEST_F(Protocol, ForgedAndExpiredTokensAreRefused) {
 }
 
 TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
-  const std::string key = server.options.serverKey, token = ada.authToken, saves = "/v1/storage/" + ada.userId + "/saves/";
+  const std::string key = server.options.serverKey, token = ada.authToken,
+                    saves = "/v1/storage/" + ada.userId + "/saves/";
   const struct {
     const char* method;
     std::string path, bearer, body;
@@ -129,7 +131,7 @@ TEST_F(Protocol, AFullAccountCanStillReplaceItsObjects) {
 TEST_F(Protocol, OutfitsTakeTurnsByUtcDayAndRespectTheVersion) {
   EXPECT_EQ(Outfit(100).value, "");
   server.Author("outfits.json", R"({"outfits":[
-    {"items":[63800000100011,2],"hairColor":"#FF0033","happyStartHour":18,"happydurationMinutes":90},
+    {"items":[63800000100011,2],"hairColor":"#FFC233","happyStartHour":18,"happydurationMinutes":90},
     {"items":[3],"happyStartHour":9,"happydurationMinutes":60},
     {"items":[4],"happyStartHour":9,"happydurationMinutes":60,"minVersion":200}]})");
   const auto items = [&](int version) { return Json::parse(*Outfit(version).value)["data"]["combinedItems"].dump(); };
@@ -139,7 +141,7 @@ TEST_F(Protocol, OutfitsTakeTurnsByUtcDayAndRespectTheVersion) {
   EXPECT_EQ(today["day"], 20'000);
   EXPECT_EQ(today["happyStartHour"], 18);
   EXPECT_EQ(today["happydurationMinutes"], 90);
-  EXPECT_EQ(today["data"]["hairColor"].dump(), R"({"x":1.0,"y":0.0,"z":0.2,"w":1.0})");
+  EXPECT_THAT(*Outfit(100).value, HasSubstr(R"("hairColor":{"x":1,"y":0.7607843,"z":0.2,"w":1})"));
   EXPECT_EQ(items(100), "[63800000100011,2]");
   EXPECT_EQ(items(200), "[4]");
   WallClock::Skip(1000);

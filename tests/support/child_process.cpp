@@ -53,8 +53,12 @@ bool ChildProcess::HasEnded() const {
   return ending.si_pid != 0;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& data, const std::string& port)
-    : ChildProcess("zovastyle-server", {"--port=" + port, "--key=k", "--data", data}) {
+static std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+ServerProcess::ServerProcess(const std::filesystem::path& data, const std::string& port, std::vector<std::string> moreArguments) : ChildProcess("zovastyle-server", Joined({"--port=" + port, "--key=k", "--data", data}, moreArguments)) {
   const std::string line = ReadLine();
   if (!line.starts_with("listening on ")) throw std::runtime_error("the server did not start");
   address = line.substr(line.rfind(' ') + 1);

@@ -1,0 +1,121 @@
+// The whole game against a game server in another process.
+#include <fstream>
+
+#include "data/color_utils.h"
+#include "engine/core/workers.h"
+#include "platform/device_identifier.h"
+#include "platform/game_server_client.h"
+#include "platform/local_notifications.h"
+#include "play/moves.h"
+#include "screens/menu/menu_screen.h"
+#include "services/social_center.h"
+#include "support/child_process.h"
+
+namespace {
+
+using PlayerManager::Data;
+
+class Online : public PlayTest {
+ protected:
+  Online() {
+    DeviceIdentifier::Force("the-device-of-ada");
+    options.server = server.address;
+    options.clockMillis = TimeUtils::CurrentTimeMillisUnixUtc();
+    Install();
+  }
+
+  void Install() {
+    std::filesystem::remove_all(options.data);
+    std::filesystem::create_directories(options.data);
+    std::ofstream(options.data / "settings.json") << Json{{"server", {{"key", "k"}}}};
+  }
+
+  static Json CloudCopy(const std::string& key) {
+    std::string text;
+    GameServerClient(CurrentSettings().server).ReadObject(*SocialCenter::session, "saves", key, [&](auto reply) {
+      text = reply.value.value_or("");
+    });
+    Workers::WaitIdle();
+    Workers::RunCompleted();
+    return Json::parse(text);
+  }
+
+  TempFolder serverFolder;
+  ServerProcess server{serverFolder.Path(), "0", {"--content", serverFolder.Path()}};
+};
+
+TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) {
+  const auto whatSheHas = [](Harness& game) {
+    const Json state = game.State();
+    return Json{Data.currentMoney.Value(),
+                Data.currentDiamonds.Value(),
+                Data.dailyRewards,
+                Data.music,
+                state["inventory"]["wearablesCombined"],
+                state["gameprogress"],
+                state["avatar"]};
+  };
+  Play([&](Harness& game) {
+    Moves::PlayShow(game, 0);
+    game.GiveAll();
+    Data.music = 0;
+    PlayerManager::avatarOutfit.hairColor = ColorUtils::hair_Colors[3];
+    kept = whatSheHas(game);
+    game.Quit();
+  });
+
+  Install();
+  options.skipTutorial = false;
+  Play([&](Harness& game) {
+    game.Step(1);
+    EXPECT_EQ(whatSheHas(game), kept);
+    EXPECT_FALSE(game.Look().pointedAt);
+    EXPECT_TRUE(game.Look().Shows(std::to_string(Data.currentMoney)));
+    Moves::OpenEvent(game, 1);
+  });
+
+  // They reached the device too, although that run ended without a save.
+  options.server = "http://127.0.0.1:1";
+  Play([](Harness&) {
+    EXPECT_EQ(PlayerManager::GetTotalStars(), 3);
+    EXPECT_EQ(Data.music, 0);
+  });
+}
+
+TEST_F(Online, TheRemoteSettingsSetASalePriceAndTheRatePrompt) {
+  std::ofstream(serverFolder.Path() / "remote_settings.json") << R"({"production":{
+    "coins1": {"value": 1, "end": "soon"},
+    "coins4": {"value": 350, "end": "2999-01-01T00:00:00Z"},
+    "ratePopupShowConfig": {"minLevel": 7, "minResultStars": 2}}})";
+  Play([](Harness& game) {
+    Data.currentDiamonds = 1000;
+    CloseMenuPopups(game);
+    game.Press("coinsBtn");
+    game.Press("popupShopBtnCoins[3]");
+    EXPECT_EQ(Data.currentDiamonds, 650);
+    EXPECT_EQ(MenuScreen::popupRateDialog_MinLevel, 7);
+    EXPECT_EQ(MenuScreen::popupRateDialog_MinStars, 2);
+  });
+}
+
+TEST_F(Online, LosingTheFocusSavesSendsAndSchedulesTheReminders) {
+  Play([](Harness& game) {
+    using LocalNotifications::Status;
+    game.Step(2);
+    Data.currentMoney = 4321;
+    PlayerManager::Inventory().hairColor = {0.25f, 0.5f, 1};
+    game.SetFocus(false);
+    game.Step(0.2f);
+    EXPECT_EQ(CloudCopy("playerprefs")["currentMoney"], 4321);
+    EXPECT_EQ(CloudCopy("inventory")["hairColor"].dump(), R"({"x":0.25,"y":0.5,"z":1,"w":1})");
+    for (int id = 1; id <= 6; ++id) EXPECT_EQ(LocalNotifications::StatusOf(id), Status::Scheduled) << id;
+
+    game.SetFocus(true);
+    game.Step(0.1f);
+    for (int id = 1; id <= 6; ++id) EXPECT_EQ(LocalNotifications::StatusOf(id), Status::NotFound) << id;
+  });
+  options.server = "http://127.0.0.1:1";
+  Play([](Harness&) { EXPECT_EQ(Data.currentMoney, 4321); });
+}
+
+}  // namespace
