@@ -3,5 +3,8 @@
 // The graphics driver would be unloaded with the window, and all that it keeps for good would then look leaked.
 extern "C" int dlclose(void*) { return 0; }
 
-// Mesa's software renderer orders its threads in ways that the sanitizer cannot see.
-extern "C" const char* __tsan_default_suppressions() { return "race:swrast_dri.so\nmutex:swrast_dri.so\n"; }
+// These libraries order their threads in ways that the sanitizer cannot see: Mesa's renderer, SDL's spin lock around
+// its pixel formats, and the HTTP library's statics. The last calls our handlers, so only its own calls are left out.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:swrast_dri.so\nmutex:swrast_dri.so\nrace:libSDL2-2.0.so\ncalled_from_lib:libcpp-httplib.so\n";
+}
