@@ -1,5 +1,7 @@
 #include "app/platform_setup.h"
 
+#include <malloc.h>
+
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/workers.h"
@@ -49,6 +51,15 @@ Settings::Server StartEmbeddedServer(const fs::path& folder) {
   return {.address = embeddedServer->Address(), .key = options.serverKey};
 }
 
+// Left to itself, the allocator keeps the room of freed pictures for each worker, hundreds of megabytes in all.
+void ReturnLargeBlocksToSystem() {
+#ifdef __GLIBC__
+  constexpr int kLargeBlockBytes = 1 << 20, kSpareBytes = 4 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+#endif
+}
+
 void ConnectDesktop(const fs::path& folder) {
   Credentials::UseKeyring(MakeDesktopKeyring());
   Links::SetOpener(Desktop::Open);
@@ -68,6 +79,7 @@ void ConnectNoDesktop(const fs::path& folder) {
 }  // namespace
 
 void StartPlatform(const PlatformOptions& options) {
+  ReturnLargeBlocksToSystem();
   if (!options.serverAddress.empty() && !Http::IsAllowed(options.serverAddress)) {
     throw std::runtime_error("The server's address must be https, or http on loopback.");
   }

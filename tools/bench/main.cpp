@@ -80,11 +80,12 @@ void Print(const Figures& figures, bool asJson) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bool asJson = false, quick = false;
+  bool asJson = false, quick = false, serverOnly = false;
   std::string playIn, launchIn;
   CLI::App cli("Measures how smooth Zovastyle is. Details go to standard error.");
   cli.add_flag("--json", asJson, "Print the figures as JSON");
   cli.add_flag("--quick", quick, "Leave out the memory and the server");
+  cli.add_flag("--server", serverOnly, "Measure only the server");
   // How it runs its own parts.
   cli.add_option("--play-in", playIn)->group("");
   cli.add_option("--launch-in", launchIn)->group("");
@@ -99,7 +100,7 @@ int main(int argc, char** argv) {
     } else if (!launchIn.empty()) {
       RunToHomeMenu(launchIn, [] { fmt::print("home\n"); });
     } else {
-      Print(MeasureAll(quick), asJson);
+      Print(serverOnly ? MeasureServer(ScratchFolder().path) : MeasureAll(quick), asJson);
     }
   } catch (const std::exception& error) {
     fmt::print(stderr, "zovastyle-bench: {}\n", error.what());

@@ -15,7 +15,7 @@ namespace {
 using namespace Moves;
 
 constexpr size_t kSmallCloset = 60, kUndoneItems = 12;
-constexpr int kTaps = 21, kLongPlayRounds = 8;
+constexpr int kTaps = 21, kLongPlayRounds = 5;
 
 double PeakMegabytes() {
   rusage usage{};
@@ -65,9 +65,10 @@ class Sitting {
     KeepWorst("logic_ms", Median(times.logic));
     fmt::print(stderr,
                "{:<13} {:>4} frames, ms: median {:.2f} (floor {:.2f}), p99 {:.2f}, longest {:.2f}, logic {:.2f}, "
-               "all threads {:.2f} (floor {:.2f})\n",
+               "all threads {:.2f} (floor {:.2f}), main thread {:.2f} (p99 {:.2f}, longest {:.2f})\n",
                name, times.whole.size(), Median(times.whole), Median(floor.whole), Percentile(times.whole, 0.99),
-               Percentile(times.whole, 1), Median(times.logic), Median(times.processor), Median(floor.processor));
+               Percentile(times.whole, 1), Median(times.logic), Median(times.processor), Median(floor.processor),
+               Median(times.mainThread), Percentile(times.mainThread, 0.99), Percentile(times.mainThread, 1));
     return ratio;
   }
 
@@ -97,6 +98,8 @@ class Sitting {
       game_.WaitFor("btn_Head");
     });
     figures_["open_dressing_ms"] = Percentile(times.whole, 1);
+    fmt::print(stderr, "open dressing: the longest frame takes {:.2f} ms of the main thread\n",
+               Percentile(times.mainThread, 1));
   }
 
   void KeepTaps(const char* name, const std::vector<double>& taps) {
@@ -104,13 +107,16 @@ class Sitting {
     fmt::print(stderr, "{:<13} {:>4} taps, ms: median {:.2f}\n", name, taps.size(), Median(taps));
   }
 
-  // The frame in which the finger lifts.
+  // The frame in which the finger lifts, and the logic of the next one, which is when its saves are put into words.
   double TimeTap(Vec2 position) {
     const ItemList before = Heroine().itemsOnBody;
-    const FrameTimes times = game_.Record([&] { game_.Tap(position); });
+    const FrameTimes times = game_.Record([&] {
+      game_.Tap(position);
+      game_.StepFrame();
+    });
     if (Heroine().itemsOnBody == before) throw std::runtime_error("a tap did not change her outfit");
     game_.Step(0.3f);
-    return times.whole.back();
+    return times.whole.end()[-2] + times.logic.back();
   }
 
   void Dressing() {

@@ -14,6 +14,12 @@ namespace {
 constexpr int kFloorLayers = 4, kFloorFrames = 60;
 constexpr std::chrono::microseconds kFrameLength{1'000'000 / 60};
 
+double ProcessorMillis(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
 TexturePtr TranslucentLayer(int number) {
   Picture picture(static_cast<int>(Screen::Size().x), static_cast<int>(Screen::Size().y));
   for (int y = 0; y < picture.height; ++y) {
@@ -34,11 +40,12 @@ TimedGame::TimedGame(const std::filesystem::path& data)
 void TimedGame::Time(const std::function<double()>& frame) {
   std::this_thread::sleep_until(due_);
   const Clock::time_point start = Clock::now();
-  const std::clock_t processorBefore = std::clock();
+  const double processor = ProcessorMillis(CLOCK_PROCESS_CPUTIME_ID), thread = ProcessorMillis(CLOCK_THREAD_CPUTIME_ID);
   const double drawing = frame();
   recording_->whole.push_back(MillisSince(start));
   recording_->logic.push_back(recording_->whole.back() - drawing);
-  recording_->processor.push_back((std::clock() - processorBefore) * 1000.0 / CLOCKS_PER_SEC);
+  recording_->processor.push_back(ProcessorMillis(CLOCK_PROCESS_CPUTIME_ID) - processor);
+  recording_->mainThread.push_back(ProcessorMillis(CLOCK_THREAD_CPUTIME_ID) - thread);
   due_ = start + kFrameLength;
 }
 

@@ -6,9 +6,9 @@
 #include "engine/render/texture.h"
 #include "measures.h"
 
-// In milliseconds, one for each frame. `processor` counts all threads.
+// In milliseconds, one for each frame. The last two are processor time, which a busy machine hardly changes.
 struct FrameTimes {
-  std::vector<double> whole, logic, processor;
+  std::vector<double> whole, logic, processor, mainThread;
 };
 
 class TimedGame : public Harness {

@@ -11,7 +11,7 @@
 namespace ContentStore {
 namespace {
 
-constexpr size_t kRecentBytesLimit = size_t{64} << 20;
+constexpr size_t kRecentBytesLimit = size_t{48} << 20;
 constexpr size_t kThumbnailBytes = 300 * 200 * 4;
 
 struct Entry {

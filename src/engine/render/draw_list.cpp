@@ -86,7 +86,7 @@ void DrawList::AddAround(const Quad& quad, const Rect& hole) {
 // Front to back.
 std::vector<Quad> DrawList::Uncovered() const {
   std::vector<Quad> shown;
-  shown.reserve(quads_.size() * 2);
+  shown.reserve(quads_.size() * 5 / 4);
   std::vector<Rect> covers;
   for (auto quad = quads_.rbegin(); quad != quads_.rend(); ++quad) {
     AddUncovered(*quad, quad->bounds.Intersection(viewport_), covers, shown);

@@ -18,14 +18,15 @@ void PrepareCodec() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INI
 
 std::optional<Picture> Picture::Load(const std::filesystem::path& file) {
   PrepareCodec();
-  const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-  Picture picture(loaded ? loaded->w : 0, loaded ? loaded->h : 0);
-  const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
+  Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) {
     Log::Error("The picture {} cannot be read: {}", file.string(), SDL_GetError());
     return std::nullopt;
   }
+  Picture picture(rgba->w, rgba->h);
   for (int y = 0; y < picture.height; ++y) {
     const char* row = static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
     std::memcpy(static_cast<void*>(&picture.At(0, y)), row, picture.width * sizeof(Color32));

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/render/packed_pixels.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture_shape.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kSmallestLevelPixels = 16;
 constexpr int kCoarsePixels = 96;
+constexpr int kRowsPerUpload = 32;
 
 Color32 Premultiplied(Color32 c) {
   const auto times = [a = c.a](int v) { return static_cast<std::uint8_t>((v * a + 127) / 255); };
@@ -75,6 +77,7 @@ bool Texture::Prepare() {
       if (longer <= kSmallestLevelPixels) break;
       levels_.push_back({Halved(last)});
     }
+    for (Level& level : levels_) level.premultiplied.pixels = PackPixels(level.premultiplied.pixels);
   });
   return !levels_.empty();
 }
@@ -111,8 +114,15 @@ void Texture::Upload(Level& level) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               picture.pixels.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.width, picture.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  PixelUnpacker packed(picture.pixels);
+  std::vector<Color32> strip;
+  for (int y = 0; y < picture.height; y += kRowsPerUpload) {
+    const int rows = std::min(kRowsPerUpload, picture.height - y);
+    strip.resize(static_cast<size_t>(rows) * picture.width);
+    packed.Read(strip);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, picture.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+  }
   if (!blank_) picture.pixels = std::vector<Color32>();
   changedFrom_ = changedTo_ = 0;
 }
