@@ -13,7 +13,6 @@ namespace {
 class LanguageTour : public PlayTest, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    if (!Localization::HasLanguage(GetParam())) GTEST_SKIP();
     options.language = GetParam();
     options.frameSeconds = 1 / 20.0f;
   }
