@@ -18,13 +18,18 @@ void GameController::InstallHooks() {
   AdsController::hooks = {.showLoadingCover = [this](bool shown) { adLoader->SetEnabled(shown); },
                           .tutorialInProgress = [] { return Tutorial::IN_PROGRESS; }};
 
-  SocialCenter::hooks = {
-      .showLoginOverlay = [this] { loginOverlay->SetVisible(true); },
-      .hideLoginOverlay = [this] { loginOverlay->SetVisible(false); },
-      .hideConsentCanvas = [this] { menuScreen->ui.gdprCanvas->SetEnabled(false); },
-      .makeFadeOpaque = [this] { fade->Show(nullptr, true); },
-      .startTutorial = [] { Tutorial::SetTutorialStage(0); },
-      .tutorialStarted = [] { return Tutorial::currentStage >= 0; },
-      .initPassed = [] { return INIT_PASSED; },
-      .reloadFromCloud = [this](Action onComplete) { node->Start(AppController::DataLoading_CloudOnly(onComplete)); }};
+  SocialCenter::hooks = {.showLoginOverlay = [this] { loginOverlay->SetVisible(true); },
+                         .hideLoginOverlay = [this] { loginOverlay->SetVisible(false); },
+                         .hideConsentCanvas = [this] { menuScreen->ui.gdprCanvas->SetEnabled(false); },
+                         .makeFadeOpaque = [this] { fade->Show(nullptr, true); },
+                         .startTutorial = [] { Tutorial::SetTutorialStage(0); },
+                         .tutorialStarted = [] { return Tutorial::currentStage >= 0; },
+                         .initPassed = [] { return INIT_PASSED; },
+                         .reloadFromCloud =
+                             [this](Action onComplete) {
+                               // The cloud was read before the tutorial began, and a reload would start it again under
+                               // its own open screens.
+                               if (Tutorial::IN_PROGRESS) return Run(onComplete);
+                               node->Start(AppController::DataLoading_CloudOnly(onComplete));
+                             }};
 }

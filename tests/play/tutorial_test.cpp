@@ -9,6 +9,7 @@
 #include "play/play_test.h"
 #include "play/prompts.h"
 #include "player/player_manager.h"
+#include "services/social_center.h"
 #include "ui/screen_scaling.h"
 
 namespace {
@@ -78,6 +79,27 @@ TEST_F(TutorialTest, LeftHalfwayItStartsAgainAndFinishesAtTenFramesASecond) {
   options.size = {768, 1024};
   Launch([](Harness& game) {
     EXPECT_TRUE(Follow(game).contains(1));
+    ExpectGiftsAndStars();
+  });
+}
+
+TEST_F(TutorialTest, ALoginThatExpiresOfflineDoesNotStartItAgain) {
+  Launch([](Harness& game) {
+    bool interrupted = false;
+    Follow(game, [&] {
+      if (interrupted) {
+        if (Tutorial::currentStage < 5) throw std::runtime_error("it started again");
+      } else if (Tutorial::currentStage == 6) {
+        interrupted = true;
+        game.SetNetwork(false);
+        game.SkipClock(3'000'000);
+        game.Step(40);
+        game.SetNetwork(true);
+        game.Step(1);
+      }
+    });
+    EXPECT_TRUE(interrupted);
+    EXPECT_TRUE(SocialCenter::IsLoggedIn());
     ExpectGiftsAndStars();
   });
 }

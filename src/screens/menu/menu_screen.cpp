@@ -69,8 +69,9 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
   menuState = newState;
   ShowTopPanel();
   game->HideAllMenuPopupScreens();
-  // A new collection item leads home from under it.
+  // A new collection item leads home from under these.
   ui.shopMenu->boxDetailPopup->Hide();
+  if (ui.dailyTasksUI->visiblePopup && !Tutorial::IN_PROGRESS) ui.dailyTasksUI->HidePopup();
 
   switch (newState) {
     case MenuScreenState::DAILY_TASKS:

@@ -1,4 +1,5 @@
 // The reward-points shop. Points are a threshold, not a price: claiming takes none away.
+#include "engine/core/log.h"
 #include "engine/text/localization.h"
 #include "engine/text/unicode.h"
 #include "game/game_controller.h"
@@ -72,6 +73,7 @@ void DailyTasksScreen::ShowOffer(int index) {
   parts.lock->SetActive(!claimed && !claimable);
 
   const WearableItem* item = ItemOf(reward);
+  if (!item && reward.money <= 0 && reward.diamonds <= 0) Log::Debug("rsi null i  {}", index);
   InventoryItemButton* tile = popupItems[index];
   Button* button = coinDiamondBtn[index];
   tile->node->SetActive(item != nullptr);
