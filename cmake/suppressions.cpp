@@ -8,3 +8,6 @@ extern "C" int dlclose(void*) { return 0; }
 extern "C" const char* __tsan_default_suppressions() {
   return "race:swrast_dri.so\nmutex:swrast_dri.so\nrace:libSDL2-2.0.so\ncalled_from_lib:libcpp-httplib.so\n";
 }
+
+// The sanitizer guesses the bounds of a loaded library's thread storage, and a wrong guess crashes its own leak check.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
