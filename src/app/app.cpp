@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/platform_setup.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
@@ -42,7 +43,10 @@ App::~App() {
   Scenes::FreeDestroyed();
 }
 
-void App::SetFocus(bool focused) { AppController::OnApplicationFocus(focused); }
+void App::SetFocus(bool focused) {
+  AudioSource::PauseAll(!focused);
+  AppController::OnApplicationFocus(focused);
+}
 
 void App::SaveForQuit() {
   if (GameController::INIT_PASSED) PlayerManager::Save(true);

@@ -8,6 +8,7 @@
 #include "platform/local_notifications.h"
 #include "play/moves.h"
 #include "screens/menu/menu_screen.h"
+#include "services/game_sounds.h"
 #include "services/social_center.h"
 #include "support/child_process.h"
 
@@ -98,7 +99,7 @@ TEST_F(Online, TheRemoteSettingsSetASalePriceAndTheRatePrompt) {
   });
 }
 
-TEST_F(Online, LosingTheFocusSavesSendsAndSchedulesTheReminders) {
+TEST_F(Online, LosingTheFocusSavesSendsSchedulesTheRemindersAndHushesTheGame) {
   Play([](Harness& game) {
     using LocalNotifications::Status;
     game.Step(2);
@@ -106,12 +107,14 @@ TEST_F(Online, LosingTheFocusSavesSendsAndSchedulesTheReminders) {
     PlayerManager::Inventory().hairColor = {0.25f, 0.5f, 1};
     game.SetFocus(false);
     game.Step(0.2f);
+    EXPECT_TRUE(GameSounds::inst->mainMusic.IsPaused());
     EXPECT_EQ(CloudCopy("playerprefs")["currentMoney"], 4321);
     EXPECT_EQ(CloudCopy("inventory")["hairColor"].dump(), R"({"x":0.25,"y":0.5,"z":1,"w":1})");
     for (int id = 1; id <= 6; ++id) EXPECT_EQ(LocalNotifications::StatusOf(id), Status::Scheduled) << id;
 
     game.SetFocus(true);
     game.Step(0.1f);
+    EXPECT_FALSE(GameSounds::inst->mainMusic.IsPaused());
     for (int id = 1; id <= 6; ++id) EXPECT_EQ(LocalNotifications::StatusOf(id), Status::NotFound) << id;
   });
   options.server = "http://127.0.0.1:1";

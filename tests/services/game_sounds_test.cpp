@@ -61,6 +61,25 @@ TEST_F(Sounds, AnEffectIsDroppedWhenSoundsAreOffOrEverySourceIsBusy) {
   EXPECT_THAT(log.Complaints(), ElementsAre("NO FREE AUDIO SOURCE"));
 }
 
+TEST_F(Sounds, NothingIsHeardWhileTheGameIsAwayAndAllGoesOnOnItsReturn) {
+  const GameSounds* sounds = canvas->Add<GameSounds>();
+  const auto& pool = sounds->soundSource;
+  GameSounds::PlayMusicMenu();
+  GameSounds::PlaySoundClip("music/menu");
+  AudioSource::PauseAll(true);
+  // Music that starts while the game is away waits for it; an effect is dropped.
+  GameSounds::PlayMusicGameplay(EventItemAttribute::CUTE);
+  GameSounds::PlaySoundClip("music/menu");
+  EXPECT_TRUE(sounds->mainMusic.IsPaused() && pool[0].IsPaused());
+  EXPECT_FALSE(pool[1].IsPlaying());
+
+  AudioSource::PauseAll(false);
+  for (const AudioSource* source : {&sounds->mainMusic, &pool[0]}) {
+    EXPECT_TRUE(source->IsPlaying() && !source->IsPaused());
+  }
+  EXPECT_EQ(sounds->mainMusic.clip, "music/cute");
+}
+
 TEST_F(Sounds, AMissingClipIsOneLogLine) {
   canvas->Add<GameSounds>();
   for (int i = 0; i < 2; ++i) GameSounds::PlaySfx_Star(9);

@@ -13,6 +13,9 @@
 
 namespace {
 
+// Outlasts the mixer, which opens with the first source.
+bool allPaused = false;
+
 constexpr int kSamplesPerSecond = 44100;
 constexpr int kBufferSamples = 1024;
 
@@ -49,6 +52,8 @@ class Mixer {
     Mix_FreeMusic(music_);
     music_ = Mix_LoadMUS(File(clip).c_str());
     if (!music_ || Mix_PlayMusic(music_, -1) != 0) Complain(clip);
+    // Starting anew would undo a pause.
+    if (allPaused) Mix_PauseMusic();
   }
 
   Mix_Chunk* Effect(const std::string& clip) {
@@ -60,6 +65,17 @@ class Mixer {
   void PlayEffect(const std::string& clip, int channel) {
     Mix_Chunk* effect = Effect(clip);
     if (!effect || Mix_PlayChannel(channel, effect, 0) < 0) Complain(clip);
+  }
+
+  void ApplyPause() const {
+    if (!IsOpen()) return;
+    if (allPaused) {
+      Mix_Pause(-1);
+      Mix_PauseMusic();
+    } else {
+      Mix_Resume(-1);
+      Mix_ResumeMusic();
+    }
   }
 
  private:
@@ -107,7 +123,7 @@ void AudioSource::Play() {
   ApplyVolume();
   if (kind_ == Kind::Music)
     mixer->PlayMusic(clip);
-  else
+  else if (!allPaused)
     mixer->PlayEffect(clip, channel_);
 }
 
@@ -117,6 +133,15 @@ void AudioSource::Stop() {
     Mix_HaltMusic();
   else
     Mix_HaltChannel(channel_);
+}
+
+bool AudioSource::IsPaused() const {
+  return mixer->IsOpen() && (kind_ == Kind::Music ? Mix_PausedMusic() : Mix_Paused(channel_)) != 0;
+}
+
+void AudioSource::PauseAll(bool paused) {
+  allPaused = paused;
+  if (mixer) mixer->ApplyPause();
 }
 
 bool AudioSource::IsPlaying() const {

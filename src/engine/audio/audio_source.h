@@ -20,8 +20,13 @@ class AudioSource {
   // Starts `clip` from its beginning.
   void Play();
   void Stop();
-  // A muted source goes on playing.
+  // A muted source goes on playing, and so does a paused one.
   bool IsPlaying() const;
+  bool IsPaused() const;
+
+  // Holds every source still while the game is in the background, as a phone does. Music started meanwhile waits for
+  // the return; an effect would come too late, so it is dropped.
+  static void PauseAll(bool paused);
 
   void SetMute(bool mute);
   bool IsMuted() const { return muted_; }
