@@ -123,6 +123,10 @@ void SetUpRewarded() {
   rewarded.Load();
 }
 
+void LoadRewardedIfStarted() {
+  if (INITOK) rewarded.Load();
+}
+
 void OnServiceStarted() {
   Run(OnAdsInitialized);
   SetUpRewarded();
@@ -168,7 +172,8 @@ bool ShowRewardedVideo(Action onRewardedFinished, const std::string& placement) 
 }
 
 void OnApplicationFocus(bool focused) {
-  if (focused && INITOK) rewarded.Load();
+  // A frame later, as a phone reports the return before the game runs again.
+  if (focused) Delay::Execute(ServicesNode(), LoadRewardedIfStarted, 0.0f);
 }
 
 }  // namespace AdsController
