@@ -11,6 +11,7 @@
 #include "player/player_manager.h"
 #include "rules/tasks.h"
 #include "services/ads_controller.h"
+#include "services/analytics_events.h"
 #include "services/anti_cheat_utils.h"
 #include "services/notifications.h"
 #include "services/remote_config.h"
@@ -119,6 +120,61 @@ TEST_F(Ads, FailedLoadsAreRetriedAfterGrowingPauses) {
   ASSERT_EQ(loadTimes.size(), 4u);
   for (int i = 1; i < 4; ++i) EXPECT_NEAR(loadTimes[i] - loadTimes[i - 1], 0.5 * i, 0.1);
   EXPECT_FALSE(AdsController::HasRewarded());
+}
+
+TEST(Analytics, EachMomentSendsItsEventsWithTheirParameters) {
+  using namespace AnalyticsEvents;
+  const TempFolder folder;
+  const auto file = folder.Path() / "events";
+  AnalyticsLog::Open(file);
+  const auto sent = [&](const std::function<void()>& moment) {
+    std::filesystem::remove(file);
+    moment();
+    std::vector<std::string> events;
+    std::istringstream lines(ReadFile(file).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      const Json event = Json::parse(line);
+      events.push_back(fmt::format("{} {} {}", event["service"].get<std::string>(), event["event"].get<std::string>(),
+                                   event["parameters"].dump()));
+    }
+    return events;
+  };
+
+  // Only the milestones reach the attribution service.
+  EXPECT_THAT(sent([] {
+                for (const int count : {2, 6, 51, 20}) TrackRewardedWatched(count);
+              }),
+              ElementsAre("attribution rew020 {}"));
+  // A free unlock, or one that buys nothing, is no spend.
+  EXPECT_THAT(sent([] {
+                TrackCurrencySpent("Paris", "cityUnlock", 1, 0, true);
+                TrackCurrencySpent("box", "boxBuy", 0, 50, false);
+                TrackCurrencySpent("coins2", "coinShop", 1, 50, true);
+              }),
+              ElementsAre(R"(product currency_payment {"purchaseName":"coins2","purchaseType":"coinShop",)"
+                          R"("amountPurchased":1,"price":50,"currency":"diamonds"})"));
+  EXPECT_THAT(
+      sent([] {
+        TrackCurrencyIncome(120, false, false);
+        TrackCurrencyIncome(5, true, true);
+      }),
+      ElementsAre(R"(product currency_accrual {"currency":"coins","amount":120,"source":"shop","type":"earned"})",
+                  R"(product currency_accrual {"currency":"diamonds","amount":5,"source":"shop","type":"bought"})"));
+  EXPECT_THAT(
+      sent([] {
+        TutorialStart();
+        TutorialFinish();
+      }),
+      ElementsAre(R"(product tutorial {"step":-1})", R"(product tutorial {"step":-2})", "attribution tutend {}"));
+  EXPECT_THAT(sent([] {
+                DailyRewardClaimed(3, true);
+                OOTDEvent(2, 40, false);
+                AutodressPurchased(true, "Paris-4", 30, 2, "GEMS");
+              }),
+              ElementsAre(R"(product DailyRewardClaimed {"day":3,"watchAdClaim":"True"})",
+                          R"(product OOTD {"day":2,"price":40,"happy_hour":"false"})",
+                          R"(product Autodress {"Type":"Premium","Level":"Paris-4","Price":30.0,)"
+                          R"("PremiumCount":2,"Currency":"GEMS"})"));
 }
 
 TEST(Connectivity, RisesAtOnceAndFallsOnlyAfterThreeFailedChecksInARow) {
