@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "engine/core/json.h"
 #include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
@@ -9,6 +11,31 @@ namespace {
 
 int failedUpdates = 0;
 TaskHandle naming;
+
+// The account's requests go one at a time, in the order asked: the network has several lanes, and an older name that
+// overtook a newer one would undo the player's last choice.
+std::deque<Action> accountCalls;
+bool accountCallUnderWay = false;
+
+void CallNext() {
+  if (accountCallUnderWay || accountCalls.empty()) return;
+  accountCallUnderWay = true;
+  const Action call = std::move(accountCalls.front());
+  accountCalls.pop_front();
+  call();
+}
+
+void CallInTurn(std::function<void(const Session&, GameServerClient::OnReply<Account>)> call,
+                GameServerClient::OnReply<Account> onReply) {
+  accountCalls.push_back([call = std::move(call), onReply = std::move(onReply)] {
+    CallWithSession<Account>(call, [onReply](ServerReply<Account> reply) {
+      accountCallUnderWay = false;
+      onReply(std::move(reply));
+      CallNext();
+    });
+  });
+  CallNext();
+}
 
 Task GiveName(std::string displayName) {
   if (failedUpdates > 0) co_await WaitForSeconds(RetryPauseSeconds(failedUpdates));
@@ -48,10 +75,10 @@ void SettleDisplayName(const Account& account, const Action& action) {
 
 void LoadAccountAsync(Action action) {
   Log::Debug("SocialCenter : LoadAccountAsync");
-  CallWithSession<Account>([](const Session& login, auto onReply) { Client().GetAccount(login, onReply); },
-                           [action](const ServerReply<Account>& reply) {
-                             if (reply.value) SettleDisplayName(*reply.value, action);
-                           });
+  CallInTurn([](const Session& login, auto onReply) { Client().GetAccount(login, onReply); },
+             [action](const ServerReply<Account>& reply) {
+               if (reply.value) SettleDisplayName(*reply.value, action);
+             });
 }
 
 void SaveAccountAsync(const std::string& displayName, std::optional<std::string> username, Action onComplete) {
@@ -63,7 +90,7 @@ void SaveAccountAsync(const std::string& displayName, std::optional<std::string>
     if (!reply.value) Log::Info("SocialCenter : SaveAccountAsync : {}", reply.error);
     LoadAccountAsync(onComplete);
   };
-  OnceLoggedIn("SocialCenter : SaveAccountAsync", [=] { CallWithSession<Account>(update, readBack); });
+  OnceLoggedIn("SocialCenter : SaveAccountAsync", [=] { CallInTurn(update, readBack); });
 }
 
 }  // namespace SocialCenter

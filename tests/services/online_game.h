@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <thread>
+
 #include "engine/scene/frame.h"
 #include "platform/data_folder.h"
 #include "platform/device_identifier.h"
@@ -25,7 +28,14 @@ class OnlineGame : public testing::Test {
  protected:
   static constexpr std::int64_t kHourMillis = 3'600'000, kWeekMillis = 7 * 24 * kHourMillis;
 
-  OnlineGame() { server.Stop(); }
+  OnlineGame() {
+    server.Stop();
+    // Every request reads the server's clock, so that is where one can be held up.
+    server.options.clock = [this, clock = server.options.clock] {
+      if (const int millis = holdUpMillis.exchange(0)) std::this_thread::sleep_for(std::chrono::milliseconds(millis));
+      return clock();
+    };
+  }
 
   // The server is up when `play` begins. No run may put a credential into the log.
   void InRun(const Action& play) {
@@ -69,6 +79,15 @@ class OnlineGame : public testing::Test {
     AntiCheatUtils::CheckInternet();
     ServicesNode()->Start(StartUp());
     Frame::StepFor(seconds);
+  }
+
+  // As the game itself runs: frames go on while requests are under way, and a slow one can be overtaken.
+  static void PlayFor(std::chrono::milliseconds time) {
+    const auto end = std::chrono::steady_clock::now() + time;
+    while (std::chrono::steady_clock::now() < end) {
+      Frame::Step();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
   }
 
   int Count(const std::string& event) const { return static_cast<int>(std::ranges::count(seen, event)); }
@@ -121,6 +140,8 @@ class OnlineGame : public testing::Test {
   TestServer server;
   std::optional<TempFolder> install{std::in_place};
   std::string deviceId = "the-device-under-test";
+  // The next request that reaches the server waits that long first.
+  std::atomic<int> holdUpMillis = 0;
   float initSeconds = 0.1f;
   std::vector<std::string> seen;
 

@@ -114,6 +114,20 @@ TEST_F(SigningIn, ASocialProfileNamesAnAccountButNeverOverThePlayersChoice) {
   });
 }
 
+TEST_F(SigningIn, TheLastNameChosenStaysEvenWhenAnEarlierOneIsSlow) {
+  InRun([&] {
+    Launch();
+    holdUpMillis = 300;
+    SocialCenter::SaveAccountAsync("First");
+    while (holdUpMillis > 0) PlayFor(std::chrono::milliseconds(1));
+    SocialCenter::SaveAccountAsync("Second");
+    PlayFor(std::chrono::seconds(1));
+    EXPECT_EQ(SocialCenter::accountUser->displayName, "Second");
+    const Session login = SignIn(server.Client(), deviceId);
+    EXPECT_EQ(Ask<Account>(server.Client(), &GameServerClient::GetAccount, login).value->displayName, "Second");
+  });
+}
+
 TEST_F(SigningIn, AServerFunctionCalledBeforeTheStartUpWaitsForTheLogin) {
   server.Author("outfits.json", R"({"outfits":[{"items":[5,6],"happyStartHour":18,"happydurationMinutes":90}]})");
   for (int run = 0; run < 2; ++run) {
