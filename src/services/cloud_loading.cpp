@@ -42,12 +42,12 @@ void ForgetLostRecords() {
 // The copy that should take the local record's place, if there is one.
 template <class Record>
 std::optional<Record> CopyToTake(const CloudRecord& record, const CloudReads& reads, bool copiesAreBehind) {
-  const auto text = reads.texts.find(&record);
-  if (text == reads.texts.end() || text->second.empty()) return std::nullopt;
-  Log::Debug("LoadCloud :: {}: {}", record.nameInLog, text->second);
-  if (copiesAreBehind && record.loaded.IsSet()) return std::nullopt;
+  const auto read = reads.texts.find(&record);
+  const std::string_view text = read == reads.texts.end() ? std::string_view() : read->second;
+  Log::Debug("LoadCloud :: {}: {}", record.nameInLog, text);
+  if (text.empty() || (copiesAreBehind && record.loaded.IsSet())) return std::nullopt;
   try {
-    return FromJsonText<Record>(text->second);
+    return FromJsonText<Record>(text);
   } catch (const std::exception& error) {
     Log::Error("The cloud copy \"{}\" is damaged; the local record stays: {}",
                SocialCenter::GetSaveKeyFromType(record.type), error.what());

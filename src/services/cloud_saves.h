@@ -12,6 +12,13 @@ namespace PlayerManager {
 inline bool CLOUD_LOADING = true;
 inline float CloudSaveWaitDelay = 1;  // seconds
 
+// Each schedules one record's copy, a second from now or at the next frame; a newer request takes a pending one's
+// place. The local saves call them, from the start-up's cloud load on.
+void SaveInternalCloud(bool instant);
+void SaveInventoryCloud(bool instant);
+void SaveGameProgressCloud(bool instant);
+void SaveAvatarCloud(bool instant);
+
 // Reads the four copies, merges them and clears CLOUD_LOADING. AfterDataLoaded must follow.
 Task LoadCloud();
 

@@ -12,17 +12,13 @@
 namespace CloudRecords {
 namespace {
 
-std::string InventoryText() {
-  Log::Debug("CLOUD SAVE INVENTORY COUNT: {}", PlayerManager::Inventory().WearableCount());
-  return ToJsonText(PlayerManager::Inventory());
-}
-
 bool Any(bool CloudRecord::*flag) { return std::ranges::any_of(kAll, flag); }
 
 void Send(CloudRecord& record) {
   record.sendAgain = record.sending;
   if (record.sending) return;
   record.sending = true;
+  if (&record == &inventory) Log::Debug("CLOUD SAVE INVENTORY COUNT: {}", PlayerManager::Inventory().WearableCount());
   SocialCenter::SaveObject(record.type, record.toText(), [&record, sent = record.saveCount](bool acknowledged) {
     record.sending = false;
     if (acknowledged && sent == record.saveCount) record.owed = false;
@@ -48,7 +44,7 @@ bool NoteSave(CloudRecord& record) {
 
 }  // namespace
 
-CloudRecord inventory{SaveType::Inventory3, "inventoryJson", InventoryText};
+CloudRecord inventory{SaveType::Inventory3, "inventoryJson", [] { return ToJsonText(PlayerManager::Inventory()); }};
 CloudRecord progress{SaveType::GameProgressSave, "gameProgressJson",
                      [] { return ToJsonText(PlayerManager::gameProgress); }};
 CloudRecord player{SaveType::CloudSave, "cloudSaveJson",
@@ -57,10 +53,10 @@ CloudRecord avatar{SaveType::OutfitSave, "outfitSaveJson", [] { return ToJsonTex
 CloudMark unsent("unsent");
 
 void InstallSaveHooks() {
-  PlayerManager::cloudHooks = {.saveInternal = [](bool instant) { Schedule(player, instant); },
-                               .saveInventory = [](bool instant) { Schedule(inventory, instant); },
-                               .saveGameProgress = [](bool instant) { Schedule(progress, instant); },
-                               .saveAvatar = [](bool instant) { Schedule(avatar, instant); },
+  PlayerManager::cloudHooks = {.saveInternal = PlayerManager::SaveInternalCloud,
+                               .saveInventory = PlayerManager::SaveInventoryCloud,
+                               .saveGameProgress = PlayerManager::SaveGameProgressCloud,
+                               .saveAvatar = PlayerManager::SaveAvatarCloud,
                                .beforeInventoryWrite = [] { NoteSave(inventory); }};
 }
 
@@ -71,6 +67,11 @@ void Schedule(CloudRecord& record, bool instant) {
 }
 
 }  // namespace CloudRecords
+
+void PlayerManager::SaveInternalCloud(bool instant) { CloudRecords::Schedule(CloudRecords::player, instant); }
+void PlayerManager::SaveInventoryCloud(bool instant) { CloudRecords::Schedule(CloudRecords::inventory, instant); }
+void PlayerManager::SaveGameProgressCloud(bool instant) { CloudRecords::Schedule(CloudRecords::progress, instant); }
+void PlayerManager::SaveAvatarCloud(bool instant) { CloudRecords::Schedule(CloudRecords::avatar, instant); }
 
 void PlayerManager::FlushCloudSaves(std::chrono::milliseconds patience) {
   // A sign-in needs frames. What stays unsent goes out at the next start.

@@ -132,6 +132,19 @@ TEST_F(CloudSaves, TheCopiesWinUnlessDamagedOrFromAnUnfinishedTutorial) {
   });
 }
 
+TEST_F(CloudSaves, ASaveWhileTheStartUpLoadsDoesNotKeepTheCopiesOut) {
+  PlayFirstRun(7);
+  InRun([&] {
+    PutInCloud("avatar", R"({"ID":9})");
+    Launch(0.2f);
+    ASSERT_TRUE(PlayerManager::CLOUD_LOADING && PlayerManager::cloudHooks.saveAvatar) << "in the middle of the load";
+    PlayerManager::Save();
+    Frame::StepFor(4);
+    EXPECT_EQ(Local(), (Numbers{7, 7, 7, 9}));
+    EXPECT_EQ(InCloud(), (Numbers{7, 7, 7, 9}));
+  });
+}
+
 TEST_F(CloudSaves, ABurstOfSavesGoesOutASecondAfterItsLastOrAtOnceOnLeaving) {
   PlayFirstRun(7);
   InRun([&] {
