@@ -32,7 +32,8 @@ std::int64_t RemainingMillis(std::int64_t startMillis, std::int64_t periodMillis
 
 std::string ConvertMillisToStringHMS(std::int64_t timeInMillis, bool forceHourFormat) {
   if (timeInMillis >= kMillisPerDay && !forceHourFormat) {
-    return fmt::format("{} {}", timeInMillis / kMillisPerDay, Localization::Translate("Days"));
+    const std::int64_t days = timeInMillis / kMillisPerDay;
+    return fmt::format("{} {}", days, Localization::TranslateCount("Days", days));
   }
   return TwoDigits(timeInMillis / kMillisPerHour) + ":" + ConvertMillisToStringMS(timeInMillis % kMillisPerHour);
 }

@@ -113,6 +113,12 @@ std::string Translate(std::string_view term) {
   return std::string(term);
 }
 
+std::string TranslateCount(std::string_view term, long long count) {
+  if (count == 1)
+    if (const std::string* one = LookUp(current, fmt::format("{}/One", term))) return *one;
+  return Translate(term);
+}
+
 const std::set<std::string>& MissingTerms() { return missing; }
 
 void Reset() {

@@ -42,7 +42,8 @@ void DailyTasksEntry::SetTask(const DailyReward& dr, bool special) {
   if (dr.IsLive()) {
     const int points = PointsOfLiveTask(special);
     rewardValText->SetText(std::to_string(points));
-    completedRewardValTxt->SetText(fmt::format("<size=52>{}</size>\n{}", points, Localization::Translate("Points")));
+    completedRewardValTxt->SetText(
+        fmt::format("<size=52>{}</size>\n{}", points, Localization::TranslateCount("Points", points)));
   } else {
     const bool gems = dr.gemsReward > 0;
     SetRewardVal(gems ? dr.gemsReward : dr.coinsReward, gems);

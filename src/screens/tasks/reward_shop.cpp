@@ -39,6 +39,10 @@ const char* CurrencyPicture(const EventRewards& reward) {
 
 std::string Capitals(const char* term) { return Unicode::ToUpper(Localization::Translate(term)); }
 
+std::string PriceCaption(int points) {
+  return fmt::format("{} {}", points, Unicode::ToUpper(Localization::TranslateCount("Points", points)));
+}
+
 }  // namespace
 
 void DailyTasksScreen::ShowPopup() {
@@ -65,8 +69,7 @@ void DailyTasksScreen::InitRewardShop() {
 void DailyTasksScreen::ShowOffer(int index) {
   const EventRewards& reward = Offer().rewards[index];
   const bool claimed = Offer().purchasedState[index], claimable = Claimable(index);
-  const std::string caption =
-      claimed ? Capitals("Claimed") : fmt::format("{} {}", Offer().rewardPrice[index], Capitals("Points"));
+  const std::string caption = claimed ? Capitals("Claimed") : PriceCaption(Offer().rewardPrice[index]);
   const SpritePtr frame = ContentStore::Get(claimable ? "ui/frame_special_legendary" : "ui/frame_noble");
   const OfferParts& parts = offerParts_[index];
   parts.glow->SetActive(claimable);
