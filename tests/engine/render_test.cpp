@@ -74,6 +74,31 @@ TEST_F(RenderTest, LeavingOutClearPlainAndCoveredPartsChangesNoPixel) {
   EXPECT_TRUE(std::ranges::equal(lean.pixels, whole.pixels, alike));
 }
 
+// As the whole game lies under the loading screen: its pictures wait until it could show.
+TEST_F(RenderTest, WhatLiesUnderAnOpaquePictureFillingTheViewIsNotEvenDecodedUntilAskedFor) {
+  int decoded = 0;
+  const auto hidden = std::make_shared<Texture>([&decoded] {
+    ++decoded;
+    return Picture(200, 200, kGreen);
+  });
+  AddImage(canvas, std::make_shared<Sprite>(Sprite{hidden, {200, 200}}));
+  Image* cover = AddImage(canvas, Plain(kRed));
+  cover->node->Stretch();
+  EXPECT_EQ(ColorAt({0, 0}), kRed);
+  EXPECT_EQ(decoded, 0);
+
+  Camera camera = Camera::Main();
+  camera.target = Texture::Blank(64, 64);
+  camera.paintCoveredOnce = true;
+  camera.Render();
+  EXPECT_EQ(decoded, 1);
+  EXPECT_FALSE(camera.paintCoveredOnce);
+
+  cover->node->Place(Anchor::Center, {0, 500}, {1080, 800});
+  EXPECT_EQ(ColorAt({0, 0}), kGreen);
+  EXPECT_EQ(ColorAt({0, 500}), kRed);
+}
+
 TEST_F(RenderTest, MasksCutUprightAndTurnedPicturesAndRoundTheirCorners) {
   Node* mask = canvas->AddChild("mask")->Place(Anchor::Center, {0, 300}, {100, 100});
   mask->Add<Mask>(40);

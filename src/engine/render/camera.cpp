@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <utility>
+
 #include "engine/core/guarded.h"
 #include "engine/render/gl_renderer.h"
 #include "engine/render/painter.h"
@@ -72,9 +74,14 @@ std::vector<SeenGraphic> Camera::Look(bool drawing) const {
 void Camera::Render() const {
   if (!Screen::CanDraw()) return;
   DrawList list(PixelRect());
-  for (const SeenGraphic& seen : Look(true)) {
-    Painter painter(list, seen.state, seen.graphic->material.get());
-    Guarded([&] { seen.graphic->Draw(painter); });
+  // From the front, so that what lies under an opaque picture filling the view is not painted at all: its pictures are
+  // then neither waited for nor uploaded, as with the whole game under the loading screen.
+  const std::vector<SeenGraphic> seen = Look(true);
+  const bool paintCovered = std::exchange(paintCoveredOnce, false);
+  for (auto item = seen.rbegin(); item != seen.rend() && (paintCovered || !list.HidesAllBehind()); ++item) {
+    list.BeginBehind();
+    Painter painter(list, item->state, item->graphic->material.get());
+    Guarded([&] { item->graphic->Draw(painter); });
   }
   GlRenderer::Draw(list, {TargetSize(), target ? target->Name(1) : 0}, clearColor, WorldToPixels().Inverse());
 }

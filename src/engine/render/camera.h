@@ -27,6 +27,8 @@ class Camera {
   TexturePtr target;
   // When set, only this node and what is below it; see Node::offScreen.
   Handle<Node> subject;
+  // When set, the next Render paints what is covered all the same, so that its pictures are ready before it shows.
+  mutable bool paintCoveredOnce = false;
 
   Rect PixelRect() const;
   float Aspect() const { return PixelRect().Width() / PixelRect().Height(); }
@@ -38,6 +40,7 @@ class Camera {
 
   // Back to front. `drawing` is false for hit tests.
   std::vector<SeenGraphic> Look(bool drawing) const;
+  // Leaves out what lies under an opaque picture that fills the view.
   void Render() const;
 
  private:

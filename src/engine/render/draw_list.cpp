@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -83,14 +84,28 @@ void DrawList::AddAround(const Quad& quad, const Rect& hole) {
   }
 }
 
+bool DrawList::HidesAllBehind() const {
+  const auto run = quads_.begin() + static_cast<std::ptrdiff_t>(behind_.empty() ? 0 : behind_.back());
+  return std::any_of(run, quads_.end(), [&](const Quad& quad) {
+    return quad.opaque.Area() >= kLeastHiddenPixels && Covers(Cover(quad), viewport_);
+  });
+}
+
 // Front to back.
 std::vector<Quad> DrawList::Uncovered() const {
   std::vector<Quad> shown;
   shown.reserve(quads_.size() * 5 / 4);
   std::vector<Rect> covers;
-  for (auto quad = quads_.rbegin(); quad != quads_.rend(); ++quad) {
-    AddUncovered(*quad, quad->bounds.Intersection(viewport_), covers, shown);
-    if (quad->opaque.Area() >= kLeastHiddenPixels) covers.push_back(Cover(*quad));
+  const auto addRun = [&](size_t begin, size_t end) {
+    for (size_t i = end; i-- > begin;) {
+      const Quad& quad = quads_[i];
+      AddUncovered(quad, quad.bounds.Intersection(viewport_), covers, shown);
+      if (quad.opaque.Area() >= kLeastHiddenPixels) covers.push_back(Cover(quad));
+    }
+  };
+  if (behind_.empty() || behind_.front() != 0) addRun(0, behind_.empty() ? quads_.size() : behind_.front());
+  for (size_t run = 0; run < behind_.size(); ++run) {
+    addRun(behind_[run], run + 1 < behind_.size() ? behind_[run + 1] : quads_.size());
   }
   return shown;
 }

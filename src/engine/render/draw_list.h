@@ -42,6 +42,10 @@ class DrawList {
   void Add(const Quad& quad) { quads_.push_back(quad); }
   // All of an upright quad but a hole.
   void AddAround(const Quad& quad, const Rect& hole);
+  // What is added from now on lies under all that was added before, so that a list can be filled from the front.
+  void BeginBehind() { behind_.push_back(quads_.size()); }
+  // Whether a quad added since BeginBehind hides the whole viewport, so that nothing added later could show.
+  bool HidesAllBehind() const;
   std::vector<Batch> Batches() const;
 
  private:
@@ -49,4 +53,6 @@ class DrawList {
 
   Rect viewport_;
   std::vector<Quad> quads_;
+  // Where each run begins; the runs go front to back, and the quads of one back to front.
+  std::vector<size_t> behind_;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/camera.h"
 #include "engine/render/content_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
@@ -69,6 +70,8 @@ Task StartupScene::LoadSceneAsync() {
     co_await NextFrame();
   }
   ShowProgress(1, Translate("Startup_CreatingClothes") + " 0");
+  // The home menu's pictures go up now, while nothing moves, rather than on its first frame.
+  Camera::Main().paintCoveredOnce = true;
   co_await WaitForSeconds(0.25f);
   Scenes::Unload(kSceneName);
 }
