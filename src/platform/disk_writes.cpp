@@ -15,10 +15,10 @@ namespace {
 
 struct Write {
   std::string fileName;
-  std::function<std::string()> content;
+  std::function<Encoder()> take;
   Done done;
   std::filesystem::path file;
-  std::string bytes;
+  Encoder encode;
   std::optional<std::string> error;
 };
 
@@ -50,8 +50,9 @@ void QueueRequested() {
   for (Write& write : std::exchange(requested, {})) {
     if (DataFolder::IsOpen()) {
       write.file = DataFolder::Path() / write.fileName;
-      write.bytes = write.content();
+      write.encode = write.take();
     }
+    write.take = nullptr;
     std::lock_guard lock(listsMutex);
     PutReplacing(queued, std::move(write));
   }
@@ -61,7 +62,10 @@ void WriteQueued() {
   std::lock_guard disk(diskMutex);
   for (Write& write : Take(queued)) {
     try {
-      if (!write.file.empty() && ReadFile(write.file) != write.bytes) ReplaceFile(write.file, write.bytes);
+      if (write.encode) {
+        const std::string bytes = std::exchange(write.encode, nullptr)();
+        if (ReadFile(write.file) != bytes) ReplaceFile(write.file, bytes);
+      }
     } catch (const std::system_error& error) {
       write.error = error.what();
     }
@@ -88,8 +92,13 @@ void StartWriting() {
 }  // namespace
 
 void Request(const std::string& fileName, std::function<std::string()> content, Done done) {
+  RequestEncoded(
+      fileName, [content = std::move(content)] { return [bytes = content()] { return bytes; }; }, std::move(done));
+}
+
+void RequestEncoded(const std::string& fileName, std::function<Encoder()> take, Done done) {
   if (requested.empty()) Workers::Post(StartWriting);
-  PutReplacing(requested, {fileName, std::move(content), std::move(done)});
+  PutReplacing(requested, {fileName, std::move(take), std::move(done)});
 }
 
 void Flush() {

@@ -15,6 +15,11 @@ using Done = std::function<void(const std::optional<std::string>& error)>;
 // this one, and only the later `done` is called.
 void Request(const std::string& fileName, std::function<std::string()> content, Done done);
 
+// Makes the bytes on the worker, for a record that takes long to put into words: `take` is called on the main thread
+// when the frame is over and copies what it needs, and the encoder that it returns runs on the worker.
+using Encoder = std::function<std::string()>;
+void RequestEncoded(const std::string& fileName, std::function<Encoder()> take, Done done);
+
 // Returns once everything requested so far is on the disk or has failed: for quitting, losing focus and tests.
 void Flush();
 

@@ -26,15 +26,17 @@ std::size_t Read(const std::string& fileName, const std::string& key,
   return text->size();
 }
 
-void Write(const std::string& fileName, const std::string& key, const std::string& type, std::function<Json()> record,
-           DiskWrites::Done done) {
-  auto content = [key, type, record = std::move(record)] {
-    Json json;
-    json[key]["type"] = type;
-    json[key]["value"] = record();
-    return json.dump();
+void Write(const std::string& fileName, const std::string& key, const std::string& type,
+           std::function<std::function<Json()>()> take, DiskWrites::Done done) {
+  auto takeCopy = [key, type, take = std::move(take)]() -> DiskWrites::Encoder {
+    return [key, type, record = take()] {
+      Json json;
+      json[key]["type"] = type;
+      json[key]["value"] = record();
+      return json.dump();
+    };
   };
-  DiskWrites::Request(fileName, std::move(content), std::move(done));
+  DiskWrites::RequestEncoded(fileName, std::move(takeCopy), std::move(done));
 }
 
 void SetAside(const std::string& fileName) { SetFileAside(DataFolder::Path() / fileName); }

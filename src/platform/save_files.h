@@ -16,9 +16,10 @@ bool Exists(const std::string& fileName);
 std::size_t Read(const std::string& fileName, const std::string& key,
                  const std::function<void(const std::string& type, const Json& record)>& decode);
 
-// `record` is called when the frame is over, once however often the frame saved.
-void Write(const std::string& fileName, const std::string& key, const std::string& type, std::function<Json()> record,
-           DiskWrites::Done done);
+// `take` is called when the frame is over, once however often the frame saved. It copies the record, and the Json that
+// its result makes is put into words on the disk's worker.
+void Write(const std::string& fileName, const std::string& key, const std::string& type,
+           std::function<std::function<Json()>()> take, DiskWrites::Done done);
 
 // Keeps a file that cannot be used under another name.
 void SetAside(const std::string& fileName);

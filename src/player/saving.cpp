@@ -15,8 +15,11 @@ void ScheduleCloudCopy(const std::function<void(bool)>& hook, bool instant) {
   if (hook) hook(instant);
 }
 
-void WriteRecord(const RecordFile& file, std::function<Json()> record, Action onWritten) {
-  SaveFiles::Write(file.fileName, file.key, file.type, std::move(record),
+// Copies the record, which the worker then puts into words while the game goes on changing the original.
+template <class Record>
+void WriteRecord(const RecordFile& file, const Record& record, Action onWritten) {
+  const auto take = [&record] { return [copy = std::make_shared<const Record>(record)] { return ToJson(*copy); }; };
+  SaveFiles::Write(file.fileName, file.key, file.type, take,
                    [file, onWritten](const std::optional<std::string>& error) {
                      if (error) return Log::Warning("ERROR WHILE SAVING :: {}", *error);
                      SaveFiles::Remove(file.legacyFileName);
@@ -50,15 +53,12 @@ void SaveInventory(bool cloudInstant) {
   inventory.timestamp = TimeUtils::CurrentTimeMillisUnixUtc();
   Log::Debug("PlayerManager : SaveInventory {} {}", inventory.timestamp, inventory.WearableCount());
   Run(cloudHooks.beforeInventoryWrite);
-  WriteRecord(
-      kInventoryFile, [&inventory] { return ToJson(inventory); },
-      [cloudInstant] { ScheduleCloudCopy(cloudHooks.saveInventory, cloudInstant); });
+  WriteRecord(kInventoryFile, inventory, [cloudInstant] { ScheduleCloudCopy(cloudHooks.saveInventory, cloudInstant); });
 }
 
 void SaveGameProgress(bool cloudInstant) {
   if (!Data.tutorialFinished) return;
-  WriteRecord(
-      kProgressFile, [] { return ToJson(gameProgress); }, nullptr);
+  WriteRecord(kProgressFile, gameProgress, nullptr);
   ScheduleCloudCopy(cloudHooks.saveGameProgress, cloudInstant);
 }
 
