@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/window/window.h"
+#include "support/folders.h"
 #include "support/log_capture.h"
 #include "support/stage.h"
 
@@ -162,6 +165,33 @@ TEST_F(PhysicsTest, ABoxFallsOntoTheFloorAndAnImpulseMakesItLandAgain) {
   EXPECT_NEAR(box->position.y, 525, 10);
   Frame::StepFor(1);
   EXPECT_EQ(landings->count, 2);
+}
+
+// Workers decode pictures side by side, as the game does at its start. Half-clear pixels keep their straight alpha.
+TEST(Pictures, SeveralThreadsDecodeAtOnceAndGetWhatWasSaved) {
+  const TempFolder folder;
+  std::vector<Picture> saved;
+  for (const int size : {1, 37, 256}) {
+    Picture& picture = saved.emplace_back(size, size + 3);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+      const auto byte = [&](std::size_t times) { return static_cast<std::uint8_t>(i * times % 256); };
+      picture.pixels[i] = {byte(7), byte(13), byte(29), byte(3)};
+    }
+    ASSERT_TRUE(picture.SavePng(folder.Path() / fmt::format("{}.png", size)));
+  }
+  std::vector<std::jthread> threads;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([&] {
+      for (int round = 0; round < 5; ++round) {
+        for (const Picture& picture : saved) {
+          const std::optional<Picture> read = Picture::Load(folder.Path() / fmt::format("{}.png", picture.width));
+          ASSERT_TRUE(read);
+          EXPECT_EQ(read->height, picture.height);
+          EXPECT_TRUE(read->pixels == picture.pixels);
+        }
+      }
+    });
+  }
 }
 
 }  // namespace

@@ -18,10 +18,13 @@ void PrepareCodec() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INI
 
 std::optional<Picture> Picture::Load(const std::filesystem::path& file) {
   PrepareCodec();
-  Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
-  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
-    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  }
+  // Converted even when it is in the right format already, so that only SDL reads the surface's format record: SDL
+  // shares that between threads under a lock of its own, which the thread sanitizer cannot see. The copy is cheap
+  // beside the decoding.
+  Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                     SDL_FreeSurface);
+  decoded.reset();
   if (!rgba) {
     Log::Error("The picture {} cannot be read: {}", file.string(), SDL_GetError());
     return std::nullopt;
