@@ -24,7 +24,8 @@ TEST(Time, ThreeClocksFollowTheWallClockAndItsZone) {
 TEST(Time, CountdownTexts) {
   EXPECT_EQ(ConvertMillisToStringHMS(0), "00:00:00");
   EXPECT_EQ(ConvertMillisToStringHMS(86'399'999), "23:59:59");
-  EXPECT_EQ(ConvertMillisToStringHMS(86'400'000), "1 Days");
+  EXPECT_EQ(ConvertMillisToStringHMS(86'400'000), "1 Day");
+  EXPECT_EQ(ConvertMillisToStringHMS(2 * 86'400'000 + 1), "2 Days");
   EXPECT_EQ(ConvertMillisToStringHMS(90'061'000, true), "25:01:01");
   EXPECT_EQ(ConvertMillisToStringMS(3'723'000), "62:03");
   EXPECT_EQ(ConvertMillisToStringMS(59'999), "00:59");
