@@ -2,7 +2,6 @@
 
 #include <SDL_image.h>
 
-#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -18,21 +17,21 @@ void PrepareCodec() { [[maybe_unused]] static const int ready = IMG_Init(IMG_INI
 
 std::optional<Picture> Picture::Load(const std::filesystem::path& file) {
   PrepareCodec();
-  // Converted even when it is in the right format already, so that only SDL reads the surface's format record: SDL
-  // shares that between threads under a lock of its own, which the thread sanitizer cannot see. The copy is cheap
-  // beside the decoding.
-  Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
-  const Surface rgba(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                     SDL_FreeSurface);
-  decoded.reset();
-  if (!rgba) {
+  const Surface decoded(IMG_Load(file.c_str()), SDL_FreeSurface);
+  if (!decoded) {
     Log::Error("The picture {} cannot be read: {}", file.string(), SDL_GetError());
     return std::nullopt;
   }
-  Picture picture(rgba->w, rgba->h);
-  for (int y = 0; y < picture.height; ++y) {
-    const char* row = static_cast<const char*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch;
-    std::memcpy(static_cast<void*>(&picture.At(0, y)), row, picture.width * sizeof(Color32));
+  // SDL copies the pixels over, converting as it goes, so that only SDL reads the surface's format record: it shares
+  // that between threads under a lock of its own, which the thread sanitizer cannot see.
+  Picture picture(decoded->w, decoded->h);
+  const Surface into(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                        picture.width * 4, SDL_PIXELFORMAT_RGBA32),
+                     SDL_FreeSurface);
+  if (!into || SDL_SetSurfaceBlendMode(decoded.get(), SDL_BLENDMODE_NONE) != 0 ||
+      SDL_BlitSurface(decoded.get(), nullptr, into.get(), nullptr) != 0) {
+    Log::Error("The picture {} cannot be converted: {}", file.string(), SDL_GetError());
+    return std::nullopt;
   }
   return picture;
 }
