@@ -31,7 +31,38 @@ std::string GetWordVariant(std::string_view text, std::string_view word) {
   return std::string(rest.substr(0, end));
 }
 
+namespace {
+
+constexpr std::string_view kMarkOpen = "<attr=", kMarkClose = "</attr>";
+
+// A description may mark its style words as the language inflects them: "<attr=CUTE>милой</attr>". The marks of the
+// given attributes become colour, the others plain text.
+std::string ColorizeMarkedWords(std::string_view text, const std::vector<EventItemAttribute>& attributes) {
+  std::string result;
+  while (!text.empty()) {
+    const std::size_t open = text.find(kMarkOpen);
+    const std::size_t nameEnd = open == text.npos ? text.npos : text.find('>', open);
+    const std::size_t close = nameEnd == text.npos ? text.npos : text.find(kMarkClose, nameEnd);
+    if (close == text.npos) break;
+    const std::string_view name = text.substr(open + kMarkOpen.size(), nameEnd - open - kMarkOpen.size());
+    const std::string_view word = text.substr(nameEnd + 1, close - nameEnd - 1);
+    const bool key = std::ranges::any_of(attributes, [&](EventItemAttribute a) { return EnumName(a) == name; });
+    result.append(text.substr(0, open));
+    if (key)
+      result.append("<color=#FFDB32>").append(word).append("</color>");
+    else
+      result.append(word);
+    text.remove_prefix(close + kMarkClose.size());
+  }
+  return result.append(text);
+}
+
+}  // namespace
+
+bool HasMarkedWords(std::string_view text) { return text.find(kMarkOpen) != text.npos; }
+
 std::string ColorizeWords(std::string text, const std::vector<EventItemAttribute>& attributes) {
+  if (HasMarkedWords(text)) return ColorizeMarkedWords(text, attributes);
   for (const EventItemAttribute attribute : attributes) {
     const std::string word = GetWordForAttribute(attribute);
     if (word.empty()) continue;

@@ -21,7 +21,10 @@ namespace TextUtils {
 std::string GetWordForAttribute(EventItemAttribute attribute);
 // The word as it is inflected in the text: from its first occurrence up to the next blank, full stop or comma.
 std::string GetWordVariant(std::string_view text, std::string_view word);
+// Colours the words of the given attributes. A text that marks its style words ("<attr=CUTE>милой</attr>") colours
+// the marks of those attributes and drops the rest of its marks; any other text is searched for each attribute's word.
 std::string ColorizeWords(std::string text, const std::vector<EventItemAttribute>& attributes);
+bool HasMarkedWords(std::string_view text);
 
 std::string GetEventTranslation(const EventItem& event, std::int64_t cityID);
 std::string GetEventTranslation(std::int64_t eventID, std::int64_t cityID);

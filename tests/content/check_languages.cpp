@@ -13,7 +13,9 @@ std::multiset<std::string> MarksOf(const std::string& text) {
   std::multiset<std::string> marks;
   for (std::size_t start = 0; (start = text.find_first_of("{<", start)) != text.npos; ++start) {
     const std::size_t end = text.find(text[start] == '{' ? '}' : '>', start);
-    marks.insert(text.substr(start, end == text.npos ? 1 : end - start + 1));
+    const std::string mark = text.substr(start, end == text.npos ? 1 : end - start + 1);
+    // Style words are marked where each language puts them.
+    if (!mark.starts_with("<attr=") && mark != "</attr>") marks.insert(mark);
   }
   return marks;
 }
@@ -59,10 +61,17 @@ void CheckAttributeWords(Problems& problems, const std::string& language) {
   for (const CampaignItem* city : DataManager::loadedCampaignItems) {
     for (const EventItem& event : city->events) {
       const std::string description = Localization::Translate(event.eventDescription);
+      const bool marked = TextUtils::HasMarkedWords(description);
       for (const EventItemAttribute attribute : {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3}) {
-        const std::string word = TextUtils::GetWordForAttribute(attribute);
+        const std::string word =
+            marked ? "<attr=" + EnumName(attribute) + ">" : TextUtils::GetWordForAttribute(attribute);
         problems.Require(description.find(word) != description.npos, language + ", " + NameOf(*city, event),
-                         fmt::format("its description lacks the word \"{}\"", word));
+                         fmt::format("its description lacks the {} \"{}\"", marked ? "mark" : "word", word));
+      }
+      if (marked) {
+        const std::string shown = TextUtils::ColorizeWords(description, {});
+        problems.Require(shown.find("<attr=") == shown.npos && shown.find("</attr>") == shown.npos,
+                         language + ", " + NameOf(*city, event), "its description has a broken style mark");
       }
     }
   }

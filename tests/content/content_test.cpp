@@ -86,8 +86,12 @@ TEST_F(DamagedContent, NamesEachBrokenTranslation) {
   Set(german, "/Days", "Tage 𓀀");
   Set(german, "/Attrib_CUTE", "Süß");
   Set("records/Campaigns/paris.json", "/events/5/eventDescription", "Nowhere");
+  // A marked description must mark each key attribute and close its marks; the English word is then not needed.
+  Set(german, "/EventDescription~163800001000002",
+      "Ein <attr=FANCY>schickes</attr> Kleid, <attr=FORMAL>elegante</attr> Manieren, ein <attr=CUTE>süßes Detail.");
   ExpectProblems({"German, Untranslated: is missing", "German, Count: its placeholders or tags differ",
                   "German, Tagged: its placeholders or tags differ", "German, Days: no font has 𓀀",
                   "German, Paris, Macaron Morning: its description lacks the word \"süß\"",
+                  "German, Paris, First Date on the Seine: its description has a broken style mark",
                   "English, Nowhere: is missing"});
 }

@@ -42,6 +42,11 @@ TEST_F(Texts, AWordIsTakenInItsInflectedForm) {
   Localization::SetLanguage("Russian");
   EXPECT_EQ(TextUtils::ColorizeWords("милый, очень милый", {CUTE, NONE}),
             "<color=#FFDB32>милый</color>, очень <color=#FFDB32>милый</color>");
+  // Marked words are coloured for the given attributes only, whatever their inflection; other marks vanish.
+  EXPECT_EQ(TextUtils::ColorizeWords(
+                "Будь <attr=CUTE>милой</attr> и <attr=COOL>дерзкой</attr>, <attr=CUTE>милая</attr>", {CUTE, FORMAL}),
+            "Будь <color=#FFDB32>милой</color> и дерзкой, <color=#FFDB32>милая</color>");
+  EXPECT_EQ(TextUtils::ColorizeWords("a <attr=CUTE>broken mark", {CUTE}), "a <attr=CUTE>broken mark");
   EXPECT_EQ(TextUtils::FirstLetterToUpperCase("ёж"), "Ёж");
   EXPECT_EQ(TextUtils::FirstLetterToUpperCase(""), "");
 }
