@@ -6,7 +6,7 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2")
 
 # The build folder has the shape of an installed prefix, so the game finds its content the same way in both.
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-set(ZOVASTYLE_BAKED_DIR ${CMAKE_BINARY_DIR}/share/zovastyle)
+set(ZOVASTYLE_BAKED_DIR ${CMAKE_BINARY_DIR}/share/games/zovastyle)
 
 # Ratings must come out the same on every processor, so no fused multiply-add. GCC 12 raises restrict and
 # maybe-uninitialized falsely inside the standard library; designated initialisers leave fields out on purpose.

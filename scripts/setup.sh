@@ -1,25 +1,54 @@
 # Sourced by ./play and ./check, from the root of the checkout.
 
+# The packages that a use needs: play (building and playing), or check (that and the tests). A line with no use is
+# one that playing needs.
+packages_for() {
+  awk -v use="$1" '!/^#/ && NF { if (NF == 1 || $2 == "play" || use == "check") print $1 }' packages.txt
+}
+
+# install_missing_packages play|check
 install_missing_packages() {
   local package missing=() as_root=()
-  for package in $(grep -v '^#' packages.txt); do
+  for package in $(packages_for "$1"); do
     [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
   echo "Installing: ${missing[*]}"
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update -qq
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      ask_an_administrator "${missing[@]}"
+      return 1
+    fi
+    as_root=(sudo)
+  fi
+  if ! { "${as_root[@]}" apt-get update -qq &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
+    ask_an_administrator "${missing[@]}"
+    return 1
+  fi
+}
+
+ask_an_administrator() {
+  cat >&2 <<MESSAGE
+
+These Debian packages are missing, and they could not be installed from this account:
+  $*
+Ask an administrator to run this one command as root, then try again:
+  apt-get install --no-install-recommends $*
+MESSAGE
 }
 
 build_folder() {
   if [ "$1" = release ]; then echo build; else echo "build-$1"; fi
 }
 
-# build PRESET [TARGET]
+# build PRESET [TARGET]. A folder first set up without the test libraries is set up again once they are there.
 build() {
   local folder
   folder=$(build_folder "$1")
-  [ -f "$folder/build.ninja" ] || cmake --preset "$1" >/dev/null
+  if [ ! -f "$folder/build.ninja" ] ||
+    { [ "${2:-all}" = all ] && grep -q '^ZOVASTYLE_TESTS:INTERNAL=OFF' "$folder/CMakeCache.txt"; }; then
+    cmake --preset "$1" >/dev/null
+  fi
   cmake --build "$folder" --target "${2:-all}"
 }

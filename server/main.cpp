@@ -10,7 +10,7 @@ namespace {
 
 std::filesystem::path BakedContentFolder() {
   std::error_code ignored;
-  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "../share/zovastyle/data/server";
+  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "../share/games/zovastyle/data/server";
 }
 
 }  // namespace

@@ -265,7 +265,7 @@ TEST(BakedSound, NothingClipsMusicLoopsWithoutSilenceAndLoudnessIsEven) {
     for (const std::string& name : kind.names) {
       SCOPED_TRACE(name);
       const std::vector<float> samples =
-          Decode(BuildFolder() / "share/zovastyle/sound" / kind.folder / (name + ".ogg"));
+          Decode(BuildFolder() / "share/games/zovastyle/sound" / kind.folder / (name + ".ogg"));
       ASSERT_GE(samples.size(), kind.minSeconds * kSamplesPerSecond);
       EXPECT_LE(samples.size(), kind.maxSeconds * kSamplesPerSecond);
       const auto [lowest, highest] = std::ranges::minmax(samples);

@@ -7,7 +7,7 @@ namespace {
 
 std::filesystem::path& TheContentFolder() {
   static std::filesystem::path folder =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "zovastyle";
+      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/games/zovastyle";
   return folder;
 }
 

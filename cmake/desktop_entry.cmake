@@ -1,0 +1,10 @@
+# Run when installing: writes the desktop entry for the prefix being installed to.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(ZOVASTYLE_BIN /usr/bin)
+  set(ZOVASTYLE_ICON zovastyle)
+else()
+  set(ZOVASTYLE_BIN ${CMAKE_INSTALL_PREFIX}/bin)
+  set(ZOVASTYLE_ICON ${CMAKE_INSTALL_PREFIX}/share/icons/hicolor/scalable/apps/zovastyle.svg)
+endif()
+configure_file(${ZOVASTYLE_SOURCE_DIR}/packaging/zovastyle.desktop.in ${ZOVASTYLE_BINARY_DIR}/zovastyle.desktop @ONLY)
+file(INSTALL ${ZOVASTYLE_BINARY_DIR}/zovastyle.desktop DESTINATION ${CMAKE_INSTALL_PREFIX}/share/applications)
