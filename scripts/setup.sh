@@ -13,7 +13,6 @@ install_missing_packages() {
     [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
-  echo "Installing: ${missing[*]}"
   if [ "$(id -u)" -ne 0 ]; then
     if ! command -v sudo >/dev/null; then
       ask_an_administrator "${missing[@]}"
@@ -21,6 +20,7 @@ install_missing_packages() {
     fi
     as_root=(sudo)
   fi
+  echo "Installing: ${missing[*]}"
   if ! { "${as_root[@]}" apt-get update -qq &&
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"; }; then
     ask_an_administrator "${missing[@]}"

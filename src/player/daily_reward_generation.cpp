@@ -34,8 +34,9 @@ WearableSubType AnyWearableSubType() {
     const WearableSubType subType = kind == 0   ? AnySubType<WearableHeadType>()
                                     : kind == 1 ? AnySubType<WearableBodyType>()
                                                 : AnySubType<WearableAestheticsType>();
-    // No category of the dressing screen offers these two.
-    if (subType != WearableSubType(WearableHeadType::EYES) && subType != WearableSubType(WearableBodyType::SKIN)) {
+    // No category of the dressing screen offers the first two, and a skin is a tint, never among the worn items.
+    if (subType != WearableSubType(WearableHeadType::EYES) && subType != WearableSubType(WearableBodyType::SKIN) &&
+        subType != WearableSubType(WearableAestheticsType::SKIN)) {
       return subType;
     }
   }

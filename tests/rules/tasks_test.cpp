@@ -56,7 +56,7 @@ TEST_F(PlayerTasks, EachSlotDrawsItsKindsEvenlyAndOnlyWhatCanBeDone) {
 
   EXPECT_THAT(data[LIVE_SUBMIT_OUTFIT_WITH_X_TYPE],
               ElementsAre("0!1", "0!2", "0!3", "0!4", "0!5", "0!6", "1!0", "1!1", "1!2", "1!3", "1!4", "1!6", "2!0",
-                          "2!1", "2!2", "2!3", "2!4"));
+                          "2!1", "2!2", "2!3"));
   EXPECT_THAT(data[LIVE_GET_X_TYPE_FROM_BOX], ElementsAre("0!2", "1!0", "1!1", "1!2", "2!4"));
   EXPECT_EQ(data[LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR].size(), 4U * 9);
   EXPECT_EQ(data[LIVE_GET_AT_LEAST_X_RATING_FROM_ATTRIB].size(), 7U);
