@@ -6,9 +6,11 @@
 #include "dressing/reward_popup.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "platform/share_sheet.h"
 #include "services/game_sounds.h"
@@ -18,7 +20,7 @@
 
 namespace {
 
-constexpr float kMoveSeconds = 0.35f, kClearAwaySeconds = 0.5f, kFlashAlpha = 0.75f;
+constexpr float kMoveSeconds = 0.35f, kClearAwaySeconds = 0.5f, kFlashAlpha = 0.75f, kNoticeSeconds = 3.5f;
 
 // Without the empty margins of a window that is wider or taller than the game.
 Picture CaptureGame() {
@@ -109,9 +111,25 @@ void ScreenshotShare::ShowPicture() {
 
 void ScreenshotShare::Share() {
   share_ShareScreenshot->SetInteractable(false);
-  ShareSheet::Share("Image.png", picture_.EncodePng(), [self = Handle(this)] {
-    if (self) self->Hide();
+  ShareSheet::Share("Image.png", picture_.EncodePng(), [self = Handle(this)](const std::string& keptAs) {
+    if (!self) return;
+    self->Hide();
+    self->SayWhereItWent(keptAs);
   });
+}
+
+void ScreenshotShare::SayWhereItWent(const std::string& keptAs) {
+  share_KeptText->SetText(keptAs.empty() ? Localization::Translate("Share_NotKept")
+                                         : Localization::Format(Localization::Translate("Share_Kept"), keptAs));
+  Node* notice = share_KeptGroup->node;
+  Tween(share_KeptGroup).Kill();  // An earlier notice would hide this one when it ends.
+  notice->SetActive(true);
+  share_KeptGroup->alpha = 0;
+  Sequence(share_KeptGroup)
+      .Append(Tween(share_KeptGroup).Alpha(1, 0.25f))
+      .Wait(kNoticeSeconds)
+      .Append(Tween(share_KeptGroup).Alpha(0, 0.35f))
+      .OnComplete([notice] { notice->SetActive(false); });
 }
 
 void ScreenshotShare::Hide() {

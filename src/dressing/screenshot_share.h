@@ -7,9 +7,11 @@
 #include "engine/scene/task.h"
 
 class Button;
+class CanvasGroup;
 class GameScreen;
 class Image;
 class Popup;
+class Text;
 
 class ScreenshotShare : public Component {
  public:
@@ -30,10 +32,13 @@ class ScreenshotShare : public Component {
   void ClickShutter();
   void ShowPicture();
   void Share();
+  void SayWhereItWent(const std::string& keptAs);
 
   GameScreen* screen_ = nullptr;
   Image *share_CapturedImage = nullptr, *share_ScreenshotFade = nullptr;
   Button* share_ShareScreenshot = nullptr;
+  CanvasGroup* share_KeptGroup = nullptr;
+  Text* share_KeptText = nullptr;
   Picture picture_;
   TaskHandle capture_;
 };

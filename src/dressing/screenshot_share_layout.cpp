@@ -36,6 +36,15 @@ ScreenshotShare* ScreenshotShare::Build(GameScreen* screen) {
   share->onClick.Set([self] { self->Share(); });
   Skin::CloseButton(content, "share_ClosePopup_Button")->onClick.Set([self] { self->Hide(); });
 
+  // Where the picture went, for a few seconds after the popup closes.
+  Node* notice = screen->node->AddChild("share_KeptNotice")->Place(Anchor::Bottom, {0, 260}, {940, 170});
+  notice->Add<Canvas>(kSharePopup.layer, kSharePopup.order + 1);
+  self->share_KeptGroup = notice->Add<CanvasGroup>();
+  Skin::Picture(notice, "ui/card")->node->Stretch();
+  self->share_KeptText = Skin::Label(notice, "", 38);
+  self->share_KeptText->node->Stretch(40, 16, 40, 16);
+  notice->SetActive(false);
+
   Node* flash = screen->node->AddChild("share_ScreenshotFade")->Stretch();
   flash->Add<Canvas>(kFlash.layer, kFlash.order);
   self->share_ScreenshotFade = flash->Add<Image>();

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -32,19 +33,30 @@ fs::path KeepUnderFreeName(const fs::path& folder, const fs::path& name, const s
   }
 }
 
+// "~/Pictures/Image 2.png" for a file in the home folder.
+std::string AsPlayerWritesIt(const fs::path& file) {
+  const char* home = std::getenv("HOME");
+  if (!home || *home != '/') return file.string();
+  const fs::path relative = file.lexically_relative(fs::path(home));
+  if (relative.empty() || *relative.begin() == "..") return file.string();
+  return (fs::path("~") / relative).string();
+}
+
 }  // namespace
 
-void Share(const std::string& fileName, std::string bytes, Action onClosed) {
+void Share(const std::string& fileName, std::string bytes, std::function<void(const std::string& keptAs)> onClosed) {
   Workers::Start(Workers::Lane::Pictures, [fileName, bytes = std::move(bytes), onClosed = std::move(onClosed),
                                            folder = picturesFolder, open = pictureOpener]() mutable {
+    std::string keptAs;
     try {
       const fs::path file = KeepUnderFreeName(folder, fileName, bytes);
+      keptAs = AsPlayerWritesIt(file);
       Log::Info("The picture is kept as {}", file.string());
       if (open && !open(file)) Log::Warning("Nothing on this desktop opens {}", file.string());
     } catch (const std::exception& error) {
       Log::Warning("The picture could not be kept: {}", error.what());
     }
-    return std::move(onClosed);
+    return [onClosed = std::move(onClosed), keptAs = std::move(keptAs)] { onClosed(keptAs); };
   });
 }
 

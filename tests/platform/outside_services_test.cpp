@@ -114,10 +114,9 @@ TEST(Device, OnlyWebAddressesAreOpened) {
 
 TEST(Device, ASharedPictureNeverReplacesAnEarlierOneAndTheSheetAlwaysCloses) {
   const TempFolder folder;
-  std::vector<std::string> opened;
-  int closed = 0;
+  std::vector<std::string> opened, kept;
   const auto share = [&](const char* bytes) {
-    ShareSheet::Share("Image.png", bytes, [&] { ++closed; });
+    ShareSheet::Share("Image.png", bytes, [&](const std::string& keptAs) { kept.push_back(keptAs); });
     FinishWork();
   };
   ShareSheet::SetUp(folder.Path(), [&](const std::string& file) { return opened.push_back(*ReadFile(file)), true; });
@@ -129,8 +128,17 @@ TEST(Device, ASharedPictureNeverReplacesAnEarlierOneAndTheSheetAlwaysCloses) {
   LogCapture log;
   ShareSheet::SetUp(folder.Path() / "Image.png", nullptr);
   share("three");
-  EXPECT_EQ(closed, 3);
+  // The sheet says where each went, and nothing for the one that could not be kept.
+  EXPECT_THAT(kept, ElementsAre((folder.Path() / "Image.png").string(), (folder.Path() / "Image 2.png").string(), ""));
   EXPECT_THAT(log.Complaints(), ElementsAre(HasSubstr("could not be kept")));
+
+  // Under the home folder it is said the short way.
+  const std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+  setenv("HOME", folder.Path().c_str(), 1);
+  ShareSheet::SetUp(folder.Path() / "Pictures", nullptr);
+  share("four");
+  home.empty() ? unsetenv("HOME") : setenv("HOME", home.c_str(), 1);
+  EXPECT_EQ(kept.back(), "~/Pictures/Image.png");
 }
 
 TEST(AnalyticsFile, StaysBoundedAndKeepsTheNewestEvents) {

@@ -9,6 +9,8 @@
 #include "ui/item_icon.h"
 
 using namespace Moves;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -99,6 +101,9 @@ TEST_F(OutfitsTest, AScreenshotShowsOnlyTheHeroineAndNeverReplacesAnEarlierOne) 
       EXPECT_THAT(game.Look().problems, IsEmpty());
       DoubleTap(game, "share_ShareScreenshot");
       game.WaitFor("btn_Head");
+      // The player is told where the picture went.
+      game.Step(0.5f);
+      EXPECT_THAT(game.Look().texts, Contains(HasSubstr(std::string("pictures/") + name)));
       const Picture picture = Picture::Load(options.data / "pictures" / name).value();
       EXPECT_EQ(Vec2(picture.width, picture.height), options.size);
       // The dark of the audience, where the cream side panel was, and the lit runway.
