@@ -9,6 +9,7 @@
 #include "engine/core/action.h"
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/task.h"
 
 class ArenaMenuScreen;
 class Canvas;
@@ -107,4 +108,7 @@ class GameController : public Component {
   void OnCollectionItemFound(std::int64_t itemID);
   void SwitchBehindFade(Action change, bool instant = false, float holdSeconds = 0.25f);
   void SwitchCanvasesToDressing();
+  // Whether the player is on the home menu with nothing of hers under way: no show, room or box opening.
+  bool OnHomeMenu() const;
+  Task ReloadFromCloudOnHomeMenu(Action onComplete);
 };

@@ -122,3 +122,33 @@ TEST_F(Online, LosingTheFocusSavesSendsSchedulesTheRemindersAndHushesTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Online, ALateSignInKeepsTheOutfitInHandAndReadsTheCloudBackOnTheHomeMenu) {
+  // A server that is down at the start comes back while she dresses for a show.
+  TempFolder lateFolder;
+  std::string address = ServerProcess(lateFolder.Path()).address;
+  options.server = address;
+  Play([&](Harness& game) {
+    Moves::OpenEvent(game, 0);
+    Moves::PickFirst(game, Category::kDress);
+    const Json worn = game.State()["worn"];
+    ASSERT_FALSE(SocialCenter::IsLoggedIn());
+
+    const ServerProcess late(lateFolder.Path(), address.substr(address.rfind(':') + 1));
+    ASSERT_TRUE(game.StepUntil([] { return SocialCenter::IsLoggedIn(); }, 60));
+    game.Step(3);
+    EXPECT_TRUE(GameController::game->gameScreen->ui.gameCanvas->Enabled());
+    EXPECT_EQ(game.State()["worn"], worn);
+    EXPECT_EQ(Data.gdprConsentAnswered, 0) << "the sign-in ended before the cloud was read";
+
+    game.Press("share_ReturnToMenuButton");
+    EXPECT_TRUE(game.StepUntil([] { return Data.gdprConsentAnswered == 1; }, 10));
+    game.Step(1);
+    EXPECT_TRUE(GameController::INIT_PASSED);
+    game.WaitFor("playBtn");
+  });
+}
+
+}  // namespace
