@@ -1,30 +1,11 @@
 #include "data/campaign.h"
 
+#include "data/wardrobe_categories.h"
+
 std::optional<WearableSubType> SubTypeOf(RecommendedWearableType type) {
-  using Body = WearableBodyType;
-  using Head = WearableHeadType;
-  using Aesthetics = WearableAestheticsType;
-  static constexpr std::array<std::optional<WearableSubType>, EnumeratorNames(RecommendedWearableType{}).size()>
-      kByType{std::nullopt,
-              Body::TOP,
-              Body::BOTTOM,
-              Body::DRESS,
-              Body::SHOES,
-              Body::STOCKINGS,
-              Aesthetics::SKIN,
-              Body::ACCESSORY,
-              Aesthetics::EYES,
-              Head::HAIR,
-              Head::HAT,
-              Head::EARRINGS,
-              Head::MAKE_UP,
-              Head::GLASSES,
-              Head::NECKLACES,
-              Aesthetics::TATTOO,
-              Aesthetics::UNDERWEAR,
-              Aesthetics::FACE_MASKS};
-  const auto index = static_cast<std::size_t>(type);
-  return index < kByType.size() ? kByType[index] : std::nullopt;
+  for (const Wardrobe::Category& category : Wardrobe::kCategories)
+    if (category.recommended == type) return category.subType;
+  return std::nullopt;
 }
 
 bool EventItem::Recommends(const WearableItem& item) const {

@@ -10,17 +10,6 @@
 namespace Category {
 namespace {
 
-using Body = WearableBodyType;
-using Head = WearableHeadType;
-using Aesthetics = WearableAestheticsType;
-
-constexpr std::array<WearableSubType, kFirstRecommended> kTypes{
-    Body::TOP,        Body::BOTTOM,    Body::DRESS,        Body::SHOES,           Body::STOCKINGS,
-    Body::ACCESSORY,  Head::HAIR,      Head::HAT,          Head::EARRINGS,        Head::MAKE_UP,
-    Head::NECKLACES,  Head::GLASSES,   Aesthetics::TATTOO, Aesthetics::UNDERWEAR, Aesthetics::FACE_MASKS,
-    Aesthetics::EYES, Aesthetics::SKIN};
-constexpr int kFirstHead = 6, kFirstAesthetics = 12;
-
 // The tutorial's two shows each offer three items, known by a part of their names.
 struct TutorialPick {
   int position;
@@ -43,7 +32,7 @@ ItemList KeepPicks(ItemList items, int position, std::span<const TutorialPick> p
 
 Tab TabOf(int position) {
   if (IsRecommended(position)) return static_cast<Tab>(position - kFirstRecommended);
-  return position < kFirstHead ? Tab::Body : position < kFirstAesthetics ? Tab::Head : Tab::Aesthetics;
+  return Wardrobe::kCategories.at(position).tab;
 }
 
 std::vector<int> Column(Tab tab) {
@@ -54,7 +43,7 @@ std::vector<int> Column(Tab tab) {
   return column;
 }
 
-WearableSubType GetTypeByID(int position) { return kTypes.at(position); }
+WearableSubType GetTypeByID(int position) { return Wardrobe::kCategories.at(position).subType; }
 
 ItemList Items(int position, bool tutorialItems) {
   ItemList items = DataManager::GetWearablesByType(PlayerManager::Inventory(), GetTypeByID(position));

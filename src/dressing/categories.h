@@ -1,17 +1,24 @@
-// The categories of the dressing screen. A category is known by its position: 0 to 5 on the body tab, 6 to 11 on the
-// head tab, 12 to 16 on the aesthetics tab, and then each tab's recommended category, which holds the fashion tips.
+// The categories of the dressing screen. A category is known by its position: its row in the wardrobe's table (0 to 5
+// on the body tab, 6 to 11 on the head tab, 12 to 16 on the aesthetics tab), and then each tab's recommended category,
+// which holds the fashion tips.
 #pragma once
 
 #include <vector>
 
 #include "data/items.h"
+#include "data/wardrobe_categories.h"
 
 namespace Category {
 
-enum class Tab { Body, Head, Aesthetics };
+using Wardrobe::Tab;
 
-constexpr int kNone = -1, kDress = 2, kShoes = 3, kHair = 6, kMakeUp = 9, kNecklaces = 10;
-constexpr int kFirstRecommended = 17, kCount = 20;
+constexpr int kNone = -1;
+constexpr int kDress = Wardrobe::PositionOf(WearableBodyType::DRESS),
+              kShoes = Wardrobe::PositionOf(WearableBodyType::SHOES),
+              kHair = Wardrobe::PositionOf(WearableHeadType::HAIR),
+              kMakeUp = Wardrobe::PositionOf(WearableHeadType::MAKE_UP),
+              kNecklaces = Wardrobe::PositionOf(WearableHeadType::NECKLACES);
+constexpr int kFirstRecommended = Wardrobe::kCount, kCount = kFirstRecommended + 3;
 
 constexpr bool IsRecommended(int position) { return position >= kFirstRecommended; }
 constexpr int RecommendedOf(Tab tab) { return kFirstRecommended + static_cast<int>(tab); }

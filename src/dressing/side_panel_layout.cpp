@@ -23,24 +23,13 @@ constexpr char kWornMark[] = "wornMark";
 struct CategoryLook {
   const char *icon, *term;
 };
-constexpr CategoryLook kCategoryLooks[Category::kFirstRecommended + 1] = {{"top", "Top"},
-                                                                          {"bottom", "Bottom"},
-                                                                          {"dress", "Dress"},
-                                                                          {"shoes", "Shoes"},
-                                                                          {"stockings", "Stockings"},
-                                                                          {"accessory", "Accessory"},
-                                                                          {"hair", "Hair"},
-                                                                          {"hat", "Hat"},
-                                                                          {"earrings", "Earrings"},
-                                                                          {"makeup", "Makeup"},
-                                                                          {"necklace", "Necklaces"},
-                                                                          {"glasses", "Glasses"},
-                                                                          {"tattoo", "Tattoos"},
-                                                                          {"underwear", "Underwear"},
-                                                                          {"face_mask", "Facemasks"},
-                                                                          {"eyes", "Eyes"},
-                                                                          {"skin", "Skin"},
-                                                                          {"recommended", "FashionTips"}};
+constexpr CategoryLook kRecommendedLook{"recommended", "FashionTips"};
+
+CategoryLook LookOf(int position) {
+  if (Category::IsRecommended(position)) return kRecommendedLook;
+  const Wardrobe::Category& category = Wardrobe::kCategories.at(position);
+  return {category.icon, category.term};
+}
 
 // Takes undo and redo along when it comes and goes, and always comes back with its arrow pointing outwards.
 class SidePanelAnimator : public TweenAnimator {
@@ -137,7 +126,7 @@ Node* BuildColumn(GameScreenUI& ui, Tab tab, const char* name) {
   Node* parent = ui.accordion->node->AddChild(name)->Stretch();
   Accordion::Column& column = ui.accordion->columns.emplace_back();
   for (const int position : Category::Column(tab)) {
-    const CategoryLook& look = kCategoryLooks[std::min(position, Category::kFirstRecommended)];
+    const CategoryLook look = LookOf(position);
     Node* row = parent->AddChild("row")->Place(Anchor::Top, {}, {kListWidth, 0});
     Node* view = row->AddChild("scrollRect")->Place(Anchor::Top, {}, {kListWidth, 0});
     ui.scrollRects[position] = ScrollView::Build(view);

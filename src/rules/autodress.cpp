@@ -1,5 +1,6 @@
 #include "rules/autodress.h"
 
+#include "data/wardrobe_categories.h"
 #include "engine/core/log.h"
 #include "player/owned_items.h"
 #include "rules/rating_system.h"
@@ -18,13 +19,19 @@ std::array<const WearableItem*, 6> DataManager::GetAllAutodressNormalItems(const
     return found == owned.end() ? nullptr : *found;
   };
 
-  using Body = WearableBodyType;
-  using Head = WearableHeadType;
-  ItemList accessories{best(Head::HAT),     best(Head::NECKLACES), best(Head::EARRINGS),
-                       best(Head::GLASSES), best(Body::ACCESSORY), best(Body::STOCKINGS)};
+  // The categories with a place of their own fill the first places; the best two accessories the last two.
+  std::array<const WearableItem*, 6> picked{};
+  ItemList accessories(Wardrobe::kCount, nullptr);
+  for (const Wardrobe::Category& category : Wardrobe::kCategories) {
+    const Wardrobe::AutodressRole role = category.autodress;
+    if (role.kind == Wardrobe::AutodressRole::Own) picked.at(role.order) = best(category.subType);
+    if (role.kind == Wardrobe::AutodressRole::Accessory) accessories.at(role.order) = best(category.subType);
+  }
   sortBestFirst(NumbersUtils::RemoveNull(accessories));
   accessories.resize(2);
-  return {best(Body::DRESS), best(Body::TOP), best(Body::BOTTOM), best(Body::SHOES), accessories[0], accessories[1]};
+  picked[4] = accessories[0];
+  picked[5] = accessories[1];
+  return picked;
 }
 
 namespace Autodress {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/content_check.h"
+#include "data/wardrobe_categories.h"
 #include "engine/text/localization.h"
 #include "engine/text/shaping.h"
 #include "engine/text/unicode.h"
@@ -24,6 +25,7 @@ std::vector<std::string> TermsOfTheRecords() {
   std::vector<std::string> terms;
   for (const char* attribute : EnumeratorNames(EventItemAttribute{}))
     terms.push_back(std::string("Attrib_") + attribute);
+  for (const Wardrobe::Category& category : Wardrobe::kCategories) terms.push_back(category.term);
   for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems())
     terms.push_back(fmt::format("{}/{}_{}", item->AsCase() ? "Cases" : "Wearables", item->name, item->ID));
   for (const CampaignItem* city : DataManager::loadedCampaignItems) {

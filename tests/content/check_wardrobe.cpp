@@ -2,19 +2,13 @@
 #include <set>
 
 #include "content/content_check.h"
+#include "data/wardrobe_categories.h"
 #include "engine/core/files.h"
+#include "ui/text_utils.h"
 
 namespace {
 
-using Body = WearableBodyType;
-using Head = WearableHeadType;
 using Aesthetics = WearableAestheticsType;
-
-constexpr std::pair<WearableSubType, int> kLeastDrawings[] = {
-    {Body::DRESS, 30},       {Body::TOP, 24},       {Body::BOTTOM, 20},         {Body::SHOES, 16},
-    {Body::STOCKINGS, 8},    {Body::ACCESSORY, 14}, {Head::HAIR, 16},           {Head::HAT, 12},
-    {Head::EARRINGS, 10},    {Head::MAKE_UP, 10},   {Head::NECKLACES, 10},      {Head::GLASSES, 6},
-    {Aesthetics::TATTOO, 6}, {Aesthetics::EYES, 9}, {Aesthetics::UNDERWEAR, 4}, {Aesthetics::FACE_MASKS, 5}};
 
 // The bake puts the layers of all colourways of a drawing in one folder.
 std::string DrawingOf(const WearableItem& item) {
@@ -53,6 +47,13 @@ void CheckItems(Problems& problems) {
                      "there is no sprite " + path);
   };
   for (const CampaignItem* city : DataManager::loadedCampaignItems) requireSprite(city->name, city->spritePathRect);
+  // A category's label is the term that every screen derives from its type.
+  for (const Wardrobe::Category& category : Wardrobe::kCategories) {
+    const std::string type = std::visit([](auto value) { return EnumName(value); }, category.subType);
+    requireSprite(type, std::string("ui/icon_") + category.icon);
+    problems.Require(TextUtils::GetWearableTypeTerm(type) == category.term, type,
+                     fmt::format("its label is not the term {}", TextUtils::GetWearableTypeTerm(type)));
+  }
 
   std::set<std::string> names;
   for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems()) {
@@ -81,7 +82,10 @@ void CheckWardrobeSize(Problems& problems) {
   }
 
   std::size_t drawings = 0;
-  for (const auto& [type, least] : kLeastDrawings) {
+  for (const Wardrobe::Category& row : Wardrobe::kCategories) {
+    const WearableSubType type = row.subType;
+    const int least = row.leastDrawings;
+    if (least == 0) continue;  // Skins are tints, not drawings.
     const std::string category = std::visit([](auto value) { return EnumName(value); }, type);
     problems.Require(std::ssize(colourways[type]) >= least, category, fmt::format("needs {} drawings", least));
     problems.Require(inStartingCloset.contains(type), category, "the starting closet has none");

@@ -1,8 +1,11 @@
 #include "sheet.h"
 
+#include <map>
+
 #include "avatar/character_body.h"
 #include "data/color_utils.h"
 #include "data/data_manager.h"
+#include "data/wardrobe_categories.h"
 #include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -92,7 +95,8 @@ void Items(const ItemList& items, const std::string& prefix) {
     tile->SetItemAuto(item);
     const View view = ViewOf(*item);
     const Vec2 size{248, view.height < kWholeFigure.height ? 380 : 476};
-    AddHeroine(cell->AddChild("fair")->Place(Anchor::Right, {-248, 0}, size), view, {skins.front(), item}, HairColor(2));
+    AddHeroine(cell->AddChild("fair")->Place(Anchor::Right, {-248, 0}, size), view, {skins.front(), item},
+               HairColor(2));
     AddHeroine(cell->AddChild("deep")->Place(Anchor::Right, {}, size), view, {skins.back(), item}, HairColor(9));
   });
 }
@@ -119,15 +123,19 @@ void Hats(const ItemList& items, const std::string& prefix) {
 }
 
 void Outfits(const ItemList& items, int count, const std::string& prefix) {
-  const std::pair<WearableSubType, int> percentWorn[] = {
+  // How often an outfit wears each category; any other, half the time.
+  const std::map<WearableSubType, int> percentWorn{
       {Body::TOP, 100},        {Body::BOTTOM, 100},      {Body::DRESS, 50},           {Body::SHOES, 100},
       {Body::STOCKINGS, 25},   {Body::ACCESSORY, 50},    {Head::HAIR, 100},           {Head::HAT, 40},
       {Head::EARRINGS, 60},    {Head::MAKE_UP, 70},      {Head::NECKLACES, 50},       {Head::GLASSES, 15},
       {Aesthetics::EYES, 100}, {Aesthetics::TATTOO, 20}, {Aesthetics::UNDERWEAR, 50}, {Aesthetics::FACE_MASKS, 8}};
   WritePages(prefix, count, 6, 2, {330, 740}, [&](Node* cell, int) {
     ItemList outfit{AnyOf(Skins())};
-    for (const auto& [type, percent] : percentWorn) {
-      if (Random::Range(0, 100) < percent) outfit.push_back(AnyOf(OfType(items, type)));
+    for (const Wardrobe::Category& category : Wardrobe::kCategories) {
+      if (category.subType == WearableSubType(Aesthetics::SKIN)) continue;
+      const auto percent = percentWorn.find(category.subType);
+      if (Random::Range(0, 100) < (percent == percentWorn.end() ? 50 : percent->second))
+        outfit.push_back(AnyOf(OfType(items, category.subType)));
     }
     AddHeroine(cell, kWholeFigure, outfit, HairColor(Random::Range(0, 100)));
   });

@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 
+#include "data/wardrobe_categories.h"
 #include "player/owned_items.h"
 
 enum class ClosetSort { Newest, Price, Rarity };
@@ -16,13 +17,7 @@ struct PriceRange {
 struct ClosetFilter {
   // In the order of their buttons.
   static constexpr auto kRarities = WearableItemCase::kRarities;
-  static constexpr std::array<WearableSubType, 17> kSubTypes{
-      WearableBodyType::TOP,          WearableBodyType::BOTTOM,          WearableBodyType::DRESS,
-      WearableBodyType::SHOES,        WearableBodyType::STOCKINGS,       WearableBodyType::ACCESSORY,
-      WearableHeadType::NECKLACES,    WearableHeadType::MAKE_UP,         WearableHeadType::HAIR,
-      WearableHeadType::HAT,          WearableHeadType::GLASSES,         WearableHeadType::EARRINGS,
-      WearableAestheticsType::TATTOO, WearableAestheticsType::UNDERWEAR, WearableAestheticsType::FACE_MASKS,
-      WearableAestheticsType::SKIN,   WearableAestheticsType::EYES};
+  static constexpr auto kSubTypes = Wardrobe::ClosetOrder();
   // The ends of the price handles' track, and how near the handles may come.
   static constexpr float kTrackLeft = 28.9f, kTrackRight = 658.1f, kHandleGap = 49;
 

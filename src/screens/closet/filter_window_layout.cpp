@@ -10,10 +10,6 @@ namespace {
 
 constexpr float kWidth = 840, kHeadingHeight = 64, kCellWidth = 270, kColumnStep = 285;
 constexpr Color kInactiveSortInk = Color32{186, 112, 124}.ToColor();
-constexpr std::array kSubTypeIcons{"top",      "bottom",    "dress",     "shoes", "stockings", "accessory",
-                                   "necklace", "makeup",    "hair",      "hat",   "glasses",   "earrings",
-                                   "tattoo",   "underwear", "face_mask", "skin",  "eyes"};
-
 // A heading between two rules. Returns the room below it.
 Node* Section(Node* content, const char* term, float fromTop, float height) {
   Node* heading = content->AddChild("heading")->Place(Anchor::Top, {0, -fromTop}, {kWidth, kHeadingHeight});
@@ -92,18 +88,21 @@ void MenuInventoryUI::BuildPriceTrack(Node* area) {
 }
 
 void MenuInventoryUI::BuildSubTypeButtons(Node* area) {
-  constexpr int kPerKind = 6, kCount = ClosetFilter::kSubTypes.size();
+  constexpr int kCount = ClosetFilter::kSubTypes.size();
+  // Each kind's tab shows the buttons of its categories, in the closet's order.
+  std::array<int, 3> placed{}, inKind{};
+  for (const WearableSubType subType : ClosetFilter::kSubTypes)
+    ++inKind[static_cast<int>(Wardrobe::kCategories[Wardrobe::PositionOf(subType)].tab)];
   for (KindTab& tab : tabs_) tab.filterBtns = area->AddChild("filterBtns")->Stretch();
   for (int i = 0; i < kCount; ++i) {
-    const int kind = i / kPerKind;
+    const Wardrobe::Category& category = Wardrobe::kCategories[Wardrobe::PositionOf(ClosetFilter::kSubTypes[i])];
+    const int kind = static_cast<int>(category.tab);
     Button* button =
         CellButton(tabs_[kind].filterBtns, fmt::format("filter_ClothesTypeBtns[{}]", i), "ui/button_purple");
-    Node* cell = PlaceCell(button->node, i % kPerKind, std::min(kPerKind, kCount - kind * kPerKind), 160);
+    Node* cell = PlaceCell(button->node, placed[kind]++, inKind[kind], 160);
     cell->Add<CanvasGroup>();
-    Skin::Icon(cell, kSubTypeIcons[i], 78)->node->position.y = 27;
-    const std::string term = std::visit([](auto type) { return TextUtils::GetWearableTypeTerm(EnumName(type)); },
-                                        ClosetFilter::kSubTypes[i]);
-    Skin::Term(cell, term, 32, Skin::Ink::Light)->node->StretchBottom(20, 46, 14);
+    Skin::Icon(cell, category.icon, 78)->node->position.y = 27;
+    Skin::Term(cell, category.term, 32, Skin::Ink::Light)->node->StretchBottom(20, 46, 14);
     filter_ClothesTypeBtns[i] = button;
   }
 }
