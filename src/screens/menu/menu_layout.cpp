@@ -1,10 +1,13 @@
 #include "screens/menu/menu_layout.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/menu/collections_popup.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/menu/menu_tabs.h"
 #include "screens/tasks/daily_tasks_screen.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/skin.h"
@@ -13,12 +16,14 @@
 
 namespace {
 
-constexpr int kTabCount = 4;
+int BarSlots() {
+  return static_cast<int>(std::ranges::count_if(MenuTabs(), [](const MenuTab& tab) { return tab.button != nullptr; }));
+}
 
 StateButton* TabButton(Node* bar, int slot, std::string name, const std::string& icon, std::string term) {
   Node* node = bar->AddChild(std::move(name))->Stretch();
-  node->anchorMin.x = static_cast<float>(slot) / kTabCount;
-  node->anchorMax.x = static_cast<float>(slot + 1) / kTabCount;
+  node->anchorMin.x = static_cast<float>(slot) / BarSlots();
+  node->anchorMax.x = static_cast<float>(slot + 1) / BarSlots();
   Skin::MakeTappable(node)->pressedScale = 1;
 
   auto* tab = node->Add<StateButton>();
@@ -40,10 +45,7 @@ Node* TabBadge(StateButton* tab) {
 }  // namespace
 
 void MenuLayout::BuildTabBar(Node* menu, MenuScreenUI& ui) {
-  // Tasks, arena, home, closet, shop.
-  ui.tabsBottomBgColors = {Color::Hex(0x6c58c4), Color::Hex(0x9c4494), Color::Hex(0x8750b0), Color::Hex(0x4f6cbc),
-                           Color::Hex(0xa0469c)};
-  const Color home = ui.tabsBottomBgColors[2];
+  const Color home = TabOf(MenuScreenState::HOME).ground;
 
   Node* bar = menu->AddChild("tabBar")->StretchBottom(0, MenuScreenUI::kTabBarHeight);
   Image* haze = Skin::Ground(bar, "ui/fade_down", home);
@@ -56,10 +58,9 @@ void MenuLayout::BuildTabBar(Node* menu, MenuScreenUI& ui) {
   Skin::Ground(bar, "ui/tab_bar_trim");
   ui.tabsBotttomBg = {ground, haze};
 
-  ui.dailyTasksBtn = TabButton(bar, 0, "dailyTasksBtn", "tasks", "Tab_Tasks");
-  ui.homeButton = TabButton(bar, 1, "homeButton", "home", "Tab_Home");
-  ui.shopBtn = TabButton(bar, 2, "shopBtn", "shop", "Tab_Shop");
-  ui.closetButton = TabButton(bar, 3, "closetButton", "closet", "Tab_Closet");
+  int slot = 0;
+  for (const MenuTab& tab : MenuTabs())
+    if (tab.button) ui.*tab.button = TabButton(bar, slot++, tab.name, tab.icon, tab.term);
   ui.dailyTasksNotif = TabBadge(ui.dailyTasksBtn);
   ui.shopNotif = TabBadge(ui.shopBtn);
   ui.closetNotif = TabBadge(ui.closetButton);

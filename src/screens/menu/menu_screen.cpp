@@ -17,6 +17,7 @@
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/currency/free_coins_gems_popup.h"
+#include "screens/menu/menu_tabs.h"
 #include "screens/settings/store_rate_popup.h"
 #include "screens/tasks/daily_tasks_screen.h"
 #include "services/ads_controller.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr char kRatePromptOfferedKey[] = "ratingPassed";
-constexpr int kTasksTabStage = 10, kShopTabStage = 14;
 
 }  // namespace
 
@@ -49,16 +49,13 @@ void MenuScreen::Init() {
 }
 
 void MenuScreen::BindTabButtons() {
-  const auto bind = [this](StateButton* button, int tutorialStage, MenuScreenState tab) {
-    button->OnClick([this, tutorialStage, tab] {
-      if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(tutorialStage);
-      SetMenuScreen(tab);
+  for (const MenuTab& tab : MenuTabs()) {
+    if (!tab.button) continue;
+    (ui.*tab.button)->OnClick([this, &tab] {
+      if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(tab.tutorialStage);
+      SetMenuScreen(tab.state);
     });
-  };
-  bind(ui.dailyTasksBtn, kTasksTabStage, MenuScreenState::DAILY_TASKS);
-  bind(ui.homeButton, Tutorial::kNextStage, MenuScreenState::HOME);
-  bind(ui.shopBtn, kShopTabStage, MenuScreenState::SHOP);
-  bind(ui.closetButton, Tutorial::kNextStage, MenuScreenState::CLOSET);
+  }
 }
 
 void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
@@ -78,12 +75,10 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
       SwitchTabCanvases({ui.dailyTasksScr});
       ui.dailyTasksUI->OnTabShown();
       AdsController::ShowInterstitial("tabPress");
-      SetTabColor(0);
       break;
     case MenuScreenState::ARENA:
       SwitchTabCanvases({ui.arenaScr});
       AdsController::ShowInterstitial("tabPress");
-      SetTabColor(1);
       break;
     case MenuScreenState::HOME:
       game->ReloadTopPanelData();
@@ -92,7 +87,6 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
       game->tutorial->ui->Hide(nullptr, PlayerManager::Data.tutorialFinished == 1);
       SwitchTabCanvases({ui.homeScr, ui.homeScr_EventScrollCanvas});
       AdsController::ShowInterstitial(fromGameplay ? "gameplayEnd" : "tabPress");
-      SetTabColor(2);
       if (fromGameplay) ScheduleRatePrompt();
       break;
     case MenuScreenState::SHOP:
@@ -100,17 +94,16 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
       ui.shopMenu->RescanShop();
       if (!Tutorial::IN_PROGRESS) ui.shopMenu->scrollRect->SetNormalizedPosition(1);
       AdsController::ShowInterstitial("tabPress");
-      SetTabColor(4);
       game->freeCoinsGemsPopup->TryShow();
       break;
     case MenuScreenState::CLOSET:
       SwitchTabCanvases({ui.closetScr});
       ui.menuInventoryUI->ReloadFromInventory();
       AdsController::ShowInterstitial("tabPress");
-      SetTabColor(3);
       game->freeCoinsGemsPopup->TryShow();
       break;
   }
+  SetTabColor(newState);
 }
 
 void MenuScreen::ShowTopPanel() {
@@ -119,13 +112,14 @@ void MenuScreen::ShowTopPanel() {
 }
 
 void MenuScreen::SetAllBtnsInactiveImg() {
-  for (StateButton* button : {ui.dailyTasksBtn, ui.homeButton, ui.shopBtn, ui.closetButton}) button->SetActive(false);
+  for (const MenuTab& tab : MenuTabs())
+    if (tab.button) (ui.*tab.button)->SetActive(false);
 }
 
-void MenuScreen::SetTabColor(int tab) {
+void MenuScreen::SetTabColor(MenuScreenState tab) {
   for (Image* ground : ui.tabsBotttomBg) {
     Tween(ground).Kill();
-    Tween(ground).Color(ui.tabsBottomBgColors[tab], 0.7f);
+    Tween(ground).Color(TabOf(tab).ground, 0.7f);
   }
 }
 

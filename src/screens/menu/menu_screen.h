@@ -47,7 +47,6 @@ struct MenuScreenUI {
   // The tabs' badges, off at first; each tab switches its own. They exist before the tabs are built.
   Node *dailyTasksNotif, *shopNotif, *closetNotif;
   std::vector<Image*> tabsBotttomBg;
-  std::vector<Color> tabsBottomBgColors;
 
   // The city list. Its first two children are the banners; the outfit of the day fills the first (see MakeHomeBanner).
   ScrollView* campaignsScrollRect;
@@ -138,7 +137,7 @@ class MenuScreen : public Component {
   void BindTabButtons();
   void ShowTopPanel();
   void SetAllBtnsInactiveImg();
-  void SetTabColor(int tab);
+  void SetTabColor(MenuScreenState tab);
   // Switches that tab's canvases on and all others off.
   void SwitchTabCanvases(const std::vector<Canvas*>& shown);
   void ScheduleRatePrompt();

@@ -1,0 +1,25 @@
+#include "screens/menu/menu_tabs.h"
+
+#include "game/tutorial/tutorial.h"
+
+namespace {
+
+constexpr int kTasksTabStage = 10, kShopTabStage = 14;
+
+}  // namespace
+
+const std::array<MenuTab, 5>& MenuTabs() {
+  using enum MenuScreenState;
+  static const std::array<MenuTab, 5> tabs{{
+      {DAILY_TASKS, &MenuScreenUI::dailyTasksBtn, "dailyTasksBtn", "tasks", "Tab_Tasks", Color::Hex(0x6c58c4),
+       kTasksTabStage},
+      {ARENA, nullptr, "", "", "", Color::Hex(0x9c4494), Tutorial::kNextStage},
+      {HOME, &MenuScreenUI::homeButton, "homeButton", "home", "Tab_Home", Color::Hex(0x8750b0), Tutorial::kNextStage},
+      {SHOP, &MenuScreenUI::shopBtn, "shopBtn", "shop", "Tab_Shop", Color::Hex(0xa0469c), kShopTabStage},
+      {CLOSET, &MenuScreenUI::closetButton, "closetButton", "closet", "Tab_Closet", Color::Hex(0x4f6cbc),
+       Tutorial::kNextStage},
+  }};
+  return tabs;
+}
+
+const MenuTab& TabOf(MenuScreenState state) { return MenuTabs().at(static_cast<std::size_t>(state)); }
