@@ -7,9 +7,12 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <thread>
 
+#include "engine/core/files.h"
 #include "engine/scene/frame.h"
+#include "platform/credentials.h"
 #include "platform/data_folder.h"
 #include "platform/device_identifier.h"
 #include "platform/disk_writes.h"
@@ -43,7 +46,7 @@ class OnlineGame : public testing::Test {
     const pid_t child = fork();
     if (child == 0) {
       LogCapture log;
-      server.options.port = 0;
+      // On the port of the last run: the marks of the cloud copies know the server by its address.
       server.Start();
       SetCurrentSettings({.server = server.ClientSettings()});
       DeviceIdentifier::Force(deviceId);
@@ -64,7 +67,13 @@ class OnlineGame : public testing::Test {
     EXPECT_EQ(status, 0);
   }
 
-  void Reinstall() { install.emplace(); }
+  // A new folder. The keyring outlives it, and keeps the device id it signed in with.
+  void Reinstall() {
+    const std::string credentials = ReadFile(install->Path() / "credentials.json").value_or("{}");
+    const Json kept = {{"sessionDeviceId", Json::parse(credentials).value("sessionDeviceId", "")}};
+    install.emplace();
+    std::ofstream(install->Path() / "credentials.json") << kept.dump();
+  }
 
   // The start-up's order of calls, with notes in `seen` in place of screens.
   void Launch(float seconds = 4) {
@@ -113,8 +122,11 @@ class OnlineGame : public testing::Test {
             avatarOutfit.ID};
   }
 
+  // The account of the player in this install, as the server sees it.
+  Session SignInAsThePlayer() const { return SignIn(server.Client(), Credentials::Get("sessionDeviceId")); }
+
   Numbers InCloud() {
-    const Session login = SignIn(server.Client(), deviceId);
+    const Session login = SignInAsThePlayer();
     const auto number = [&](const char* key, const char* pointer) -> std::int64_t {
       const std::string text = ReadSave(server.Client(), login, key).value.value();
       return text.empty() ? -1 : Json::parse(text).at(Json::json_pointer(pointer)).get<std::int64_t>();
@@ -124,7 +136,7 @@ class OnlineGame : public testing::Test {
   }
 
   void PutInCloud(const std::string& key, const std::string& text) {
-    ASSERT_TRUE(WriteSave(server.Client(), SignIn(server.Client(), deviceId), key, text).value);
+    ASSERT_TRUE(WriteSave(server.Client(), SignInAsThePlayer(), key, text).value);
   }
 
   // A first run that leaves the number on the device and in the cloud.
@@ -139,7 +151,7 @@ class OnlineGame : public testing::Test {
 
   TestServer server;
   std::optional<TempFolder> install{std::in_place};
-  std::string deviceId = "the-device-under-test";
+  std::string deviceId = "the-device-under-test";  // What the machine's id gives.
   // The next request that reaches the server waits that long first.
   std::atomic<int> holdUpMillis = 0;
   float initSeconds = 0.1f;

@@ -123,7 +123,7 @@ TEST_F(SigningIn, TheLastNameChosenStaysEvenWhenAnEarlierOneIsSlow) {
     SocialCenter::SaveAccountAsync("Second");
     PlayFor(std::chrono::seconds(1));
     EXPECT_EQ(SocialCenter::accountUser->displayName, "Second");
-    const Session login = SignIn(server.Client(), deviceId);
+    const Session login = SignInAsThePlayer();
     EXPECT_EQ(Ask<Account>(server.Client(), &GameServerClient::GetAccount, login).value->displayName, "Second");
   });
 }
