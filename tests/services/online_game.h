@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <list>
 #include <thread>
 
 #include "engine/core/files.h"
@@ -45,7 +46,8 @@ class OnlineGame : public testing::Test {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      LogCapture log;
+      LogCapture capture;
+      log = &capture;
       // On the port of the last run: the marks of the cloud copies know the server by its address.
       server.Start();
       SetCurrentSettings({.server = server.ClientSettings()});
@@ -55,9 +57,9 @@ class OnlineGame : public testing::Test {
       EXPECT_NO_THROW(play());
       const PlayerData& data = PlayerManager::Data;
       for (const auto& secret : {data.sessionSaved, data.sessionSavedRefreshToken, data.sessionDeviceId}) {
-        EXPECT_TRUE(secret.empty() || !log.Contains(secret));
+        EXPECT_TRUE(secret.empty() || !log->Contains(secret));
       }
-      EXPECT_FALSE(log.Contains("eyJ")) << "that is how every token begins";
+      EXPECT_FALSE(log->Contains("eyJ")) << "that is how every token begins";
       DiskWrites::Flush();
       std::fflush(nullptr);
       _exit(HasFailure());
@@ -149,8 +151,18 @@ class OnlineGame : public testing::Test {
     });
   }
 
+  // The folder meets a server that it has not met: a fresh one at another address.
+  void MoveToAnotherServer() {
+    server.options.dataFolder = otherServerFolders.emplace_back().Path();
+    server.options.port = 0;
+    server.Start();  // For its port, where each run starts it again.
+    server.Stop();
+  }
+
   TestServer server;
+  std::list<TempFolder> otherServerFolders;
   std::optional<TempFolder> install{std::in_place};
+  LogCapture* log = nullptr;  // The run's.
   std::string deviceId = "the-device-under-test";  // What the machine's id gives.
   // The next request that reaches the server waits that long first.
   std::atomic<int> holdUpMillis = 0;
