@@ -53,21 +53,28 @@ std::string_view TextOf(const CloudRecord& record, const CloudReads& reads) {
   return read == reads.texts.end() ? std::string_view() : read->second;
 }
 
-// The server's copy, unless it has none or it is damaged or absurd.
+// The server's copy, unless it has none or it is damaged or absurd. A copy of what the device holds is taken as it is,
+// since the device's own records may hold such numbers and taking it changes nothing.
 template <class Record>
 std::optional<Record> ReadCopy(const CloudRecord& record, const CloudReads& reads) {
   const std::string_view text = TextOf(record, reads);
+  const std::string key = SocialCenter::GetSaveKeyFromType(record.type);
   Log::Debug("LoadCloud :: {}: {}", record.nameInLog, text);
   if (text.empty()) return std::nullopt;
+  std::optional<Record> copy;
   try {
-    Record copy = FromJsonText<Record>(text);
-    RequirePlausible(copy);
-    return copy;
+    copy = FromJsonText<Record>(text);
   } catch (const std::exception& error) {
-    Log::Error("The cloud copy \"{}\" is damaged; the local record stays: {}",
-               SocialCenter::GetSaveKeyFromType(record.type), error.what());
+    Log::Error("The cloud copy \"{}\" is damaged; the local record stays: {}", key, error.what());
     return std::nullopt;
   }
+  try {
+    if (text != record.toText()) RequirePlausible(*copy);
+  } catch (const std::exception& error) {
+    Log::Warning("The cloud copy \"{}\" cannot be right, so the local record stays: {}", key, error.what());
+    return std::nullopt;
+  }
+  return copy;
 }
 
 // The copy that should take the local record's place, if there is one.

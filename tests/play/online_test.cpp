@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "data/color_utils.h"
+#include "engine/core/files.h"
 #include "engine/core/workers.h"
 #include "platform/device_identifier.h"
 #include "platform/game_server_client.h"
@@ -25,10 +26,15 @@ class Online : public PlayTest {
     Install();
   }
 
+  // A new folder. The keyring outlives it, and keeps the device id it signed in with.
   void Install() {
+    const Json credentials = Json::parse(ReadFile(options.data / "credentials.json").value_or("{}"));
     std::filesystem::remove_all(options.data);
     std::filesystem::create_directories(options.data);
     std::ofstream(options.data / "settings.json") << Json{{"server", {{"key", "k"}}}};
+    if (credentials.contains("sessionDeviceId")) {
+      std::ofstream(options.data / "credentials.json") << Json{{"sessionDeviceId", credentials["sessionDeviceId"]}};
+    }
   }
 
   static Json CloudCopy(const std::string& key) {

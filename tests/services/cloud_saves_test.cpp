@@ -297,7 +297,7 @@ TEST_F(CloudSaves, AnAbsurdCopyIsRefusedLikeADamagedOne) {
       PutInCloud(key, text);
       Launch();
       EXPECT_EQ(Local(), All(7));
-      EXPECT_TRUE(Complained("is damaged; the local record stays"));
+      EXPECT_TRUE(Complained("the local record stays"));
     });
   }
 }
