@@ -51,7 +51,7 @@ Standing StandingOf(int tutorialFinished, const GameProgressSave& progress, cons
                     .items = static_cast<long long>(inventory.WearableCount())};
   for (const EventSaveItem& event : progress.eventsSaveItems) {
     standing.stars += event.highestStarsCount;
-    standing.showsPlayed += std::max(event.playCount, 0);
+    standing.showsPlayed += std::max(event.playCount + 1, 0);  // -1 until the first show is over.
   }
   return standing;
 }

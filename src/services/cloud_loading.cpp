@@ -143,8 +143,10 @@ bool MustMeet(const CloudReads& reads) {
 std::string KeepBeside(const char* whose, const CloudPlace& place, const std::map<std::string, std::string>& texts) {
   Json kept = {{"server", place.server}, {"account", place.account}};
   for (const auto& [key, text] : texts) kept[key] = text;
-  const auto now = std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(WallClock::NowUtcMillis()));
-  const std::string stem = fmt::format("records-from-{}-{:%Y%m%d-%H%M%S}", whose, std::chrono::floor<std::chrono::seconds>(now));
+  const auto now =
+      std::chrono::sys_time<std::chrono::milliseconds>(std::chrono::milliseconds(WallClock::NowUtcMillis()));
+  const std::string stem =
+      fmt::format("records-from-{}-{:%Y%m%d-%H%M%S}", whose, std::chrono::floor<std::chrono::seconds>(now));
   std::filesystem::path file = DataFolder::Path() / (stem + ".json");
   for (int another = 2; std::filesystem::exists(file); ++another) {
     file = DataFolder::Path() / fmt::format("{}-{}.json", stem, another);
@@ -172,8 +174,9 @@ std::vector<CloudRecord*> Meet(const CloudReads& reads) {
                                      inventory.value_or(Inventory3()));
   // Records that were stored on a server before continue a game of their own. Those that never were are a new game
   // where the reads of a first run failed, unless they are plainly further on than the copies.
-  const bool storedBefore =
-      CloudPlaces::Marked() || std::ranges::any_of(CloudRecords::kAll, [](auto* record) { return record->loaded.IsSet(); });
+  const bool storedBefore = CloudPlaces::Marked() || std::ranges::any_of(CloudRecords::kAll, [](auto* record) {
+                              return record->loaded.IsSet();
+                            });
   const bool copiesWin = storedBefore ? PlainlyFurtherOn(copies, local) : !PlainlyFurtherOn(local, copies);
   const char* whose = storedBefore ? "The records on this device" : "The records on this device, never stored before,";
 
@@ -189,8 +192,10 @@ std::vector<CloudRecord*> Meet(const CloudReads& reads) {
   try {
     if (!losing.empty()) keptIn = KeepBeside(copiesWin ? "device" : "server", here, losing);
   } catch (const std::exception& error) {
-    Log::Warning("The records on this device meet {} for the first time, but nothing is sent or taken until the side "
-                 "that gives way can be kept: {}", where, error.what());
+    Log::Warning(
+        "The records on this device meet {} for the first time, but nothing is sent or taken until the side "
+        "that gives way can be kept: {}",
+        where, error.what());
     return {};
   }
 
@@ -216,10 +221,11 @@ std::vector<CloudRecord*> Meet(const CloudReads& reads) {
       avatarOutfit = *avatar;
       Data.avatarOutfitItems = ToJsonText(avatarOutfit);
     }
-    Log::Warning("{} ({}) meet {} for the first time, whose copies are {} ({}). The copies replace the records on "
-                 "this device{}",
-                 whose, Describe(local), where, storedBefore ? "further on" : "not behind", Describe(copies),
-                 keptIn.empty() ? "" : ", which are kept in " + keptIn);
+    Log::Warning(
+        "{} ({}) meet {} for the first time, whose copies are {} ({}). The copies replace the records on "
+        "this device{}",
+        whose, Describe(local), where, storedBefore ? "further on" : "not behind", Describe(copies),
+        keptIn.empty() ? "" : ", which are kept in " + keptIn);
     StoreMergedRecords();
   }
   CloudPlaces::Mark(here);

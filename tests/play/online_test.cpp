@@ -89,6 +89,42 @@ TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) {
   });
 }
 
+TEST_F(Online, MonthsOfPlayThatMeetAServerWithAFreshAccountsCopiesStayAndAreSent) {
+  Play([&](Harness& game) {
+    Moves::PlayShow(game, 0);
+    game.GiveAll();
+    Data.currentMoney = 40'000;
+    kept["items"] = PlayerManager::Inventory().WearableCount();
+    game.Quit();
+  });
+
+  // Another folder with the same device id, as all folders of one user once had, begins afresh on another server.
+  TempFolder otherFolder, otherServerFolder;
+  const ServerProcess otherServer{otherServerFolder.Path(), "0", {"--content", otherServerFolder.Path()}};
+  const std::filesystem::path played = options.data;
+  for (const char* file : {"settings.json", "credentials.json"}) copy_file(played / file, otherFolder.Path() / file);
+  options.data = otherFolder.Path();
+  options.server = otherServer.address;
+  Play([&](Harness& game) {
+    game.Step(2);
+    kept["freshCoins"] = Data.currentMoney.Value();
+    game.Quit();
+  });
+
+  options.data = played;
+  Play([&](Harness& game) {
+    game.Step(2);
+    EXPECT_EQ(Data.currentMoney, 40'000);
+    EXPECT_EQ(PlayerManager::Inventory().WearableCount(), kept["items"]);
+    EXPECT_EQ(CloudCopy("playerprefs")["currentMoney"], 40'000);
+    const auto keptCopies = std::ranges::count_if(std::filesystem::directory_iterator(played), [](const auto& file) {
+      return file.path().filename().string().starts_with("records-from-server-");
+    });
+    EXPECT_EQ(keptCopies, 1);
+  });
+  EXPECT_NE(kept["freshCoins"], 40'000);
+}
+
 TEST_F(Online, TheRemoteSettingsSetASalePriceAndTheRatePrompt) {
   std::ofstream(serverFolder.Path() / "remote_settings.json") << R"({"production":{
     "coins1": {"value": 1, "end": "soon"},

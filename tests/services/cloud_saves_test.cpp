@@ -42,7 +42,9 @@ class CloudSaves : public OnlineGame {
   }
 
   static int Coins(const Json& record) { return record.at("currentMoney").get<int>(); }
-  int CoinsInCloud() { return Coins(Json::parse(ReadSave(server.Client(), SignInAsThePlayer(), "playerprefs").value.value())); }
+  int CoinsInCloud() {
+    return Coins(Json::parse(ReadSave(server.Client(), SignInAsThePlayer(), "playerprefs").value.value()));
+  }
 
   // What was kept of the side that gave way: its player record, or null when nothing was kept.
   Json Kept(const std::string& whose) const {
@@ -54,7 +56,8 @@ class CloudSaves : public OnlineGame {
   }
 
   bool Complained(std::string_view about) const {
-    return std::ranges::any_of(log->Complaints(), [&](const std::string& line) { return line.find(about) != line.npos; });
+    return std::ranges::any_of(log->Complaints(),
+                               [&](const std::string& line) { return line.find(about) != line.npos; });
   }
 
   static constexpr Standing kMonthsOfPlay{40'000, 600, 30}, kFreshAccount{0, 48, 0};

@@ -162,7 +162,7 @@ class OnlineGame : public testing::Test {
   TestServer server;
   std::list<TempFolder> otherServerFolders;
   std::optional<TempFolder> install{std::in_place};
-  LogCapture* log = nullptr;  // The run's.
+  LogCapture* log = nullptr;                       // The run's.
   std::string deviceId = "the-device-under-test";  // What the machine's id gives.
   // The next request that reaches the server waits that long first.
   std::atomic<int> holdUpMillis = 0;

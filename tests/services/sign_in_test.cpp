@@ -32,7 +32,8 @@ TEST_F(SigningIn, NoOneWhoCanReadTheMachinesFactsReachesANewPlayersAccount) {
     EXPECT_TRUE(intruder.created);
     EXPECT_NE(intruder.userId, SignInAsThePlayer().userId);
     EXPECT_EQ(ReadSave(server.Client(), intruder, "playerprefs").value, "");
-    EXPECT_THAT(Credentials::Get("sessionDeviceId"), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+    EXPECT_THAT(Credentials::Get("sessionDeviceId"),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
   });
 }
 
