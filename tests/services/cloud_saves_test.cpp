@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/atomic_file.h"
 #include "services/online_game.h"
 
 namespace {
@@ -270,6 +271,30 @@ TEST_F(CloudSaves, MonthsOfPlayThatMeetAnotherServerOrAccountStayAndAreSentAndTh
       EXPECT_FALSE(Complained("meet the server")) << "it has met that one";
     });
   }
+}
+
+TEST_F(CloudSaves, AMeetingWaitsUntilTheSideThatGivesWayCanBeKept) {
+  PlayFirstRun(7);
+  InRun([&] {
+    Launch();
+    PlayAs(kMonthsOfPlay);
+    Frame::StepFor(2);
+  });
+  MoveToAnotherServer();
+  InRun([&] {
+    PutCopiesInCloud(kFreshAccount);
+    SetFileFault([] { return true; });
+    Launch();
+    SetFileFault(nullptr);
+    EXPECT_EQ(PlayerManager::Data.currentMoney, 40'000);
+    EXPECT_EQ(CoinsInCloud(), 0);
+    EXPECT_TRUE(Complained("nothing is sent or taken"));
+  });
+  InRun([&] {
+    Launch();
+    EXPECT_EQ(CoinsInCloud(), 40'000);
+    EXPECT_EQ(Kept("server"), Json::parse(ToJsonText(CloudSave{.tutorialFinished = 1})));
+  });
 }
 
 TEST_F(CloudSaves, CopiesPlainlyFurtherOnReplaceTheRecordsOfANewServerAndTheseAreKept) {
