@@ -9,12 +9,12 @@ namespace {
 class CloudSaves : public OnlineGame {
  protected:
   // Records of a player who has come that far: a finished tutorial, the coins, that many items, and three stars in each
-  // of that many shows, each played twice.
+  // of that many shows.
   struct Standing {
     int coins, items, shows;
   };
 
-  static void SetUp(PlayerData& data, Inventory3& inventory, GameProgressSave& progress, Standing standing) {
+  static void Fill(PlayerData& data, Inventory3& inventory, GameProgressSave& progress, Standing standing) {
     data.tutorialFinished = 1;
     data.currentMoney = standing.coins;
     inventory = {};
@@ -28,7 +28,7 @@ class CloudSaves : public OnlineGame {
   }
 
   static void PlayAs(Standing standing) {
-    SetUp(PlayerManager::Data, PlayerManager::Inventory(), PlayerManager::gameProgress, standing);
+    Fill(PlayerManager::Data, PlayerManager::Inventory(), PlayerManager::gameProgress, standing);
     PlayerManager::Save();
   }
 
@@ -36,7 +36,7 @@ class CloudSaves : public OnlineGame {
     PlayerData data;
     Inventory3 inventory;
     GameProgressSave progress;
-    SetUp(data, inventory, progress, standing);
+    Fill(data, inventory, progress, standing);
     PutInCloud("playerprefs", ToJsonText(CloudSave{.tutorialFinished = 1, .currentMoney = data.currentMoney}));
     PutInCloud("inventory", ToJsonText(inventory));
     PutInCloud("gameprogress", ToJsonText(progress));
