@@ -48,7 +48,7 @@ Settings::Server StartEmbeddedServer(const fs::path& folder) {
     SetFileAside(options.dataFolder);
     embeddedServer.emplace(options);
   }
-  return {.address = embeddedServer->Address(), .key = options.serverKey};
+  return {.address = embeddedServer->Address(), .key = options.serverKey, .own = true};
 }
 
 // Left to itself, the allocator keeps the room of freed pictures for each worker, hundreds of megabytes in all.

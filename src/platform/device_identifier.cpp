@@ -21,7 +21,7 @@ std::optional<std::string> forced;
 
 }  // namespace
 
-std::string Get() {
+std::string Derived() {
   if (forced) return *forced;
   for (const char* file : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
     const std::string machineId = ReadFile(file).value_or("");

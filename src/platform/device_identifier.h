@@ -1,4 +1,4 @@
-// What tells this user on this machine from all others. It signs the player in, so it never goes into a log.
+// The ids a device signs in with. They sign the player in, so none of them ever goes into a log.
 #pragma once
 
 #include <string>
@@ -7,13 +7,14 @@ namespace DeviceIdentifier {
 
 constexpr const char* kUnavailable = "n/a";
 
-// The same on every run; kUnavailable on a machine without an id. The machine's id cannot be worked out from it.
-std::string Get();
+// What earlier versions signed in with: worked out from facts that any user of the machine can read, so it is kept
+// only for a player who has an account under it. kUnavailable on a machine without an id.
+std::string Derived();
 
-// Makes `Get` answer this, to stand for another device.
+// Makes `Derived` answer this, to stand for another machine.
 void Force(std::string identifier);
 
-// A random GUID: 36 characters, lower-case hexadecimal with hyphens.
+// A random GUID: 36 characters, lower-case hexadecimal with hyphens. 122 of its bits are random.
 std::string NewGuid();
 
 }  // namespace DeviceIdentifier

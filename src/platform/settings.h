@@ -11,6 +11,7 @@ struct Settings {
     std::string key;
     std::string trustedCertificates;  // A PEM file to trust in place of the system's authorities.
     int timeoutSeconds = 8;
+    bool own = false;  // The game's own server, whose address changes from run to run. Never read from the file.
   } server;
 
   struct Remote {

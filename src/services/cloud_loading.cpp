@@ -1,26 +1,12 @@
-#include <map>
-#include <utility>
-
-#include "engine/core/log.h"
-#include "player/player_manager.h"
-#include "player/record_json.h"
 #include "services/anti_cheat_utils.h"
-#include "services/cloud_records.h"
+#include "services/cloud_place.h"
+#include "services/cloud_reads.h"
 #include "services/cloud_saves.h"
-#include "services/social_center.h"
 
 namespace PlayerManager {
 namespace {
 
 constexpr float kSettleSeconds = 0.5f;
-
-struct CloudReads {
-  int underWay = 0;
-  // Only the reads that succeeded; the text is empty where the server has no copy.
-  std::map<const CloudRecord*, std::string> texts;
-
-  bool NoneFailed() const { return texts.size() == CloudRecords::kAll.size(); }
-};
 
 void StartReads(const std::shared_ptr<CloudReads>& reads) {
   for (const CloudRecord* record : CloudRecords::kAll) {
@@ -42,30 +28,14 @@ void ForgetLostRecords() {
 // The copy that should take the local record's place, if there is one.
 template <class Record>
 std::optional<Record> CopyToTake(const CloudRecord& record, const CloudReads& reads, bool copiesAreBehind) {
-  const auto read = reads.texts.find(&record);
-  const std::string_view text = read == reads.texts.end() ? std::string_view() : read->second;
-  Log::Debug("LoadCloud :: {}: {}", record.nameInLog, text);
-  if (text.empty() || (copiesAreBehind && record.loaded.IsSet())) return std::nullopt;
-  try {
-    return FromJsonText<Record>(text);
-  } catch (const std::exception& error) {
-    Log::Error("The cloud copy \"{}\" is damaged; the local record stays: {}",
-               SocialCenter::GetSaveKeyFromType(record.type), error.what());
-    return std::nullopt;
-  }
+  if (copiesAreBehind && record.loaded.IsSet()) return std::nullopt;
+  return ReadCopy<Record>(record, reads);
 }
 
 std::vector<std::string> LocalTexts() {
   std::vector<std::string> texts;
   for (const CloudRecord* record : CloudRecords::kAll) texts.push_back(record->toText());
   return texts;
-}
-
-// The device must hold what was taken before a later save sets the unsent mark, which would let its older files win.
-void StoreMergedRecords() {
-  const CloudHooks hooks = std::exchange(cloudHooks, {});
-  Save(true);
-  cloudHooks = hooks;
 }
 
 void ReplaceLocalSavesWithCloud(const CloudReads& reads, bool copiesAreBehind) {
@@ -98,7 +68,9 @@ void CatchUp(const CloudReads& reads, bool copiesAreBehind) {
     const bool missing = reads.NoneFailed() && reads.texts.at(record).empty() && Data.tutorialFinished;
     if (hasUnsentSaves || missing) CloudRecords::Schedule(*record, false);
   }
-  if (std::ranges::none_of(CloudRecords::kAll, &CloudRecord::owed)) CloudRecords::unsent.Set(false);
+  // Saves held back from a server that has not been met are still owed to the one the marks speak of.
+  const bool noneOwed = std::ranges::none_of(CloudRecords::kAll, &CloudRecord::owed);
+  if (noneOwed && CloudPlaces::MarksAreForHere()) CloudRecords::unsent.Set(false);
 }
 
 }  // namespace
@@ -122,9 +94,18 @@ Task LoadCloud() {
   co_await WaitForSeconds(kSettleSeconds);
 
   const bool copiesAreBehind = behindAtStart || CloudRecords::unsent.IsSet();
-  ReplaceLocalSavesWithCloud(*reads, copiesAreBehind);
+  const bool meeting = MustMeet(*reads);
+  std::optional<std::vector<CloudRecord*>> toSend;
+  if (meeting) {
+    toSend = Meet(*reads);
+  } else {
+    ReplaceLocalSavesWithCloud(*reads, copiesAreBehind);
+    if (reads->NoneFailed() && SocialCenter::IsLoggedIn()) CloudPlaces::Mark(CloudPlaces::Current());
+  }
   CLOUD_LOADING = CloudRecords::loadRunning = false;
-  CatchUp(*reads, copiesAreBehind);
+  if (meeting && !toSend) co_return;
+  CatchUp(*reads, copiesAreBehind && !meeting);
+  for (CloudRecord* record : toSend.value_or(std::vector<CloudRecord*>())) CloudRecords::Schedule(*record, false);
 }
 
 }  // namespace PlayerManager

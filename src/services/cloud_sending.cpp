@@ -4,6 +4,7 @@
 #include "engine/core/workers.h"
 #include "player/player_manager.h"
 #include "player/record_json.h"
+#include "services/cloud_place.h"
 #include "services/cloud_records.h"
 #include "services/cloud_saves.h"
 #include "services/services_node.h"
@@ -33,9 +34,10 @@ Task SendAfter(CloudRecord* record, float seconds) {
   Send(*record);
 }
 
-// Whether the record may be sent at all.
+// Whether the record may be sent at all. Records that have not met the server or account are held back for the load
+// that meets it, which decides which side stays.
 bool NoteSave(CloudRecord& record) {
-  if (PlayerManager::CLOUD_LOADING || !record.loaded.IsSet()) return false;
+  if (PlayerManager::CLOUD_LOADING || !record.loaded.IsSet() || !CloudPlaces::MarksAreForHere()) return false;
   record.owed = true;
   ++record.saveCount;
   unsent.Set(true);

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
 #include "platform/device_identifier.h"
+#include "platform/preferences.h"
 #include "platform/social_network.h"
 #include "player/player_manager.h"
 #include "services/cloud_saves.h"
@@ -28,14 +29,28 @@ void Adopt(const Session& fresh) {
   PlayerManager::Data.sessionSavedRefreshToken = fresh.refreshToken;
 }
 
+// Set in a folder whose device id was made at random, so that a lost id is never replaced by the derivable one.
+constexpr char kRandomDeviceIdKey[] = "sessionDeviceIdRandom";
+
+// A folder played before the id was a secret signed in with the derived id, and keeps the account it has under it.
+bool SignedInWithDerivedId() {
+  if (Preferences::GetInt(kRandomDeviceIdKey)) return false;
+  return !PlayerManager::Data.sessionSaved.empty() || PlayerManager::Data.tutorialFinished;
+}
+
 const std::string& DeviceId() {
   std::string& stored = PlayerManager::Data.sessionDeviceId;
   if (!stored.empty()) {
     Log::Debug("SocialCenter : Authenticate_Guest : Found saved device ID.");
     return stored;
   }
-  stored = DeviceIdentifier::Get();
-  if (stored == DeviceIdentifier::kUnavailable) stored = DeviceIdentifier::NewGuid();
+  if (SignedInWithDerivedId()) stored = DeviceIdentifier::Derived();
+  if (stored.empty() || stored == DeviceIdentifier::kUnavailable) {
+    stored = DeviceIdentifier::NewGuid();
+    Preferences::SetInt(kRandomDeviceIdKey, 1);
+  } else {
+    Log::Info("This folder was played before its device id was kept secret, so it goes on with the id it had");
+  }
   Log::Debug("SocialCenter : Authenticate_Guest : device id empty - retrieving new");
   PlayerManager::SaveInternal(false);
   return stored;

@@ -96,9 +96,9 @@ TEST(RemoteSettingsFetch, FallsBackToTheLastAnswerAndThenToNothing) {
 }
 
 TEST(Device, TheIdentifierIsStableAndHidesTheMachinesId) {
-  EXPECT_EQ(DeviceIdentifier::Get(), DeviceIdentifier::Get());
+  EXPECT_EQ(DeviceIdentifier::Derived(), DeviceIdentifier::Derived());
   if (const std::string machineId = ReadFile("/etc/machine-id").value_or(""); !machineId.empty()) {
-    EXPECT_THAT(DeviceIdentifier::Get(), Not(HasSubstr(machineId.substr(0, 8))));
+    EXPECT_THAT(DeviceIdentifier::Derived(), Not(HasSubstr(machineId.substr(0, 8))));
   }
   EXPECT_THAT(DeviceIdentifier::NewGuid(), testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "data/color_utils.h"
+#include "engine/core/files.h"
 #include "engine/core/workers.h"
 #include "platform/device_identifier.h"
 #include "platform/game_server_client.h"
@@ -25,10 +26,15 @@ class Online : public PlayTest {
     Install();
   }
 
+  // A new folder. The keyring outlives it, and keeps the device id it signed in with.
   void Install() {
+    const Json credentials = Json::parse(ReadFile(options.data / "credentials.json").value_or("{}"));
     std::filesystem::remove_all(options.data);
     std::filesystem::create_directories(options.data);
     std::ofstream(options.data / "settings.json") << Json{{"server", {{"key", "k"}}}};
+    if (credentials.contains("sessionDeviceId")) {
+      std::ofstream(options.data / "credentials.json") << Json{{"sessionDeviceId", credentials["sessionDeviceId"]}};
+    }
   }
 
   static Json CloudCopy(const std::string& key) {
@@ -81,6 +87,42 @@ TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) {
     EXPECT_EQ(PlayerManager::GetTotalStars(), 3);
     EXPECT_EQ(Data.music, 0);
   });
+}
+
+TEST_F(Online, MonthsOfPlayThatMeetAServerWithAFreshAccountsCopiesStayAndAreSent) {
+  Play([&](Harness& game) {
+    Moves::PlayShow(game, 0);
+    game.GiveAll();
+    Data.currentMoney = 40'000;
+    kept["items"] = PlayerManager::Inventory().WearableCount();
+    game.Quit();
+  });
+
+  // Another folder with the same device id, as all folders of one user once had, begins afresh on another server.
+  TempFolder otherFolder, otherServerFolder;
+  const ServerProcess otherServer{otherServerFolder.Path(), "0", {"--content", otherServerFolder.Path()}};
+  const std::filesystem::path played = options.data;
+  for (const char* file : {"settings.json", "credentials.json"}) copy_file(played / file, otherFolder.Path() / file);
+  options.data = otherFolder.Path();
+  options.server = otherServer.address;
+  Play([&](Harness& game) {
+    game.Step(2);
+    kept["freshCoins"] = Data.currentMoney.Value();
+    game.Quit();
+  });
+
+  options.data = played;
+  Play([&](Harness& game) {
+    game.Step(2);
+    EXPECT_EQ(Data.currentMoney, 40'000);
+    EXPECT_EQ(PlayerManager::Inventory().WearableCount(), kept["items"]);
+    EXPECT_EQ(CloudCopy("playerprefs")["currentMoney"], 40'000);
+    const auto keptCopies = std::ranges::count_if(std::filesystem::directory_iterator(played), [](const auto& file) {
+      return file.path().filename().string().starts_with("records-from-server-");
+    });
+    EXPECT_EQ(keptCopies, 1);
+  });
+  EXPECT_NE(kept["freshCoins"], 40'000);
 }
 
 TEST_F(Online, TheRemoteSettingsSetASalePriceAndTheRatePrompt) {

@@ -1,8 +1,68 @@
+#include <filesystem>
+#include <fstream>
+
+#include "platform/atomic_file.h"
 #include "services/online_game.h"
 
 namespace {
 
-using CloudSaves = OnlineGame;
+class CloudSaves : public OnlineGame {
+ protected:
+  // Records of a player who has come that far: a finished tutorial, the coins, that many items, and three stars in each
+  // of that many shows.
+  struct Standing {
+    int coins, items, shows;
+  };
+
+  static void Fill(PlayerData& data, Inventory3& inventory, GameProgressSave& progress, Standing standing) {
+    data.tutorialFinished = 1;
+    data.currentMoney = standing.coins;
+    inventory = {};
+    for (int item = 0; item < standing.items; ++item) {
+      inventory.wearablesCombined.Put(1000 + item, {.type = WearableType::BODY});
+    }
+    progress.eventsSaveItems.clear();
+    for (int show = 0; show < standing.shows; ++show) {
+      progress.eventsSaveItems.push_back({.campaignID = 1, .eventID = show, .playCount = 2, .highestStarsCount = 3});
+    }
+  }
+
+  static void PlayAs(Standing standing) {
+    Fill(PlayerManager::Data, PlayerManager::Inventory(), PlayerManager::gameProgress, standing);
+    PlayerManager::Save();
+  }
+
+  void PutCopiesInCloud(Standing standing) {
+    PlayerData data;
+    Inventory3 inventory;
+    GameProgressSave progress;
+    Fill(data, inventory, progress, standing);
+    PutInCloud("playerprefs", ToJsonText(CloudSave{.tutorialFinished = 1, .currentMoney = data.currentMoney}));
+    PutInCloud("inventory", ToJsonText(inventory));
+    PutInCloud("gameprogress", ToJsonText(progress));
+  }
+
+  static int Coins(const Json& record) { return record.at("currentMoney").get<int>(); }
+  int CoinsInCloud() {
+    return Coins(Json::parse(ReadSave(server.Client(), SignInAsThePlayer(), "playerprefs").value.value()));
+  }
+
+  // What was kept of the side that gave way: its player record, or null when nothing was kept.
+  Json Kept(const std::string& whose) const {
+    for (const auto& file : std::filesystem::directory_iterator(install->Path())) {
+      if (!file.path().filename().string().starts_with("records-from-" + whose + "-")) continue;
+      return Json::parse(Json::parse(ReadFile(file.path()).value()).at("playerprefs").get<std::string>());
+    }
+    return nullptr;
+  }
+
+  bool Complained(std::string_view about) const {
+    return std::ranges::any_of(log->Complaints(),
+                               [&](const std::string& line) { return line.find(about) != line.npos; });
+  }
+
+  static constexpr Standing kMonthsOfPlay{40'000, 600, 30}, kFreshAccount{0, 48, 0};
+};
 
 TEST_F(CloudSaves, AReinstallGetsAllFourRecordsBackAndKeepsThem) {
   PlayFirstRun(7);
@@ -169,6 +229,105 @@ TEST_F(CloudSaves, ABurstOfSavesGoesOutASecondAfterItsLastOrAtOnceOnLeaving) {
     EXPECT_EQ(InCloud(), All(31));
     EXPECT_FALSE(exists(install->Path() / "cloud.unsent"));
   });
+}
+
+TEST_F(CloudSaves, MonthsOfPlayThatMeetAnotherServerOrAccountStayAndAreSentAndTheCopiesAreKept) {
+  const struct {
+    const char* marks;
+    bool otherServer;
+    Action beforeTheStart;
+  } meetings[] = {
+      {"made with another server", true, [] {}},
+      {"made before they knew their place", true, [this] { std::filesystem::remove(install->Path() / "cloud.place"); }},
+      {"made with another account", false,
+       [this] {
+         std::ofstream(install->Path() / "cloud.place")
+             << Json{{"server", server.ClientSettings().address}, {"account", "someone-else"}}.dump();
+       }},
+  };
+  for (const auto& [marks, otherServer, beforeTheStart] : meetings) {
+    SCOPED_TRACE(marks);
+    install.emplace();
+    PlayFirstRun(7);
+    InRun([&] {
+      Launch();
+      PlayAs(kMonthsOfPlay);
+      Frame::StepFor(2);
+    });
+    if (otherServer) MoveToAnotherServer();
+    InRun([&] {
+      PutCopiesInCloud(kFreshAccount);
+      beforeTheStart();
+      Launch();
+      EXPECT_EQ(PlayerManager::Data.currentMoney, 40'000);
+      EXPECT_EQ(PlayerManager::Inventory().WearableCount(), 600u);
+      EXPECT_EQ(CoinsInCloud(), 40'000);
+      EXPECT_EQ(Kept("server"), Json::parse(ToJsonText(CloudSave{.tutorialFinished = 1})));
+      EXPECT_TRUE(Complained("meet the server"));
+    });
+    InRun([&] {
+      Launch();
+      EXPECT_EQ(PlayerManager::Data.currentMoney, 40'000);
+      EXPECT_FALSE(Complained("meet the server")) << "it has met that one";
+    });
+  }
+}
+
+TEST_F(CloudSaves, AMeetingWaitsUntilTheSideThatGivesWayCanBeKept) {
+  PlayFirstRun(7);
+  InRun([&] {
+    Launch();
+    PlayAs(kMonthsOfPlay);
+    Frame::StepFor(2);
+  });
+  MoveToAnotherServer();
+  InRun([&] {
+    PutCopiesInCloud(kFreshAccount);
+    SetFileFault([] { return true; });
+    Launch();
+    SetFileFault(nullptr);
+    EXPECT_EQ(PlayerManager::Data.currentMoney, 40'000);
+    EXPECT_EQ(CoinsInCloud(), 0);
+    EXPECT_TRUE(Complained("nothing is sent or taken"));
+  });
+  InRun([&] {
+    Launch();
+    EXPECT_EQ(CoinsInCloud(), 40'000);
+    EXPECT_EQ(Kept("server"), Json::parse(ToJsonText(CloudSave{.tutorialFinished = 1})));
+  });
+}
+
+TEST_F(CloudSaves, CopiesPlainlyFurtherOnReplaceTheRecordsOfANewServerAndTheseAreKept) {
+  PlayFirstRun(7);
+  MoveToAnotherServer();
+  InRun([&] {
+    PutCopiesInCloud(kMonthsOfPlay);
+    Launch();
+    EXPECT_EQ(PlayerManager::Data.currentMoney, 40'000);
+    EXPECT_EQ(PlayerManager::Inventory().WearableCount(), 600u);
+    EXPECT_EQ(Coins(Kept("device")), 7);
+    EXPECT_TRUE(Complained("whose copies are further on"));
+  });
+}
+
+TEST_F(CloudSaves, AnAbsurdCopyIsRefusedLikeADamagedOne) {
+  const std::pair<const char*, const char*> copies[] = {
+      {"gameprogress", R"({"eventsSaveItems":[{"campaignID":1,"eventID":1e30}]})"},
+      {"gameprogress", R"({"eventsSaveItems":[{"campaignID":1,"eventID":2,"highestStarsCount":9}]})"},
+      {"playerprefs", R"({"tutorialFinished":1,"currentMoney":-40000})"},
+      {"playerprefs", R"({"tutorialFinished":1,"currentDiamonds":-1})"},
+      {"inventory", R"({"wearablesCombined":{"-5":{"counter":0,"type":"BODY","insertionOrder":1}}})"},
+  };
+  PlayFirstRun(7);
+  for (const auto& [key, text] : copies) {  // Each stays in the cloud, to be refused again with the next.
+    SCOPED_TRACE(text);
+    InRun([&] {
+      PutInCloud(key, text);
+      Launch();
+      EXPECT_EQ(Local(), All(7));
+      EXPECT_TRUE(Complained("the local record stays"));
+    });
+  }
 }
 
 }  // namespace

@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
+#include <list>
 #include <thread>
 
+#include "engine/core/files.h"
 #include "engine/scene/frame.h"
+#include "platform/credentials.h"
 #include "platform/data_folder.h"
 #include "platform/device_identifier.h"
 #include "platform/disk_writes.h"
@@ -42,8 +46,9 @@ class OnlineGame : public testing::Test {
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
-      LogCapture log;
-      server.options.port = 0;
+      LogCapture capture;
+      log = &capture;
+      // On the port of the last run: the marks of the cloud copies know the server by its address.
       server.Start();
       SetCurrentSettings({.server = server.ClientSettings()});
       DeviceIdentifier::Force(deviceId);
@@ -52,9 +57,9 @@ class OnlineGame : public testing::Test {
       EXPECT_NO_THROW(play());
       const PlayerData& data = PlayerManager::Data;
       for (const auto& secret : {data.sessionSaved, data.sessionSavedRefreshToken, data.sessionDeviceId}) {
-        EXPECT_TRUE(secret.empty() || !log.Contains(secret));
+        EXPECT_TRUE(secret.empty() || !log->Contains(secret));
       }
-      EXPECT_FALSE(log.Contains("eyJ")) << "that is how every token begins";
+      EXPECT_FALSE(log->Contains("eyJ")) << "that is how every token begins";
       DiskWrites::Flush();
       std::fflush(nullptr);
       _exit(HasFailure());
@@ -64,7 +69,13 @@ class OnlineGame : public testing::Test {
     EXPECT_EQ(status, 0);
   }
 
-  void Reinstall() { install.emplace(); }
+  // A new folder. The keyring outlives it, and keeps the device id it signed in with.
+  void Reinstall() {
+    const std::string credentials = ReadFile(install->Path() / "credentials.json").value_or("{}");
+    const Json kept = {{"sessionDeviceId", Json::parse(credentials).value("sessionDeviceId", "")}};
+    install.emplace();
+    std::ofstream(install->Path() / "credentials.json") << kept.dump();
+  }
 
   // The start-up's order of calls, with notes in `seen` in place of screens.
   void Launch(float seconds = 4) {
@@ -113,8 +124,11 @@ class OnlineGame : public testing::Test {
             avatarOutfit.ID};
   }
 
+  // The account of the player in this install, as the server sees it.
+  Session SignInAsThePlayer() const { return SignIn(server.Client(), Credentials::Get("sessionDeviceId")); }
+
   Numbers InCloud() {
-    const Session login = SignIn(server.Client(), deviceId);
+    const Session login = SignInAsThePlayer();
     const auto number = [&](const char* key, const char* pointer) -> std::int64_t {
       const std::string text = ReadSave(server.Client(), login, key).value.value();
       return text.empty() ? -1 : Json::parse(text).at(Json::json_pointer(pointer)).get<std::int64_t>();
@@ -124,7 +138,7 @@ class OnlineGame : public testing::Test {
   }
 
   void PutInCloud(const std::string& key, const std::string& text) {
-    ASSERT_TRUE(WriteSave(server.Client(), SignIn(server.Client(), deviceId), key, text).value);
+    ASSERT_TRUE(WriteSave(server.Client(), SignInAsThePlayer(), key, text).value);
   }
 
   // A first run that leaves the number on the device and in the cloud.
@@ -137,9 +151,19 @@ class OnlineGame : public testing::Test {
     });
   }
 
+  // The folder meets a server that it has not met: a fresh one at another address.
+  void MoveToAnotherServer() {
+    server.options.dataFolder = otherServerFolders.emplace_back().Path();
+    server.options.port = 0;
+    server.Start();  // For its port, where each run starts it again.
+    server.Stop();
+  }
+
   TestServer server;
+  std::list<TempFolder> otherServerFolders;
   std::optional<TempFolder> install{std::in_place};
-  std::string deviceId = "the-device-under-test";
+  LogCapture* log = nullptr;                       // The run's.
+  std::string deviceId = "the-device-under-test";  // What the machine's id gives.
   // The next request that reaches the server waits that long first.
   std::atomic<int> holdUpMillis = 0;
   float initSeconds = 0.1f;

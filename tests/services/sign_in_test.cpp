@@ -2,6 +2,7 @@
 
 #include "engine/scene/time.h"
 #include "platform/credentials.h"
+#include "platform/preferences.h"
 #include "platform/social_network.h"
 #include "services/online_game.h"
 
@@ -21,6 +22,49 @@ TEST_F(SigningIn, AFirstRunMakesAnAccountReloadsAndThenStartsTheTutorial) {
     EXPECT_EQ(Credentials::Get("sessionDeviceId").size(), 36u);
     EXPECT_EQ(Credentials::Get("sessionSaved"), SocialCenter::session->authToken);
   });
+}
+
+TEST_F(SigningIn, NoOneWhoCanReadTheMachinesFactsReachesANewPlayersAccount) {
+  PlayFirstRun(7);
+  InRun([&] {
+    // Another user of the machine works the id out as the earlier versions did.
+    const Session intruder = SignIn(server.Client(), DeviceIdentifier::Derived());
+    EXPECT_TRUE(intruder.created);
+    EXPECT_NE(intruder.userId, SignInAsThePlayer().userId);
+    EXPECT_EQ(ReadSave(server.Client(), intruder, "playerprefs").value, "");
+    EXPECT_THAT(Credentials::Get("sessionDeviceId"),
+                testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+  });
+}
+
+TEST_F(SigningIn, AnEarlierPlayerWhoseIdIsNotStoredGoesOnWithTheIdSheSignedInWith) {
+  const struct {
+    const char* folder;
+    Action makeIt;
+    bool keepsHerAccount;
+  } folders[] = {
+      {"a saved login", [] { Credentials::Set("sessionSaved", "a-login-of-an-earlier-version"); }, true},
+      {"a finished tutorial", [] { Preferences::SetInt("tutorialFinished", 1); }, true},
+      {"a lost random id",
+       [] {
+         Preferences::SetInt("tutorialFinished", 1);
+         Preferences::SetInt("sessionDeviceIdRandom", 1);
+       },
+       false},
+      {"nothing played", [] {}, false},
+  };
+  for (const auto& [folder, makeIt, keepsHerAccount] : folders) {
+    SCOPED_TRACE(folder);
+    install.emplace();
+    InRun([&] {
+      const Session hers = SignIn(server.Client(), deviceId);  // Made by an earlier version.
+      makeIt();
+      Launch();
+      ASSERT_TRUE(SocialCenter::IsLoggedIn());
+      EXPECT_EQ(SocialCenter::UserID() == hers.userId, keepsHerAccount);
+      EXPECT_EQ(Credentials::Get("sessionDeviceId") == deviceId, keepsHerAccount);
+    });
+  }
 }
 
 TEST_F(SigningIn, ASavedTokenServesUntilItExpiresAndIsThenReplacedSilently) {
@@ -123,7 +167,7 @@ TEST_F(SigningIn, TheLastNameChosenStaysEvenWhenAnEarlierOneIsSlow) {
     SocialCenter::SaveAccountAsync("Second");
     PlayFor(std::chrono::seconds(1));
     EXPECT_EQ(SocialCenter::accountUser->displayName, "Second");
-    const Session login = SignIn(server.Client(), deviceId);
+    const Session login = SignInAsThePlayer();
     EXPECT_EQ(Ask<Account>(server.Client(), &GameServerClient::GetAccount, login).value->displayName, "Second");
   });
 }

@@ -1,0 +1,76 @@
+#include "services/cloud_place.h"
+
+#include "engine/core/files.h"
+#include "engine/core/json.h"
+#include "engine/core/json_parsing.h"
+#include "engine/core/log.h"
+#include "platform/atomic_file.h"
+#include "platform/data_folder.h"
+#include "platform/settings.h"
+#include "services/social_center.h"
+
+namespace CloudPlaces {
+namespace {
+
+constexpr char kFileName[] = "cloud.place";
+
+struct Remembered {
+  Remembered() {
+    DataFolder::Changed().Add([this] { read = false; });
+  }
+  bool read = false;
+  std::optional<CloudPlace> place;
+};
+
+Remembered& TheRemembered() {
+  static Remembered remembered;
+  return remembered;
+}
+
+std::optional<CloudPlace> ReadPlace() {
+  if (!DataFolder::IsOpen()) return std::nullopt;
+  const std::optional<std::string> text = ReadFile(DataFolder::Path() / kFileName);
+  if (!text) return std::nullopt;
+  try {
+    const Json json = ParseJson(*text);
+    return CloudPlace{json.at("server").get<std::string>(), json.at("account").get<std::string>()};
+  } catch (const std::exception& error) {
+    // Then the records meet their server anew, which loses nothing.
+    Log::Warning("{} is damaged: {}", kFileName, error.what());
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+CloudPlace Current() {
+  const Settings::Server& server = CurrentSettings().server;
+  return {server.own ? "own" : server.address, SocialCenter::UserID()};
+}
+
+const std::optional<CloudPlace>& Marked() {
+  Remembered& remembered = TheRemembered();
+  if (!remembered.read) remembered.place = ReadPlace();
+  remembered.read = true;
+  return remembered.place;
+}
+
+void Mark(const CloudPlace& place) {
+  if (Marked() == place) return;
+  TheRemembered().place = place;
+  if (!DataFolder::IsOpen()) return;
+  try {
+    ReplaceFile(DataFolder::Path() / kFileName, Json{{"server", place.server}, {"account", place.account}}.dump());
+  } catch (const std::exception& error) {
+    // The next run meets the server anew.
+    Log::Warning("{} cannot be written: {}", kFileName, error.what());
+  }
+}
+
+bool MarksAreForHere() {
+  const CloudPlace here = Current();
+  const std::optional<CloudPlace>& marked = Marked();
+  return marked && marked->server == here.server && (here.account.empty() || marked->account == here.account);
+}
+
+}  // namespace CloudPlaces
