@@ -1,6 +1,7 @@
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_layout.h"
 #include "services/game_sounds.h"
+#include "ui/font_swapper.h"
 #include "ui/skin.h"
 
 namespace {
@@ -40,6 +41,7 @@ void GameCityButton::Awake() {
   lockedElements = card->AddChild("lockedElements")->Stretch();
   BuildUnlockedLook();
   BuildLockedLook();
+  FontSwapper::RegisterNew(node->GetAllWithin<Text>());
 }
 
 void GameCityButton::BuildUnlockedLook() {
