@@ -1,5 +1,7 @@
 #include "ui/skin.h"
 
+#include <set>
+
 #include "engine/text/unicode.h"
 #include "engine/ui/localize.h"
 #include "services/game_sounds.h"
@@ -73,8 +75,11 @@ Image* EmptyPicture(Node* parent, std::string name) {
 }
 
 Image* Icon(Node* parent, const std::string& name, float size, Color tint) {
+  // Glyphs that point along the line, or back and forth in time, point the other way in a mirrored screen.
+  static const std::set<std::string, std::less<>> kAlongTheLine{"back", "left", "right", "undo", "redo"};
   Image* image = Picture(parent, "ui/icon_" + name, tint);
   image->node->size = {size, size};
+  image->node->flipsWhenMirrored = kAlongTheLine.contains(name);
   return image;
 }
 

@@ -30,7 +30,7 @@ Image* Picture(Node* parent, const std::string& path, Color tint = kWhite);
 Image* Ground(Node* parent, const std::string& path, Color tint = kWhite);
 // Empty until it is given a sprite.
 Image* EmptyPicture(Node* parent, std::string name);
-// `ui/icon_NAME`, centred.
+// `ui/icon_NAME`, centred. An arrow or a step back or forth is flipped in a mirrored screen.
 Image* Icon(Node* parent, const std::string& name, float size, Color tint = kWhite);
 // `backdrops/NAME`, covering its parent and stopping touches.
 Image* Backdrop(Node* parent, const std::string& name);
