@@ -9,7 +9,6 @@
 namespace Skin {
 namespace {
 
-constexpr float kSmallestTextUnits = 22;
 constexpr float kSmallestTextShare = 0.55f;
 
 struct ButtonLook {

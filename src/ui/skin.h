@@ -15,6 +15,10 @@
 
 namespace Skin {
 
+// No text is drawn smaller than this, in canvas units (1080 across), so that every word reads on a phone. A label that
+// would shrink below it takes a second line or shorter words instead.
+inline constexpr float kSmallestTextUnits = 26;
+
 // Dark for cream and white grounds; Light is white with a dark outline, for any other.
 enum class Ink { Dark, Light };
 enum class Hue { Green, Pink, Purple, Blue, Gold, Red, Cream, Grey };
