@@ -31,7 +31,7 @@ Image* AddPlate(Node* parent, Color tint) {
 Text* AddLabel(Node* parent, float size, Color color, float margin) {
   Text* label = parent->AddChild("label")->Stretch(margin, 0, margin, 0)->Add<Text>("", size, color);
   label->style.wrap = false;
-  return label->ShrinkToFit(size / 2);
+  return label->ShrinkToFit(std::min(size, Skin::kSmallestTextUnits));
 }
 
 }  // namespace
@@ -73,9 +73,10 @@ void InventoryItemButton::Awake() {
 }
 
 void InventoryItemButton::BuildBadges() {
-  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {4, 4}, {116, 48});
+  // Wide enough for the word in every language.
+  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {4, 4}, {140, 48});
   AddImage(newBadge, "ui/ribbon_tag");
-  Text* newText = AddLabel(newBadge, 30, kWhite, 16);
+  Text* newText = AddLabel(newBadge, 30, kWhite, 14);
   newText->node->position.x = -4;
   newText->node->Add<Localize>("Tile_New");
 

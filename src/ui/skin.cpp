@@ -89,6 +89,16 @@ Image* Backdrop(Node* parent, const std::string& name) {
   return image;
 }
 
+void SetRowInCapitals(std::span<Text* const> labels, const std::vector<std::string>& words) {
+  bool fit = true;
+  for (size_t i = 0; i < labels.size() && i < words.size(); ++i) {
+    labels[i]->SetText(Unicode::ToUpper(words[i]));
+    fit = fit && !labels[i]->Overflows();
+  }
+  if (fit) return;
+  for (size_t i = 0; i < labels.size() && i < words.size(); ++i) labels[i]->SetText(words[i]);
+}
+
 Text* Label(Node* parent, std::string text, float size, Ink ink) {
   auto* label = parent->AddChild("label")->Stretch()->Add<Text>(std::move(text), size);
   label->ShrinkToFit(std::min(size, std::max(kSmallestTextUnits, size * kSmallestTextShare)));

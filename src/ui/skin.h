@@ -3,7 +3,9 @@
 // docs/skin.md lists the pictures. A node that takes taps is named after the field that holds it.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/enums.h"
 #include "engine/render/content_store.h"
@@ -43,6 +45,9 @@ Image* Backdrop(Node* parent, const std::string& name);
 Text* Label(Node* parent, std::string text, float size, Ink ink = Ink::Dark);
 // The same, following a term through changes of language.
 Text* Term(Node* parent, std::string term, float size, Ink ink = Ink::Dark, bool upperCase = false);
+// Sets a row of labels to their words in capitals, or all of them as written when a word in capitals would not fit, so
+// that the row keeps one look.
+void SetRowInCapitals(std::span<Text* const> labels, const std::vector<std::string>& words);
 
 // Makes the node a button that clicks; its image, if it has one, is what takes the touch.
 Button* MakeTappable(Node* node);
