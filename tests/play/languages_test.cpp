@@ -29,7 +29,8 @@ class LanguageTour : public PlayTest, public testing::WithParamInterface<const c
     if (!name.empty()) Snap(game, fmt::format("{}_{:02}_{}", GetParam(), ++stops, name));
   }
 
-  // A text must fit, and must not have shrunk too small to read.
+  // A text must fit, and must not have shrunk too small to read. Sizes are the text's own: a tile that a grid shows
+  // smaller is smaller as a whole, and a popup on its way in is not yet at its size.
   void Measure(const Text& text, const std::string& box) {
     if (text.Overflows()) problems.insert(fmt::format("text outside {}: {}", box, text.GetText()));
     if (!text.GetText().empty() && text.Layout().size < Skin::kSmallestTextUnits - 0.01f)
