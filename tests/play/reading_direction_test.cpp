@@ -3,6 +3,8 @@
 #include "avatar/character_body.h"
 #include "dressing/game_screen.h"
 #include "engine/ui/text.h"
+#include "game/tutorial/tutorial.h"
+#include "game/tutorial/tutorial_ui.h"
 #include "play/moves.h"
 #include "play/play_test.h"
 #include "screens/menu/menu_screen.h"
@@ -85,6 +87,22 @@ TEST_F(ReadingDirection, ArabicShowsEachScreenAsTheMirrorImageOfEnglish) {
   // She stands beside the panel, wherever it is.
   EXPECT_LT(english["heroineX"].get<float>(), -1);
   EXPECT_NEAR(arabic["heroineX"].get<float>(), -english["heroineX"].get<float>(), 0.01f);
+}
+
+// Where the arrow stands beside the tutorial's first target, as a share of the screen's width.
+TEST_F(ReadingDirection, TheTutorialsArrowStandsOnTheMirroredSideOfItsTarget) {
+  options.skipTutorial = false;
+  for (const char* language : {"English", "Arabic"}) {
+    options.language = language;
+    Launch([this, language](Harness& game) {
+      ASSERT_TRUE(game.StepUntil([&] { return game.Look().pointedAt.has_value(); }));
+      game.Step(1);
+      const TutorialUI* overlay = GameController::game->tutorial->ui;
+      kept[language] = overlay->arrow->WorldPosition().x - overlay->PointedAt()->WorldPosition().x;
+    });
+  }
+  EXPECT_GT(std::abs(kept["English"].get<float>()), 0.5f);
+  EXPECT_NEAR(kept["Arabic"].get<float>(), -kept["English"].get<float>(), 0.05f);
 }
 
 TEST_F(ReadingDirection, TheTaskRowsAndTheCityButtonsTakeTheirLanguagesFont) {
