@@ -53,7 +53,8 @@ void CharacterBody::Awake() {
     screenshotBG = AddBackdrop(node, "screenshotBG", "backdrops/runway");
     SetNormalBG();
   }
-  skinParent = node->AddChild("skinParent");
+  // Her framings may stand on the other side of a mirrored screen; her layers keep their places.
+  skinParent = node->AddChild("skinParent")->SetDirection(Direction::LeftToRight);
   const auto addBase = [this](const char* name, Figure::Layer layer) {
     const SpritePtr sprite = ContentStore::Get(layer.path);
     SpriteRenderer* renderer = AddLayer(skinParent, name, sprite ? sprite->offset : Vec2{}, layer.depth);

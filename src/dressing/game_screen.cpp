@@ -32,9 +32,9 @@ constexpr int kStagePickMakeUp = 4, kStageSubmit = 5;
 }  // namespace
 
 void GameScreen::Awake() {
-  // She stands in the world, outside the scaled canvas.
+  // She stands in the world, outside the scaled canvas, and beside the panel on whichever side the screen puts it.
   Node* scene = GameController::game->mainCanvas->node->Parent();
-  characterBody = scene->AddChild("heroine")->Add<CharacterBody>();
+  characterBody = scene->AddChild("heroine")->SetDirection(Direction::Reading)->Add<CharacterBody>();
   ui = GameScreenUI::Build(node);
 
   ui.btn_Undo->onClick.Set([this] {

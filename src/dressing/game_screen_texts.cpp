@@ -42,13 +42,15 @@ void GameScreen::RefreshEventInfo() {
   if (!event) return;
   ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, GameController::game->currentCampaign->ID));
   ui.eventBonusTxt->SetText(RecommendationText(*event, mode_ == Mode::Event));
+  std::vector<std::string> words;
   for (std::size_t i = 0; i < shownAttributes_.size(); ++i) {
     const EventItemAttribute attribute = shownAttributes_[i];
     ui.attrib_ImgTag[i]->color = ui.attrib_Text[i]->color = ColorUtils::AttribToColor(attribute);
     ui.attrib_ImgTag[i]->sprite =
         attribute == EventItemAttribute::NONE ? nullptr : ContentStore::Get(Skin::AttributeIcon(attribute));
-    ui.attrib_Text[i]->SetText(Unicode::ToUpper(Translate("Attrib_" + EnumName(attribute))));
+    words.push_back(Translate("Attrib_" + EnumName(attribute)));
   }
+  Skin::SetRowInCapitals(ui.attrib_Text, words);
 }
 
 void GameScreen::RefreshTexts() {

@@ -71,11 +71,12 @@ void BuildEventInfo(GameScreenUI& ui, Node* sheet) {
   ui.sidePanelAttribInfoGO = info;
   Skin::Ground(info, "ui/round", Color::Hex(0x341542));
   for (int i = 0; i < 3; ++i) {
-    Node* tag = info->AddChild("tag")->Place(Anchor::Top, {(i - 1) * 134, -10}, {130, 94});
+    // A third of the row each: a word in capitals that would not fit is written as it is instead.
+    Node* tag = info->AddChild("tag")->Place(Anchor::Top, {(i - 1) * 137.0f, -10}, {134, 94});
     ui.attrib_ImgTag[i] = Skin::EmptyPicture(tag, "attrib_ImgTag");
     ui.attrib_ImgTag[i]->node->Place(Anchor::Top, {}, {58, 58});
     ui.attrib_Text[i] = Skin::Label(tag, "", 27);
-    ui.attrib_Text[i]->ShrinkToFit(15)->style.wrap = false;
+    ui.attrib_Text[i]->ShrinkToFit(Skin::kSmallestTextUnits)->style.wrap = false;
     ui.attrib_Text[i]->node->StretchBottom(0, 36);
   }
   Node* bonus = info->AddChild("bonus")->StretchBottom(8, 86, 8);
@@ -85,8 +86,9 @@ void BuildEventInfo(GameScreenUI& ui, Node* sheet) {
   Skin::Picture(bonus, "ui/star")->node->Place(Anchor::Left, {12, 0}, {52, 52});
   ui.eventBonusTxt = Skin::Label(bonus, "", 30);
   ui.eventBonusTxt->color = kWhite;
-  ui.eventBonusTxt->style.lineSpacing = 0.9f;
-  ui.eventBonusTxt->ShrinkToFit(18)->node->Stretch(70, 2, 76, 2);
+  // Up to three lines: the colour, the garment and the rarity.
+  ui.eventBonusTxt->style.lineSpacing = 0.8f;
+  ui.eventBonusTxt->ShrinkToFit(Skin::kSmallestTextUnits)->node->Stretch(70, 2, 76, 2);
 }
 
 StateButton* BuildTab(Node* wardrobe, Tab which, const char* name, const char* icon, const char* term, Node*& line) {

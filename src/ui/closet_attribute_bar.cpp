@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "ui/palette.h"
+#include "ui/skin.h"
 #include "ui/text_utils.h"
 
 namespace {
@@ -27,7 +28,7 @@ ClosetAttributeBar* ClosetAttributeBar::Build(Node* parent, Vec2 position) {
   bar->maskRt->Add<Mask>();
   bar->barImage = bar->maskRt->AddChild("barImage")->Place(Anchor::Left, {}, fillSize)->Add<Image>(pill);
   bar->barText = node->AddChild("barText")->Stretch(14, 0, 14, 0)->Add<Text>("", 32);
-  bar->barText->SetOutline(Palette::kInk)->ShrinkToFit(22);
+  bar->barText->SetOutline(Palette::kInk)->ShrinkToFit(Skin::kSmallestTextUnits);
   return bar;
 }
 

@@ -8,13 +8,13 @@ namespace {
 
 constexpr float kSettleSeconds = 0.33f;
 
-Font FontOf(const std::string& language) {
+}  // namespace
+
+Font FontSwapper::FontFor(const std::string& language) {
   if (language == "Russian") return Font::Russian;
   if (language == "Korean") return Font::Korean;
   return language == "Arabic" ? Font::Arabic : Font::Main;
 }
-
-}  // namespace
 
 void FontSwapper::Awake() {
   inst = this;
@@ -41,5 +41,5 @@ Task FontSwapper::ApplyLater() {
 
 void FontSwapper::Apply() {
   std::erase_if(components, [](const Handle<Text>& text) { return !text; });
-  for (Text* text : components) text->style.font = FontOf(Localization::CurrentLanguage());
+  for (Text* text : components) text->style.font = FontFor(Localization::CurrentLanguage());
 }

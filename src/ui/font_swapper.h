@@ -2,10 +2,12 @@
 // that font only for the characters that the main font lacks. Outlines belong to the text, so a swap keeps them.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "engine/text/text_style.h"
 
 class Text;
 
@@ -18,6 +20,8 @@ class FontSwapper : public Component {
   // They get their font a moment after the last registration. Without a swapper in the scene nothing happens.
   static void RegisterNew(const std::vector<Text*>& texts);
   static void RegisterNew(Text* text) { RegisterNew(std::vector{text}); }
+  // The font that it gives them in that language.
+  static Font FontFor(const std::string& language);
 
  private:
   void Awake() override;

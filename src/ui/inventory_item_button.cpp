@@ -3,12 +3,15 @@
 #include "data/data_manager.h"
 #include "engine/render/content_store.h"
 #include "engine/scene/time.h"
+#include "engine/text/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
 #include "services/game_sounds.h"
+#include "ui/font_swapper.h"
 #include "ui/item_icon.h"
+#include "ui/skin.h"
 #include "ui/text_utils.h"
 
 namespace {
@@ -16,6 +19,7 @@ namespace {
 constexpr double kHoldSeconds = 0.5;
 constexpr int kMostCopiesShown = 9;
 constexpr float kSelectedWidth = 229;
+constexpr float kLargestNameSize = 30;
 
 // Both by RarityItem.
 constexpr std::array kFrameNames{"common", "uncommon", "rare", "noble", "majestic", "none", "legendary"};
@@ -74,8 +78,33 @@ void InventoryItemButton::SetItemColorOnly(Color color) { itemIcon->SetTint(colo
 void InventoryItemButton::SetOutfitColors(Color skin, Color hair) { itemIcon->SetOutfitColors(skin, hair); }
 
 void InventoryItemButton::SetTextBig(std::string text) {
+  itemNameTextBig->style.size = NameSize();
   itemNameTextBig->SetEnabled(true);
   itemNameTextBig->SetText(std::move(text));
+}
+
+float InventoryItemButton::NameSize() const {
+  // Measured once for each language, over the whole catalogue.
+  static std::string measuredFor;
+  static float size = 0;
+  const std::string& language = Localization::CurrentLanguage();
+  const auto& items = DataManager::GetAllLoadedHeadBodyAestheticsCaseItems();
+  const std::string key = fmt::format("{} {}", language, items.size());
+  if (size > 0 && measuredFor == key) return size;
+  TextStyle style = itemNameTextBig->style;
+  style.font = FontSwapper::FontFor(language);
+  style.minSize = 0;
+  style.rightToLeft |= Localization::IsRightToLeft();
+  const Vec2 box = itemNameTextBig->node->LocalRect().Size();
+  const auto fits = [&](const WearableItem* item) {
+    return !LayOutText(TextUtils::GetWearableTranslation(*item), style, box).overflows;
+  };
+  for (style.size = kLargestNameSize; style.size > Skin::kSmallestTextUnits; --style.size) {
+    if (std::ranges::all_of(items, fits)) break;
+  }
+  measuredFor = key;
+  size = style.size;
+  return size;
 }
 
 void InventoryItemButton::SetFrame() {

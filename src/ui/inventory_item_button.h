@@ -57,6 +57,9 @@ class InventoryItemButton : public Component, public PressHandler {
 
   // In place of the name.
   void SetTextBig(std::string text);
+  // The size of every tile's name in the current language: the largest at which each item's name fits its plate, on
+  // one or two lines, so that the names of one grid match.
+  float NameSize() const;
   void SetRarityPct(std::string text) { SetTextBig(std::move(text)); }
 
   // By the item's display rarity, or by a RarityItem's number.

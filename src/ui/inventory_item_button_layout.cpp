@@ -17,7 +17,10 @@ using Skin::AddImage;
 
 namespace {
 
-constexpr float kRim = 12, kPlateHeight = 66, kPlateBottom = 15;
+// The plate holds a name of three lines at the least text size.
+constexpr float kRim = 12, kPlateHeight = 88, kPlateBottom = 15;
+// Badges that stand on the plate.
+constexpr float kAbovePlate = kPlateBottom + kPlateHeight + 31;
 
 Image* AddPlate(Node* parent, Color tint) {
   Image* plate = AddImage(parent->AddChild("plate")->StretchBottom(kPlateBottom, kPlateHeight, kRim), "ui/round", tint);
@@ -28,7 +31,7 @@ Image* AddPlate(Node* parent, Color tint) {
 Text* AddLabel(Node* parent, float size, Color color, float margin) {
   Text* label = parent->AddChild("label")->Stretch(margin, 0, margin, 0)->Add<Text>("", size, color);
   label->style.wrap = false;
-  return label->ShrinkToFit(size / 2);
+  return label->ShrinkToFit(std::min(size, Skin::kSmallestTextUnits));
 }
 
 }  // namespace
@@ -56,9 +59,10 @@ void InventoryItemButton::Awake() {
   textBgRT = front->AddChild("textBg")->Place(Anchor::Center, {}, kSize);
   AddPlate(textBgRT, Palette::kPanel);
   textBgRT->SetActive(false);
-  Node* name = front->AddChild("name")->StretchBottom(plate->position.y, kPlateHeight, kRim + 6);
-  itemNameTextBig = name->Add<Text>("", 30, Palette::kInk)->ShrinkToFit(16);
-  itemNameTextBig->style.lineSpacing = 0.85f;
+  Node* name = front->AddChild("name")->StretchBottom(plate->position.y, kPlateHeight, kRim + 2);
+  // Every name of the catalogue fits at NameSize; only another caption may shrink, and not far.
+  itemNameTextBig = name->Add<Text>("", 30, Palette::kInk)->ShrinkToFit(Skin::kSmallestTextUnits);
+  itemNameTextBig->style.lineSpacing = 0.8f;
 
   BuildAttributeBars();
   BuildBadges();
@@ -69,19 +73,20 @@ void InventoryItemButton::Awake() {
 }
 
 void InventoryItemButton::BuildBadges() {
-  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {4, 4}, {116, 48});
+  // Wide enough for the word in every language.
+  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {4, 4}, {140, 48});
   AddImage(newBadge, "ui/ribbon_tag");
-  Text* newText = AddLabel(newBadge, 30, kWhite, 16);
+  Text* newText = AddLabel(newBadge, 30, kWhite, 14);
   newText->node->position.x = -4;
   newText->node->Add<Localize>("Tile_New");
 
-  ownedGraphics = front->AddChild("owned")->PlaceCenter(Anchor::BottomRight, {-40, 112}, {64, 64});
+  ownedGraphics = front->AddChild("owned")->PlaceCenter(Anchor::BottomRight, {-40, kAbovePlate}, {64, 64});
   AddImage(ownedGraphics, "ui/circle");
   AddImage(ownedGraphics->AddChild("disc")->Stretch(4, 4, 4, 4), "ui/circle", Palette::kGreen);
   AddImage(ownedGraphics->AddChild("check")->Stretch(12, 12, 12, 12), "ui/icon_check");
 
   inventoryCounter =
-      AddImage(front->AddChild("counter")->PlaceCenter(Anchor::BottomLeft, {42, 112}, {58, 58}), "ui/circle");
+      AddImage(front->AddChild("counter")->PlaceCenter(Anchor::BottomLeft, {42, kAbovePlate}, {58, 58}), "ui/circle");
   AddImage(inventoryCounter->node->AddChild("ring")->Stretch(-2, -2, -2, -2), "ui/ring");
   inventoryCounterTxt = AddLabel(inventoryCounter->node, 32, kWhite, 4)->SetOutline(Palette::kInk);
 

@@ -44,7 +44,8 @@ Rect Focus(std::optional<WearableSubType> type, Rect bounds) {
 
 }  // namespace
 
-void ItemIcon::Awake() { layersParent_ = node->AddChild("layers"); }
+// The garment and the model are layers placed by their offsets, so they keep their places in a mirrored screen.
+void ItemIcon::Awake() { layersParent_ = node->AddChild("layers")->SetDirection(Direction::LeftToRight); }
 
 void ItemIcon::AddModel(bool eyes, bool hair, bool covers, bool body) {
   const auto add = [this](bool wanted, Figure::Layer layer) {

@@ -47,7 +47,7 @@ Vec2 WorldToCanvas(Vec2 world) { return world * kCanvasUnitsPerWorldUnit; }
 }  // namespace CanvasUtils
 
 Canvas* MakeRootCanvas(Node* scene, std::string name, SortingLayer layer, int order) {
-  Node* node = scene->AddChild(std::move(name));
+  Node* node = scene->AddChild(std::move(name))->SetDirection(Direction::Reading);
   node->Add<ScreenScaling>(node->Add<CanvasScaler>());
   return node->Add<Canvas>(layer, order);
 }

@@ -27,5 +27,5 @@ Vec2 WorldToCanvas(Vec2 world);
 
 }  // namespace CanvasUtils
 
-// A full-screen canvas under `scene` that keeps itself fitted.
+// A full-screen canvas under `scene` that keeps itself fitted, and mirrors its layout in a right-to-left language.
 Canvas* MakeRootCanvas(Node* scene, std::string name, SortingLayer layer, int order = 0);

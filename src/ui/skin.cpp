@@ -1,5 +1,7 @@
 #include "ui/skin.h"
 
+#include <set>
+
 #include "engine/text/unicode.h"
 #include "engine/ui/localize.h"
 #include "services/game_sounds.h"
@@ -7,7 +9,6 @@
 namespace Skin {
 namespace {
 
-constexpr float kSmallestTextUnits = 22;
 constexpr float kSmallestTextShare = 0.55f;
 
 struct ButtonLook {
@@ -73,8 +74,11 @@ Image* EmptyPicture(Node* parent, std::string name) {
 }
 
 Image* Icon(Node* parent, const std::string& name, float size, Color tint) {
+  // Glyphs that point along the line, or back and forth in time, point the other way in a mirrored screen.
+  static const std::set<std::string, std::less<>> kAlongTheLine{"back", "left", "right", "undo", "redo"};
   Image* image = Picture(parent, "ui/icon_" + name, tint);
   image->node->size = {size, size};
+  image->node->flipsWhenMirrored = kAlongTheLine.contains(name);
   return image;
 }
 
@@ -83,6 +87,16 @@ Image* Backdrop(Node* parent, const std::string& name) {
   image->fit = Image::Fit::Cover;
   image->raycastTarget = true;
   return image;
+}
+
+void SetRowInCapitals(std::span<Text* const> labels, const std::vector<std::string>& words) {
+  bool fit = true;
+  for (size_t i = 0; i < labels.size() && i < words.size(); ++i) {
+    labels[i]->SetText(Unicode::ToUpper(words[i]));
+    fit = fit && !labels[i]->Overflows();
+  }
+  if (fit) return;
+  for (size_t i = 0; i < labels.size() && i < words.size(); ++i) labels[i]->SetText(words[i]);
 }
 
 Text* Label(Node* parent, std::string text, float size, Ink ink) {

@@ -3,7 +3,9 @@
 // docs/skin.md lists the pictures. A node that takes taps is named after the field that holds it.
 #pragma once
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "data/enums.h"
 #include "engine/render/content_store.h"
@@ -14,6 +16,10 @@
 #include "ui/palette.h"
 
 namespace Skin {
+
+// No text is drawn smaller than this, in canvas units (1080 across), so that every word reads on a phone. A label that
+// would shrink below it takes a second line or shorter words instead.
+inline constexpr float kSmallestTextUnits = 26;
 
 // Dark for cream and white grounds; Light is white with a dark outline, for any other.
 enum class Ink { Dark, Light };
@@ -30,7 +36,7 @@ Image* Picture(Node* parent, const std::string& path, Color tint = kWhite);
 Image* Ground(Node* parent, const std::string& path, Color tint = kWhite);
 // Empty until it is given a sprite.
 Image* EmptyPicture(Node* parent, std::string name);
-// `ui/icon_NAME`, centred.
+// `ui/icon_NAME`, centred. An arrow or a step back or forth is flipped in a mirrored screen.
 Image* Icon(Node* parent, const std::string& name, float size, Color tint = kWhite);
 // `backdrops/NAME`, covering its parent and stopping touches.
 Image* Backdrop(Node* parent, const std::string& name);
@@ -39,6 +45,9 @@ Image* Backdrop(Node* parent, const std::string& name);
 Text* Label(Node* parent, std::string text, float size, Ink ink = Ink::Dark);
 // The same, following a term through changes of language.
 Text* Term(Node* parent, std::string term, float size, Ink ink = Ink::Dark, bool upperCase = false);
+// Sets a row of labels to their words in capitals, or all of them as written when a word in capitals would not fit, so
+// that the row keeps one look.
+void SetRowInCapitals(std::span<Text* const> labels, const std::vector<std::string>& words);
 
 // Makes the node a button that clicks; its image, if it has one, is what takes the touch.
 Button* MakeTappable(Node* node);

@@ -56,7 +56,9 @@ void Start(Text* text, CountUp count) {
 
 std::string SetText_RTLfix(Text* component, std::string text) {
   Align& align = component->style.align;
-  if (align != Align::Center) align = Localization::IsRightToLeft() ? Align::Right : Align::Left;
+  // A mirrored layout already turns a text's start to the right; only a text outside one is turned here.
+  const bool turnHere = Localization::IsRightToLeft() && !component->node->Mirrored();
+  if (align != Align::Center) align = turnHere ? Align::Right : Align::Left;
   component->SetText(text);
   return text;
 }

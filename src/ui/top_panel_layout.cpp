@@ -91,7 +91,8 @@ TopPanel* TopPanel::Build(Node* mainCanvas) {
   ui.diamondsText = gems.text;
   ui.diamondsNotif = AddPlus(ui.diamondsBtn->node);
 
-  Node* effects = mainCanvas->AddChild("currencyEffects")->Stretch();
+  // Bursts start and land where other things are drawn, in canvas units as the screen shows them.
+  Node* effects = mainCanvas->AddChild("currencyEffects")->Stretch()->SetDirection(Direction::LeftToRight);
   effects->Add<Canvas>(Sort::kCurrencyBursts.layer, Sort::kCurrencyBursts.order);
   CurrencySpriteAnim::Build(effects, gems.icon, coins.icon);
   PriceTextFade::Build(effects);

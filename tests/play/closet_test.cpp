@@ -90,6 +90,22 @@ TEST_F(ClosetPlay, FiltersAndSorts) {
   });
 }
 
+// On a mirrored screen the cheap end of the price track is on the right, and a knob follows the finger.
+TEST_F(ClosetPlay, ThePriceKnobsFollowTheFingerOnAMirroredScreen) {
+  options.language = "Arabic";
+  Play([](Harness& game) {
+    game.GiveAll();
+    OpenCloset(game);
+    const auto [cheapest, dearest] = DataManager::GetMinMaxPrices(Listed());
+    game.Press("filterBtn");
+    Slide(game, "BottomPrice", -20);
+    Slide(game, "TopPrice", 60);
+    game.Press("filter_ApplyButton");
+    ASSERT_FALSE(Listed().empty());
+    EXPECT_THAT(Listed(), Each(Truly([=](auto* item) { return item->price > cheapest && item->price < dearest; })));
+  });
+}
+
 TEST(ClosetFilterTest, HandlesKeepApartAndReachBothEndPrices) {
   ClosetFilter filter;
   filter.MoveTopHandle(ClosetFilter::kTrackRight - 5);

@@ -1,4 +1,5 @@
-// A tour of every screen in every language: no term, glyph or sprite is missing, and no text leaves its box.
+// A tour of every screen in every language: no term, glyph or sprite is missing, and no text leaves its box or shrinks
+// too small to read.
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/tutorial/tutorial.h"
@@ -7,6 +8,7 @@
 #include "screens/arena/arena_menu_screen.h"
 #include "services/ads_controller.h"
 #include "ui/inventory_item_button.h"
+#include "ui/skin.h"
 
 namespace {
 
@@ -22,9 +24,17 @@ class LanguageTour : public PlayTest, public testing::WithParamInterface<const c
     for (const std::string& problem : game.Look().problems) problems.insert(problem);
     for (const SeenGraphic& seen : Camera::Main().Look(true)) {
       const auto* text = dynamic_cast<const Text*>(seen.graphic);
-      if (text && text->Overflows()) problems.insert("text outside its box: " + text->GetText());
+      if (text) Measure(*text, "its box");
     }
     if (!name.empty()) Snap(game, fmt::format("{}_{:02}_{}", GetParam(), ++stops, name));
+  }
+
+  // A text must fit, and must not have shrunk too small to read. Sizes are the text's own: a tile that a grid shows
+  // smaller is smaller as a whole, and a popup on its way in is not yet at its size.
+  void Measure(const Text& text, const std::string& box) {
+    if (text.Overflows()) problems.insert(fmt::format("text outside {}: {}", box, text.GetText()));
+    if (!text.GetText().empty() && text.Layout().size < Skin::kSmallestTextUnits - 0.01f)
+      problems.insert(fmt::format("text at size {:.1f}: {}", text.Layout().size, text.GetText()));
   }
 
   // Presses each target in turn, or the back key for "back", and inspects what comes up.
@@ -157,13 +167,16 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
       }
     }
 
+    // And the names of the tiles in one grid have one size.
     InventoryItemButton* tile = InventoryItemButton::Create(GameController::game->mainCanvas->node);
+    game.Step(0.5f);
+    std::set<float> nameSizes;
     for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems()) {
       tile->SetItemAuto(item, false, true, false);
-      for (const Text* text : tile->node->GetAllWithin<Text>()) {
-        if (text->Overflows()) problems.insert("text outside its tile: " + text->GetText());
-      }
+      for (const Text* text : tile->node->GetAllWithin<Text>()) Measure(*text, "its tile");
+      nameSizes.insert(tile->itemNameTextBig->Layout().size);
     }
+    EXPECT_EQ(nameSizes.size(), 1u);
     Inspect(game);
   });
 }

@@ -22,14 +22,19 @@ struct Reached {
 };
 
 // The middle of what shows of the graphic, or else the nearest point of a coarse grid at which a tap gets through.
-std::optional<Vec2> PointThatReaches(const Node* node, const VisualState& state, const std::vector<SeenGraphic>& solid) {
+std::optional<Vec2> PointThatReaches(const Node* node, const VisualState& state,
+                                     const std::vector<SeenGraphic>& solid) {
   const Rect shown = state.toPixels.Bounds(state.rect).Intersection(state.clip.rect);
   if (shown.Width() < 2 || shown.Height() < 2) return std::nullopt;
   constexpr float kShares[] = {0.5f, 0.3f, 0.7f, 0.08f, 0.92f};
+  // A mirrored screen is searched, and rounded, from its other side, so that its points are the mirror images of the
+  // unmirrored screen's.
+  const bool mirrored = node->Parent() && node->Parent()->Mirrored();
   for (const float y : kShares) {
     for (const float x : kShares) {
-      const Vec2 exact = shown.min + shown.Size() * Vec2{x, y};
-      const Vec2 point{std::round(exact.x), std::round(exact.y)};
+      const Vec2 exact = shown.min + shown.Size() * Vec2{mirrored ? 1 - x : x, y};
+      const float across = state.viewport.min.x + state.viewport.max.x;
+      const Vec2 point{mirrored ? across - std::round(across - exact.x) : std::round(exact.x), std::round(exact.y)};
       Node* hit = Input::HitTest(point, solid);
       if (hit && hit->IsWithin(node) && Input::PressTarget(hit) == node) return point;
     }

@@ -46,6 +46,7 @@ void Node::SetParent(Node* parent) {
   if (ending_) return;
   parent->children_.push_back(LeaveParent());
   parent_ = parent;
+  MarkLayoutChanged();
   RefreshActive();
 }
 

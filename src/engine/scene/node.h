@@ -5,6 +5,7 @@
 // all that a world sprite needs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,15 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+
+// Which way a node lays its children out across. A mirrored node places each child's rectangle at the mirror image of
+// where its anchors, pivot and position put it, and turns its rotation the other way; the child itself is not flipped,
+// so pictures and words read as drawn. Positions, anchors and tweens stay as the layout wrote them.
+enum class Direction : std::uint8_t {
+  Inherit,      // as its parent (a root: left to right)
+  Reading,      // mirrored while the language reads right to left
+  LeftToRight,  // never mirrored, as for a picture made of parts
+};
 
 // Points of a rectangle, for anchors and pivots.
 namespace Anchor {
@@ -37,6 +47,8 @@ class Node final : public Object {
   float depth = 0;     // of world sprites: added to the ancestors', and lower is nearer
   // Drawn only by a camera that has this node as its subject.
   bool offScreen = false;
+  // Drawn flipped about its centre where its parent is mirrored: an arrow or anything else that points along the line.
+  bool flipsWhenMirrored = false;
 
   // Layout. Each returns the node, to chain.
   // Anchored at a point of the parent, with the pivot at the same point of the node.
@@ -49,6 +61,11 @@ class Node final : public Object {
   Node* StretchTop(float fromTop, float height, float margin = 0);
   Node* StretchBottom(float fromBottom, float height, float margin = 0);
   Node* SetScale(float uniform);
+
+  Direction GetDirection() const { return direction_; }
+  Node* SetDirection(Direction direction);
+  // Whether this node's children, and its own contents such as a text's alignment, are laid out mirrored.
+  bool Mirrored() const;
 
   // The rectangle around the pivot, in the node's own units.
   Rect LocalRect() const;
@@ -125,10 +142,18 @@ class Node final : public Object {
   void End();
   Rect ParentRect() const { return parent_ ? parent_->LocalRect() : Rect{}; }
   Vec2 AnchorPoint(const Rect& parentRect) const;
+  // Where the pivot is drawn in the parent: the layout's place, or its mirror image in a mirrored parent.
+  Vec2 ShownPosition(const Rect& parentRect) const;
+  float EdgesAcross(const Rect& parentRect) const;
+  static void MarkLayoutChanged();
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<TaskHandle> tasks_;
   bool active_ = true, activeInHierarchy_ = true, ending_ = false;
+  Direction direction_ = Direction::Inherit;
+  // Mirrored() is asked for every node each frame, so it is kept until a direction, a parent or the language changes.
+  mutable std::uint32_t mirroredStamp_ = 0;
+  mutable bool mirrored_ = false;
 };

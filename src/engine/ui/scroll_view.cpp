@@ -38,8 +38,10 @@ ScrollView* ScrollView::Build(Node* node, Axis axis) {
 }
 
 float ScrollView::Offset() const {
+  // As the layout places the content: a mirrored list scrolls from its right by the same offsets.
   const Rect window = viewport->LocalRect();
-  const Rect whole = content->ToParent(window).Bounds(content->LocalRect());
+  const Affine placed{{content->scale.x, 0}, {0, content->scale.y}, content->LocalPosition()};
+  const Rect whole = placed.Bounds(content->LocalRect());
   return axis == Axis::Vertical ? whole.max.y - window.max.y : window.min.x - whole.min.x;
 }
 
@@ -72,7 +74,8 @@ void ScrollView::OnDisable() {
 
 float ScrollView::Along(Vec2 screenPosition) const {
   const Vec2 local = viewport->ToWorld().Inverse().Point(Camera::Main().ScreenToWorld(screenPosition));
-  return axis == Axis::Vertical ? local.y : -local.x;
+  if (axis == Axis::Vertical) return local.y;
+  return viewport->Mirrored() ? local.x : -local.x;
 }
 
 bool ScrollView::CatchesPress() {

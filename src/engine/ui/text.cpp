@@ -47,6 +47,9 @@ Text* Text::ShrinkToFit(float minSize) {
 TextStyle Text::EffectiveStyle() const {
   TextStyle effective = style;
   effective.rightToLeft |= Localization::IsRightToLeft();
+  // A mirrored layout starts its lines from the other side.
+  if (node && node->Mirrored() && effective.align != Align::Center)
+    effective.align = effective.align == Align::Left ? Align::Right : Align::Left;
   return effective;
 }
 

@@ -12,7 +12,8 @@ class Text : public Graphic {
     color = tint;
   }
 
-  // Size, least size, alignment, wrapping, font... `rightToLeft` also counts as set in a right-to-left language.
+  // Size, least size, alignment, wrapping, font... `rightToLeft` also counts as set in a right-to-left language, and
+  // left and right trade places in a mirrored layout (Node::Mirrored).
   TextStyle style;
   // The outline's width is a share of the text size, so it shrinks with the text; 0.1 is a good one.
   float outlineWidth = 0;

@@ -60,6 +60,12 @@ void TutorialUI::Hide(Action onComplete, bool instant) {
 
 void TutorialUI::PointArrowHere(Node* rt, ArrowPos positionRelToTarget, float offsetX, float offsetY) {
   constexpr float kTurns[] = {0, 180, 90, 270};
+  // On a mirrored screen the arrow stands on the other side of its target, as everything beside the target does.
+  if (rt->Parent() && rt->Parent()->Mirrored()) {
+    if (positionRelToTarget == ArrowPos::LEFT || positionRelToTarget == ArrowPos::RIGHT)
+      positionRelToTarget = positionRelToTarget == ArrowPos::LEFT ? ArrowPos::RIGHT : ArrowPos::LEFT;
+    offsetX = -offsetX;
+  }
   pointedAt_ = rt;
   arrowOffset_ = {offsetX, offsetY};
   Tween(arrow).Kill();

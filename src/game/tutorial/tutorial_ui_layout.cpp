@@ -3,6 +3,8 @@
 #include "ui/sorting.h"
 
 void TutorialUI::Awake() {
+  // The arrow is put beside its target as the screen shows it, mirrored or not.
+  node->SetDirection(Direction::LeftToRight);
   Node* dim = node->AddChild("dim")->Stretch();
   c = dim->Add<Canvas>(Sort::kTutorialDim.layer, Sort::kTutorialDim.order);
   bgFade = dim->Add<Image>(nullptr, Palette::kInk.WithAlpha(0));

@@ -71,6 +71,8 @@ void MenuInventoryUI::BuildAttributeBlock(Node* panel) {
 void MenuInventoryUI::ShowAttributes(const WearableItem& item) {
   const bool rated = item.ratingCategory != RatingCategory::NONE;
   const auto strongest = DataManager::GetTopThreeAttributes(item);
+  std::vector<Text*> labels;
+  std::vector<std::string> words;
   for (size_t i = 0; i < strongest.size(); ++i) {
     const AttributeRow& row = infoWindow_Attribs[i];
     const EventItemAttribute attribute = rated ? strongest[i].first : EventItemAttribute::NONE;
@@ -79,12 +81,14 @@ void MenuInventoryUI::ShowAttributes(const WearableItem& item) {
     row.bar->barImage->color = ColorUtils::AttribToColor(attribute);
     row.medallion->color = rated ? row.bar->barImage->color : Palette::kInset;
     row.sign->sprite = ContentStore::Get(Skin::AttributeIcon(attribute));
-    row.bar->barText->SetText(Unicode::ToUpper(Localization::Translate("Attrib_" + name)));
+    labels.push_back(row.bar->barText);
+    words.push_back(Localization::Translate("Attrib_" + name));
     row.bar->barText->color = rated ? kWhite : kBlack;
     row.bar->barText->outlineColor = rated ? Palette::kInk : kWhite;
     row.bar->maskRt->size.x = 0;
     row.bar->SetSizePct(rated ? RatingSystem::GetAttributePct(item, attribute) : 1);
   }
+  Skin::SetRowInCapitals(labels, words);
 }
 
 void MenuInventoryUI::PaintInfoDialog(RarityItem rarity) {

@@ -16,8 +16,10 @@ class PriceHandle : public Component, public PressHandler, public DragHandler {
   void OnDrag(const PointerEvent& event) override { onDrag(CanvasX(event) + grabOffset_); }
 
  private:
-  static float CanvasX(const PointerEvent& event) {
-    return event.position.x / Camera::Main().PixelRect().Width() * CanvasUtils::CanvasSize().x;
+  // Along the track as its layout runs: from the right on a mirrored screen.
+  float CanvasX(const PointerEvent& event) const {
+    const float x = event.position.x / Camera::Main().PixelRect().Width() * CanvasUtils::CanvasSize().x;
+    return node->Parent()->Mirrored() ? -x : x;
   }
 
   float grabOffset_ = 0;

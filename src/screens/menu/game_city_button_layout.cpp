@@ -1,6 +1,7 @@
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_layout.h"
 #include "services/game_sounds.h"
+#include "ui/font_swapper.h"
 #include "ui/skin.h"
 
 namespace {
@@ -40,6 +41,7 @@ void GameCityButton::Awake() {
   lockedElements = card->AddChild("lockedElements")->Stretch();
   BuildUnlockedLook();
   BuildLockedLook();
+  FontSwapper::RegisterNew(node->GetAllWithin<Text>());
 }
 
 void GameCityButton::BuildUnlockedLook() {
@@ -70,6 +72,10 @@ void GameCityButton::BuildLockedLook() {
   button->node->PlaceCenter(Anchor::BottomRight, kButtonPosition, kButtonSize);
   // The purchase has sounds of its own.
   button->node->Get<ButtonClickSound>()->Destroy();
-  Skin::Term(lockedElements, "UnlockNow", 32, Skin::Ink::Light)
-      ->node->PlaceCenter(Anchor::BottomRight, kButtonPosition + Vec2{0, 84}, {260, 48});
+  // Over the button and no wider, on two lines where it must be.
+  Text* unlock = Skin::Term(lockedElements, "UnlockNow", 32, Skin::Ink::Light);
+  unlock->style.lineSpacing = 0.85f;
+  unlock->node->Place(Anchor::BottomRight, kButtonPosition + Vec2{kButtonSize.x / 2, kButtonSize.y / 2 + 4},
+                      {kButtonSize.x, 80});
+  unlock->SetAlign(Align::Center, VAlign::Bottom);
 }

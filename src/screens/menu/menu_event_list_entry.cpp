@@ -1,5 +1,7 @@
 #include "screens/menu/menu_event_list_entry.h"
 
+#include <numeric>
+
 #include "data/campaign.h"
 #include "data/color_utils.h"
 #include "ui/skin.h"
@@ -7,18 +9,36 @@
 namespace {
 
 constexpr float kTextLeft = 146;
-constexpr Vec2 kTagSize{142, 46};
+// The style tags run from the text's left to the first star, each as wide as its word.
+constexpr float kTagHeight = 46, kTagGap = 10, kTagPadding = 16, kLeastTagWidth = 96, kTagsRoom = 446;
 
-void AddAttributeTag(Node* row, int slot, EventItemAttribute attribute) {
+Node* AddAttributeTag(Node* row, EventItemAttribute attribute) {
   const auto color = ColorUtils::AttributeColor(attribute);
-  if (!color) return;
+  if (!color) return nullptr;
   // Paled, so that the dark word reads on every colour.
   Image* tag = Skin::Picture(row, "ui/pill", color->ToColor() * 0.65f + kWhite * 0.35f);
-  tag->borderScale = kTagSize.y / 64;
-  tag->node->Place(Anchor::BottomLeft, {kTextLeft + slot * (kTagSize.x + 8), 32}, kTagSize);
-  Text* word = Skin::Term(tag->node, "Attrib_" + std::string(EnumName(attribute)), 27)->ShrinkToFit(18);
-  word->style.wrap = false;
-  word->node->Stretch(8, 0, 8, 0);
+  tag->borderScale = kTagHeight / 64;
+  Text* word = Skin::Term(tag->node, "Attrib_" + std::string(EnumName(attribute)), 27);
+  word->ShrinkToFit(Skin::kSmallestTextUnits)->style.wrap = false;
+  word->node->Stretch(kTagPadding / 2, 0, kTagPadding / 2, 0);
+  return tag->node;
+}
+
+void LayOutTags(const std::vector<Node*>& tags) {
+  std::vector<float> widths;
+  for (const Node* tag : tags) {
+    const float wanted = tag->Find("label")->Get<Text>()->PreferredWidth() + 2 * kTagPadding;
+    widths.push_back(std::max(kLeastTagWidth, wanted));
+  }
+  // Too long together: each gives up the same share, and its word shrinks as far as it may.
+  const float gaps = kTagGap * static_cast<float>(std::max<std::size_t>(tags.size(), 1) - 1);
+  const float sum = std::accumulate(widths.begin(), widths.end(), 0.0f);
+  const float keep = sum + gaps > kTagsRoom ? (kTagsRoom - gaps) / sum : 1;
+  float x = kTextLeft;
+  for (std::size_t i = 0; i < tags.size(); ++i) {
+    tags[i]->Place(Anchor::BottomLeft, {x, 32}, {widths[i] * keep, kTagHeight});
+    x += widths[i] * keep + kTagGap;
+  }
 }
 
 }  // namespace
@@ -34,9 +54,11 @@ void MenuEventListEntry::Awake() {
   eventName = Skin::Label(node, {}, 42)->SetAlign(Align::Left);
   eventName->style.wrap = false;
   eventName->node->Place(Anchor::TopLeft, {kTextLeft, -20}, {630, 66});
-  AddAttributeTag(node, 0, event_.keyAttribute1);
-  AddAttributeTag(node, 1, event_.keyAttribute2);
-  AddAttributeTag(node, 2, event_.keyAttribute3);
+  std::vector<Node*> tags;
+  for (const EventItemAttribute attribute : {event_.keyAttribute1, event_.keyAttribute2, event_.keyAttribute3}) {
+    if (Node* tag = AddAttributeTag(node, attribute)) tags.push_back(tag);
+  }
+  LayOutTags(tags);
 
   for (std::size_t i = 0; i < onStars.size(); ++i) {
     Node* place = Skin::Picture(node, "ui/star_empty")->node;

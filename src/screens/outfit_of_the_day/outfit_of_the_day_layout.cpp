@@ -22,7 +22,9 @@ Text* Tag(Node* parent, Vec2 anchor, Vec2 position, Vec2 size, Color color, std:
   Skin::Ground(tag, "ui/pill", color)->node->Stretch(4, 4, 4, 4);
   Text* label = Skin::Term(tag, std::move(term), 32);
   label->color = kWhite;
-  label->node->Stretch(16, 4, 16, 4);
+  // A phrase too long for one line takes two.
+  label->style.lineSpacing = 0.8f;
+  label->node->Stretch(16, 2, 16, 2);
   return label;
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<Language, 10> kLanguages{{
     {"English", "ui/flag_english", "English"},
     {"German", "ui/flag_german", "Deutsch"},
     {"Arabic", "ui/flag_arabic", "العربية"},
-    {"Portuguese (Brazil)", "ui/flag_portuguese", "Português"},
+    {"Portuguese (Brazil)", "ui/flag_brazil", "Português"},
     {"French", "ui/flag_french", "Français"},
     {"Italian", "ui/flag_italian", "Italiano"},
     {"Spanish", "ui/flag_spanish", "Español"},

@@ -1,6 +1,7 @@
 // The look of a task's row. It may be made taller; what is on it stays centred.
 #include "data/data_manager.h"
 #include "screens/tasks/daily_tasks_entry.h"
+#include "ui/font_swapper.h"
 #include "ui/skin.h"
 
 namespace {
@@ -46,6 +47,7 @@ void DailyTasksEntry::Awake() {
   progressText = Skin::Label(plate->node, {}, 30);
   progressText->node->Stretch(0, -8, 0, -8);
   BuildReward();
+  FontSwapper::RegisterNew(node->GetAllWithin<Text>());
 }
 
 void DailyTasksEntry::BuildReward() {
