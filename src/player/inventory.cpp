@@ -1,5 +1,7 @@
 #include "player/inventory.h"
 
+#include <unordered_set>
+
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
@@ -71,10 +73,13 @@ bool Inventory3::IsNew(const WearableItem& item) const {
   return CanBeMarked(item) && ContainsId(NewMarks(*this, WearableTypeOf(item)), item.ID);
 }
 
-void Inventory3::Drop(std::int64_t id) {
-  wearablesCombined.Erase(id);
+void Inventory3::Drop(const IdList& ids) {
+  // In their order, which decides the places that new items take.
+  for (const std::int64_t id : ids) wearablesCombined.Erase(id);
+  // Once through each list, however many go: a damaged closet may hold hundreds of thousands.
+  const std::unordered_set<std::int64_t> dropped(ids.begin(), ids.end());
   for (IdList* marks : {&wearableHeadNew, &wearableBodyNew, &wearableCasesNew, &wearableAestheticsNew}) {
-    std::erase(*marks, id);
+    std::erase_if(*marks, [&](std::int64_t id) { return dropped.contains(id); });
   }
 }
 
@@ -88,12 +93,16 @@ IdList Inventory3::MarkMovedAesthetics(const OwnedMap& owned) {
   IdList moved;
   for (const WearableType type : {WearableType::BODY, WearableType::HEAD}) {
     for (const std::int64_t id : owned.IDs(type)) {
-      if (!DataManager::GetAestheticsItemByID(id)) continue;
-      std::erase(wearableBodyNew, id);
-      std::erase(wearableHeadNew, id);
-      AddIdOnce(wearableAestheticsNew, id);
-      moved.push_back(id);
+      if (DataManager::GetAestheticsItemByID(id)) moved.push_back(id);
     }
+  }
+  const std::unordered_set<std::int64_t> movedSet(moved.begin(), moved.end());
+  const auto isMoved = [&](std::int64_t id) { return movedSet.contains(id); };
+  std::erase_if(wearableBodyNew, isMoved);
+  std::erase_if(wearableHeadNew, isMoved);
+  std::unordered_set<std::int64_t> marked(wearableAestheticsNew.begin(), wearableAestheticsNew.end());
+  for (const std::int64_t id : moved) {
+    if (marked.insert(id).second) wearableAestheticsNew.push_back(id);
   }
   return moved;
 }

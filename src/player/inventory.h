@@ -56,8 +56,8 @@ struct Inventory3 {
   // New loot boxes do not count.
   bool HasAnyNew() const { return HasNewBody() || HasNewHead() || HasNewAesthetics(); }
 
-  // Forgets an ID with all its copies and its new mark.
-  void Drop(std::int64_t id);
+  // Forgets these IDs with all their copies and their new marks.
+  void Drop(const IdList& ids);
 
   // Moves the body and head entries that the catalogue now holds as aesthetics, and marks them new.
   void RescanItemsToReassign();
