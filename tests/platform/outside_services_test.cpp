@@ -41,6 +41,21 @@ TEST(SettingsFile, ABadValueIsNamedButNotQuotedAndTheRestApplies) {
   EXPECT_FALSE(log.Contains("secret"));
 }
 
+TEST(SettingsFile, ANumberBeyondTheFloatRangeIsNamedAndTheRestApplies) {
+  const TempFolder folder;
+  const auto file = folder.Path() / "settings.json";
+  LogCapture log;
+  std::ofstream(file) << R"({"server":{"timeoutSeconds":1e39,"key":"1e39\"-5e99"},"ads":{"platformName":-2.5e-3},
+    "remoteSettings":{"environmentName":-1E+400},"links":{"support":"https://example.org/help"}})";
+
+  const Settings settings = LoadSettings(file);
+  EXPECT_EQ(settings.server.timeoutSeconds, 8);
+  EXPECT_EQ(settings.server.key, "1e39\"-5e99");
+  EXPECT_EQ(settings.links.support, "https://example.org/help");
+  EXPECT_THAT(log.Complaints(), ElementsAre(HasSubstr("server.timeoutSeconds"), HasSubstr("ads.platformName"),
+                                            HasSubstr("remoteSettings.environmentName")));
+}
+
 TEST(HttpClient, SpeaksPlainHttpOnlyToLoopback) {
   for (const char* url : {"https://example.org", "http://127.0.0.1:80/x", "http://localhost", "http://[::1]:8"}) {
     EXPECT_TRUE(Http::IsAllowed(url)) << url;
