@@ -76,6 +76,36 @@ TEST(HttpClient, ASilentServerIsAFailedCall) {
 
   const GameServerClient client({fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)), "k", "", 1});
   EXPECT_THAT(ReadSave(client, {}, "avatar").error, HasSubstr("Timeout"));
+  GameServerClient::ForgetSilence();
+}
+
+TEST(HttpClient, ACallAfterATimeOutFailsAtOnceForAsLongAsTheTimeOut) {
+  WallClock::Freeze(1'700'000'000'000);
+  int asked = 0;
+  Http::SetStandIn([&](const Http::Request&) {
+    ++asked;
+    return Http::Response{.error = "Timeout was reached", .timedOut = true};
+  });
+  const GameServerClient client({"http://127.0.0.1:1", "k", "", 5}), other({"http://127.0.0.1:2", "k", "", 5});
+  const auto timesOut = [&](const GameServerClient& to) {
+    return ReadSave(to, {}, "avatar").error == "Timeout was reached";
+  };
+
+  EXPECT_TRUE(timesOut(client));
+  EXPECT_THAT(ReadSave(client, {}, "avatar").error, HasSubstr("did not answer a moment ago"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(timesOut(other));
+  EXPECT_EQ(asked, 2);
+
+  WallClock::Skip(4'999);
+  EXPECT_FALSE(timesOut(client));
+  WallClock::Skip(1);
+  EXPECT_TRUE(timesOut(client));
+  EXPECT_EQ(asked, 3);
+
+  Http::SetStandIn(nullptr);
+  GameServerClient::ForgetSilence();
+  WallClock::SetSource(nullptr);
 }
 
 TEST(Sessions, ANewLoginHoldsOnADeviceWhoseClockIsFarAhead) {
