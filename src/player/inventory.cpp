@@ -34,19 +34,20 @@ WearableType WearableTypeOf(const WearableItem& item) {
 }
 
 const WearablesCombinedEntry& AddCopy(OwnedMap& owned, std::uint32_t& insertionOrder, std::int64_t id,
-                                      WearableType type) {
-  insertionOrder = SaturatingAdd(insertionOrder, 1);
+                                      WearableType type, std::uint32_t copies) {
+  insertionOrder = SaturatingAdd(insertionOrder, copies);
   if (WearablesCombinedEntry* entry = owned.Find(id)) {
-    entry->counter = SaturatingAdd(entry->counter, 1);
+    entry->counter = SaturatingAdd(entry->counter, copies);
     entry->insertionOrder = insertionOrder;
   } else {
-    owned.Put(id, {0, type, insertionOrder});
+    owned.Put(id, {SaturatingAdd(std::uint16_t{0}, copies - 1), type, insertionOrder});
   }
   return *owned.Find(id);
 }
 
-void Inventory3::AddItem(const WearableItem& item, bool dontAddToNew) {
-  const WearablesCombinedEntry entry = AddCopy(wearablesCombined, insertionOrder, item.ID, WearableTypeOf(item));
+void Inventory3::AddItem(const WearableItem& item, bool dontAddToNew, std::uint32_t copies) {
+  const WearablesCombinedEntry entry =
+      AddCopy(wearablesCombined, insertionOrder, item.ID, WearableTypeOf(item), copies);
   Log::Debug("INVENTORY - ADD Item | Counter: {} T: {} || {} {} INS: {} MUL: {}", entry.counter, EnumName(entry.type),
              item.name, EnumName(item.Type()), insertionOrder, entry.insertionOrder);
   if (!dontAddToNew) AddIdOnce(NewMarks(*this, entry.type), item.ID);
