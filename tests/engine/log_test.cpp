@@ -13,6 +13,10 @@ TEST(LogLines, ControlCharactersAreEscapedAndLengthIsBounded) {
       {"\x1b[2J\x1b[31mred\r\t", "\\x1b[2J\\x1b[31mred\\r\\t"},
       {std::string("nul\0end", 7), "nul\\x00end"},
       {"\u009b31m and \x7f", "\\x9b31m and \\x7f"},
+      {"stray \x9b"
+       "31m, cut \xe2\x82"
+       " and \xff",
+       "stray \\x9b31m, cut \\xe2\\x82 and \\xff"},
   };
   for (const auto& [text, printed] : cases) EXPECT_EQ(Log::Printable(text), printed);
 
