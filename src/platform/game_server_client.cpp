@@ -17,10 +17,16 @@ std::string RefusalText(int status, const Json& answer) {
                      explained ? ": " + answer["error"].get<std::string>() : "");
 }
 
+// A response with its body read, which a worker does: an answer may be large.
+struct ParsedResponse {
+  Http::Response response;
+  Json answer;
+};
+
 template <class T>
-ServerReply<T> ToReply(const Http::Response& response, T (*read)(const Json&)) {
+ServerReply<T> ToReply(const ParsedResponse& parsed, T (*read)(const Json&)) {
+  const auto& [response, answer] = parsed;
   if (response.status == 0) return {.error = response.error};
-  const Json answer = ParseJsonOrNull(response.body);
   if (response.status != 200) {
     return {.error = RefusalText(response.status, answer), .unauthorized = response.status == 401};
   }
@@ -49,24 +55,59 @@ std::string ObjectPath(const Session& session, const std::string& collection, co
   return fmt::format("/v1/storage/{}/{}/{}", session.userId, collection, key);
 }
 
+// A server that has just let a request time out is not asked again for as long, so that the calls that follow fail at
+// once in place of each waiting out its own time. Only the main thread makes calls and takes their replies.
+struct Silence {
+  std::int64_t sinceMillis = 0, forMillis = 0;
+
+  bool Holds() const {
+    const std::int64_t now = WallClock::NowUtcMillis();
+    // A clock set back must not stretch it.
+    return now >= sinceMillis && now < sinceMillis + forMillis;
+  }
+};
+std::map<std::string, Silence> silences;  // By address.
+
+bool IsSilent(const std::string& address) {
+  const auto found = silences.find(address);
+  return found != silences.end() && found->second.Holds();
+}
+
 }  // namespace
+
+void GameServerClient::ForgetSilence() { silences.clear(); }
 
 template <class T>
 void GameServerClient::Call(const char* method, const std::string& path, const std::string& bearer, const Json& body,
                             T (*read)(const Json&), OnReply<T> onReply) const {
-  const auto replyWith = [read, onReply = std::move(onReply)](Http::Response response) -> Action {
-    return [read, onReply, response = std::move(response)] { onReply(ToReply(response, read)); };
-  };
-  if (Reachability::IsSwitchedOff()) return Workers::Post(replyWith({.error = "the network is off"}));
-
   const std::string address = server_.address.substr(0, server_.address.find_last_not_of('/') + 1);
+  const auto replyWith = [read, onReply = std::move(onReply), address,
+                          waitMillis = server_.timeoutSeconds * std::int64_t{1000}](ParsedResponse response) -> Action {
+    return [read, onReply, address, waitMillis, response = std::move(response)] {
+      if (response.response.timedOut) {
+        silences[address] = {WallClock::NowUtcMillis(), waitMillis};
+      } else if (response.response.status != 0) {
+        silences.erase(address);
+      }
+      onReply(ToReply(response, read));
+    };
+  };
+  if (Reachability::IsSwitchedOff()) return Workers::Post(replyWith({.response = {.error = "the network is off"}}));
+  if (IsSilent(address)) {
+    return Workers::Post(replyWith({.response = {.error = "the server did not answer a moment ago"}}));
+  }
+
   const Http::Request request{method,
                               address + path,
                               bearer,
                               body.dump(-1, ' ', false, Json::error_handler_t::replace),
                               server_.trustedCertificates,
                               server_.timeoutSeconds};
-  Workers::Start(Workers::Lane::Network, [request, replyWith] { return replyWith(Http::Send(request)); });
+  Workers::Start(Workers::Lane::Network, [request, replyWith] {
+    Http::Response response = Http::Send(request);
+    Json answer = response.status == 0 ? Json() : ParseJsonOrNull(response.body);
+    return replyWith({std::move(response), std::move(answer)});
+  });
 }
 
 void GameServerClient::AuthenticateDevice(const std::string& deviceId, OnReply<Session> onReply) const {

@@ -1,5 +1,6 @@
 // The game's side of the server's protocol. A call goes out on a worker, and its reply comes exactly once, on the main
-// thread, on a later frame.
+// thread, on a later frame. After a request to a server times out, calls to it fail at once for the same length of
+// time, so that one silent server costs a start one time-out and not one for each call.
 #pragma once
 
 #include <functional>
@@ -33,8 +34,8 @@ class GameServerClient {
   void RefreshSession(const Session& session, OnReply<Session> onReply) const;
 
   void GetAccount(const Session& session, OnReply<Account> onReply) const;
-  void UpdateAccount(const Session& session, const std::optional<std::string>& username,
-                     const std::string& displayName, OnReply<Account> onReply) const;
+  void UpdateAccount(const Session& session, const std::optional<std::string>& username, const std::string& displayName,
+                     OnReply<Account> onReply) const;
 
   // An object that does not exist reads as an empty text.
   void ReadObject(const Session& session, const std::string& collection, const std::string& key,
@@ -46,6 +47,9 @@ class GameServerClient {
                     OnReply<std::string> onReply) const;
 
   void FetchSettings(const std::string& environment, OnReply<std::map<std::string, std::string>> onReply) const;
+
+  // Lets calls go out at once again, as to a server started afresh.
+  static void ForgetSilence();
 
  private:
   template <class T>

@@ -94,7 +94,9 @@ Response Send(const Request& request) {
   // A proxy from the environment would carry plain HTTP off the machine.
   if (TargetOf(request.url).IsLoopback()) curl_easy_setopt(curl, CURLOPT_PROXY, "");
 
-  if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK) return {.error = curl_easy_strerror(result)};
+  if (const CURLcode result = curl_easy_perform(curl); result != CURLE_OK) {
+    return {.error = curl_easy_strerror(result), .timedOut = result == CURLE_OPERATION_TIMEDOUT};
+  }
   long status = 0;
   curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   response.status = static_cast<int>(status);

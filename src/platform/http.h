@@ -17,6 +17,7 @@ struct Request {
 struct Response {
   int status = 0;  // 0 when no answer came; `error` then says why.
   std::string body, error;
+  bool timedOut = false;  // The server took the request and said nothing for the whole time allowed.
 };
 
 bool IsAllowed(const std::string& url);

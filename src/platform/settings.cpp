@@ -1,6 +1,8 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
@@ -106,6 +108,30 @@ void Apply(const std::string& name, const Json& value, Settings& settings) {
   target = value;
 }
 
+// The game's JSON holds numbers as floats, and a number beyond their range would fail the whole file. Such a number
+// becomes a text here, which its setting then refuses by name.
+std::string WithHugeNumbersAsTexts(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool inString = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char letter = text[i];
+    const bool startsNumber = letter == '-' || (letter >= '0' && letter <= '9');
+    if (inString || !startsNumber) {
+      out += letter;
+      if (inString && letter == '\\' && i + 1 < text.size()) out += text[++i];
+      if (letter == '"') inString = !inString;
+      continue;
+    }
+    const std::size_t end = text.find_first_not_of("0123456789+-.eE", i);
+    const std::string number(text.substr(i, end - i));
+    const bool huge = !std::isfinite(std::strtof(number.c_str(), nullptr));
+    out += huge ? "\"a number out of range\"" : number;
+    i += number.size() - 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 Settings LoadSettings(const std::filesystem::path& file) {
@@ -113,7 +139,7 @@ Settings LoadSettings(const std::filesystem::path& file) {
   std::error_code ignored;
   if (!std::filesystem::exists(file, ignored)) return settings;
 
-  const Json groups = ParseJsonOrNull(ReadFile(file).value_or(""));
+  const Json groups = ParseJsonOrNull(WithHugeNumbersAsTexts(ReadFile(file).value_or("")));
   if (!groups.is_object()) {
     Log::Warning("{} is ignored: it does not read as a JSON object", file.string());
     return settings;

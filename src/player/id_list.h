@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 using IdList = std::vector<std::int64_t>;
@@ -18,6 +19,9 @@ inline bool AddIdOnce(IdList& ids, std::int64_t id) {
 
 inline IdList DistinctIds(const IdList& ids) {
   IdList distinct;
-  for (const std::int64_t id : ids) AddIdOnce(distinct, id);
+  std::unordered_set<std::int64_t> seen;
+  for (const std::int64_t id : ids) {
+    if (seen.insert(id).second) distinct.push_back(id);
+  }
   return distinct;
 }

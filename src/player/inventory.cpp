@@ -1,5 +1,7 @@
 #include "player/inventory.h"
 
+#include <unordered_set>
+
 #include "data/data_manager.h"
 #include "engine/core/log.h"
 #include "engine/core/saturate.h"
@@ -32,19 +34,20 @@ WearableType WearableTypeOf(const WearableItem& item) {
 }
 
 const WearablesCombinedEntry& AddCopy(OwnedMap& owned, std::uint32_t& insertionOrder, std::int64_t id,
-                                      WearableType type) {
-  insertionOrder = SaturatingAdd(insertionOrder, 1);
+                                      WearableType type, std::uint32_t copies) {
+  insertionOrder = SaturatingAdd(insertionOrder, copies);
   if (WearablesCombinedEntry* entry = owned.Find(id)) {
-    entry->counter = SaturatingAdd(entry->counter, 1);
+    entry->counter = SaturatingAdd(entry->counter, copies);
     entry->insertionOrder = insertionOrder;
   } else {
-    owned.Put(id, {0, type, insertionOrder});
+    owned.Put(id, {SaturatingAdd(std::uint16_t{0}, copies - 1), type, insertionOrder});
   }
   return *owned.Find(id);
 }
 
-void Inventory3::AddItem(const WearableItem& item, bool dontAddToNew) {
-  const WearablesCombinedEntry entry = AddCopy(wearablesCombined, insertionOrder, item.ID, WearableTypeOf(item));
+void Inventory3::AddItem(const WearableItem& item, bool dontAddToNew, std::uint32_t copies) {
+  const WearablesCombinedEntry entry =
+      AddCopy(wearablesCombined, insertionOrder, item.ID, WearableTypeOf(item), copies);
   Log::Debug("INVENTORY - ADD Item | Counter: {} T: {} || {} {} INS: {} MUL: {}", entry.counter, EnumName(entry.type),
              item.name, EnumName(item.Type()), insertionOrder, entry.insertionOrder);
   if (!dontAddToNew) AddIdOnce(NewMarks(*this, entry.type), item.ID);
@@ -71,10 +74,13 @@ bool Inventory3::IsNew(const WearableItem& item) const {
   return CanBeMarked(item) && ContainsId(NewMarks(*this, WearableTypeOf(item)), item.ID);
 }
 
-void Inventory3::Drop(std::int64_t id) {
-  wearablesCombined.Erase(id);
+void Inventory3::Drop(const IdList& ids) {
+  // In their order, which decides the places that new items take.
+  for (const std::int64_t id : ids) wearablesCombined.Erase(id);
+  // Once through each list, however many go: a damaged closet may hold hundreds of thousands.
+  const std::unordered_set<std::int64_t> dropped(ids.begin(), ids.end());
   for (IdList* marks : {&wearableHeadNew, &wearableBodyNew, &wearableCasesNew, &wearableAestheticsNew}) {
-    std::erase(*marks, id);
+    std::erase_if(*marks, [&](std::int64_t id) { return dropped.contains(id); });
   }
 }
 
@@ -88,12 +94,16 @@ IdList Inventory3::MarkMovedAesthetics(const OwnedMap& owned) {
   IdList moved;
   for (const WearableType type : {WearableType::BODY, WearableType::HEAD}) {
     for (const std::int64_t id : owned.IDs(type)) {
-      if (!DataManager::GetAestheticsItemByID(id)) continue;
-      std::erase(wearableBodyNew, id);
-      std::erase(wearableHeadNew, id);
-      AddIdOnce(wearableAestheticsNew, id);
-      moved.push_back(id);
+      if (DataManager::GetAestheticsItemByID(id)) moved.push_back(id);
     }
+  }
+  const std::unordered_set<std::int64_t> movedSet(moved.begin(), moved.end());
+  const auto isMoved = [&](std::int64_t id) { return movedSet.contains(id); };
+  std::erase_if(wearableBodyNew, isMoved);
+  std::erase_if(wearableHeadNew, isMoved);
+  std::unordered_set<std::int64_t> marked(wearableAestheticsNew.begin(), wearableAestheticsNew.end());
+  for (const std::int64_t id : moved) {
+    if (marked.insert(id).second) wearableAestheticsNew.push_back(id);
   }
   return moved;
 }

@@ -17,9 +17,10 @@ constexpr Vector4Save kDefaultHairColor{1, 0.7607843f, 0.4509804f};
 // The kind of entry that an item gets: CASE for anything but a wearable.
 WearableType WearableTypeOf(const WearableItem& item);
 
-// Counts one more copy of an item, stamped with the next insertion number.
+// Counts more copies of an item, as that many additions one after another would: each takes the next insertion
+// number, and the entry keeps the last.
 const WearablesCombinedEntry& AddCopy(OwnedMap& owned, std::uint32_t& insertionOrder, std::int64_t id,
-                                      WearableType type);
+                                      WearableType type, std::uint32_t copies = 1);
 
 struct Inventory3 {
   IdList wearableHeadNew, wearableBodyNew, wearableCasesNew, wearableAestheticsNew;
@@ -42,7 +43,8 @@ struct Inventory3 {
   // How many different wearables are owned.
   std::size_t WearableCount() const { return wearablesCombined.size() - wearableCases().size(); }
 
-  void AddItem(const WearableItem& item, bool dontAddToNew = false);
+  // `copies` at once count as that many additions, but for a single log line and call of `onItemAdd`.
+  void AddItem(const WearableItem& item, bool dontAddToNew = false, std::uint32_t copies = 1);
 
   // Removes one copy and the new mark. With the last copy the item stops being a default part.
   void RemoveItem(const WearableItem& item);
@@ -56,8 +58,8 @@ struct Inventory3 {
   // New loot boxes do not count.
   bool HasAnyNew() const { return HasNewBody() || HasNewHead() || HasNewAesthetics(); }
 
-  // Forgets an ID with all its copies and its new mark.
-  void Drop(std::int64_t id);
+  // Forgets these IDs with all their copies and their new marks.
+  void Drop(const IdList& ids);
 
   // Moves the body and head entries that the catalogue now holds as aesthetics, and marks them new.
   void RescanItemsToReassign();

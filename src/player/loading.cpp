@@ -111,7 +111,15 @@ void LoadAtOnce() {
 }
 
 Task Load() {
+  // The files are read and parsed on the disk's worker: a huge or damaged one must not stop the frames.
+  DiskWrites::Flush();
+  const auto ready = std::make_shared<bool>(false);
+  SaveFiles::ReadAhead(
+      {kInventoryFile.legacyFileName, kInventoryFile.fileName, kProgressFile.legacyFileName, kProgressFile.fileName},
+      [ready] { *ready = true; });
+  while (!*ready) co_await NextFrame();
   LoadAtOnce();
+  SaveFiles::ForgetReadAhead();
   co_await NextFrame();
 }
 

@@ -18,9 +18,9 @@ void CarryOver(const auto& old, auto& upgraded) {
 }
 
 void MergeLists(OutfitSave& outfit) {
-  outfit.combinedItems.clear();
-  for (const std::int64_t id : std::exchange(outfit.headItems, {})) outfit.AddItem(id);
-  for (const std::int64_t id : std::exchange(outfit.bodyItems, {})) outfit.AddItem(id);
+  IdList both = std::exchange(outfit.headItems, {});
+  std::ranges::copy(std::exchange(outfit.bodyItems, {}), std::back_inserter(both));
+  outfit.combinedItems = DistinctIds(both);
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ void Inventory3::UpgradeFromOldInventory(const Inventory2& old) {
   CarryOver(old, *this);
   MarkMovedAesthetics(old.wearablesCombined);
   for (const auto& [id, entry] : old.wearablesCombined.Entries()) {
-    const WearableItem* item = LookUp(id);
-    for (int copy = 0; item && copy <= entry.counter; ++copy) AddItem(*item, true);
+    // All its copies in one step: a damaged record may claim the most copies of every item.
+    if (const WearableItem* item = LookUp(id)) AddItem(*item, true, entry.counter + 1U);
   }
   std::ranges::for_each(outfitSaves, MergeLists);
   // Never below the entries' own numbers, or items found later would sort as the oldest.

@@ -56,8 +56,7 @@ static Json ToJson(const OwnedMap& owned) {
   Json::object_t members;
   members.reserve(owned.size());
   for (const auto& [id, entry] : owned.Entries()) {
-    // The IDs are distinct, so the search that an insertion by name makes is not needed.
-    members.emplace_back(
+    members.emplace(
         std::to_string(id),
         Json{{"counter", entry.counter}, {"type", EnumName(entry.type)}, {"insertionOrder", entry.insertionOrder}});
   }

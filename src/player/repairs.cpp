@@ -39,7 +39,7 @@ void FixMissingInventoryItems() {
   std::erase_if(orphans, DataManager::FindItem);
   Log::Debug("FixMissingInventoryItems : Items to remove Count: {}", orphans.size());
   if (orphans.empty()) return;
-  for (const std::int64_t id : orphans) Inventory().Drop(id);
+  Inventory().Drop(orphans);
   SaveInventory();
 }
 

@@ -35,10 +35,9 @@ void ReadJson(const Json& json, Vector4Save& value) {
 
 const Json* FindMember(const Json& object, std::string_view name) {
   RequireJson(object.is_object(), "not an object");
-  for (const auto& [key, value] : object.get_ref<const Json::object_t&>()) {
-    if (key == name) return value.is_null() ? nullptr : &value;
-  }
-  return nullptr;
+  const Json::object_t& members = object.get_ref<const Json::object_t&>();
+  const auto found = members.find(name);
+  return found == members.end() || found->second.is_null() ? nullptr : &found->second;
 }
 
 Json ToJson(const Vector4Save& value) {

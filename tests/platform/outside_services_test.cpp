@@ -41,6 +41,21 @@ TEST(SettingsFile, ABadValueIsNamedButNotQuotedAndTheRestApplies) {
   EXPECT_FALSE(log.Contains("secret"));
 }
 
+TEST(SettingsFile, ANumberBeyondTheFloatRangeIsNamedAndTheRestApplies) {
+  const TempFolder folder;
+  const auto file = folder.Path() / "settings.json";
+  LogCapture log;
+  std::ofstream(file) << R"({"server":{"timeoutSeconds":1e39,"key":"1e39\"-5e99"},"ads":{"platformName":-2.5e-3},
+    "remoteSettings":{"environmentName":-1E+400},"links":{"support":"https://example.org/help"}})";
+
+  const Settings settings = LoadSettings(file);
+  EXPECT_EQ(settings.server.timeoutSeconds, 8);
+  EXPECT_EQ(settings.server.key, "1e39\"-5e99");
+  EXPECT_EQ(settings.links.support, "https://example.org/help");
+  EXPECT_THAT(log.Complaints(), ElementsAre(HasSubstr("server.timeoutSeconds"), HasSubstr("ads.platformName"),
+                                            HasSubstr("remoteSettings.environmentName")));
+}
+
 TEST(HttpClient, SpeaksPlainHttpOnlyToLoopback) {
   for (const char* url : {"https://example.org", "http://127.0.0.1:80/x", "http://localhost", "http://[::1]:8"}) {
     EXPECT_TRUE(Http::IsAllowed(url)) << url;
@@ -61,6 +76,36 @@ TEST(HttpClient, ASilentServerIsAFailedCall) {
 
   const GameServerClient client({fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)), "k", "", 1});
   EXPECT_THAT(ReadSave(client, {}, "avatar").error, HasSubstr("Timeout"));
+  GameServerClient::ForgetSilence();
+}
+
+TEST(HttpClient, ACallAfterATimeOutFailsAtOnceForAsLongAsTheTimeOut) {
+  WallClock::Freeze(1'700'000'000'000);
+  int asked = 0;
+  Http::SetStandIn([&](const Http::Request&) {
+    ++asked;
+    return Http::Response{.error = "Timeout was reached", .timedOut = true};
+  });
+  const GameServerClient client({"http://127.0.0.1:1", "k", "", 5}), other({"http://127.0.0.1:2", "k", "", 5});
+  const auto timesOut = [&](const GameServerClient& to) {
+    return ReadSave(to, {}, "avatar").error == "Timeout was reached";
+  };
+
+  EXPECT_TRUE(timesOut(client));
+  EXPECT_THAT(ReadSave(client, {}, "avatar").error, HasSubstr("did not answer a moment ago"));
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(timesOut(other));
+  EXPECT_EQ(asked, 2);
+
+  WallClock::Skip(4'999);
+  EXPECT_FALSE(timesOut(client));
+  WallClock::Skip(1);
+  EXPECT_TRUE(timesOut(client));
+  EXPECT_EQ(asked, 3);
+
+  Http::SetStandIn(nullptr);
+  GameServerClient::ForgetSilence();
+  WallClock::SetSource(nullptr);
 }
 
 TEST(Sessions, ANewLoginHoldsOnADeviceWhoseClockIsFarAhead) {

@@ -1,4 +1,5 @@
 // The whole game against a game server in another process.
+#include <atomic>
 #include <fstream>
 
 #include "data/color_utils.h"
@@ -6,6 +7,7 @@
 #include "engine/core/workers.h"
 #include "platform/device_identifier.h"
 #include "platform/game_server_client.h"
+#include "platform/http.h"
 #include "platform/local_notifications.h"
 #include "play/moves.h"
 #include "screens/menu/menu_screen.h"
@@ -161,6 +163,22 @@ TEST_F(Online, LosingTheFocusSavesSendsSchedulesTheRemindersAndHushesTheGame) {
   });
   options.server = "http://127.0.0.1:1";
   Play([](Harness&) { EXPECT_EQ(Data.currentMoney, 4321); });
+}
+
+// Each call used to wait out its own time-out after the last one had: the cloud reads, then the account, the remote
+// settings, the outfit of the day, the sends. Now the reads go out together, and what follows them fails at once.
+TEST_F(Online, AServerThatTakesCallsAndNeverAnswersHoldsTheStartForOneTimeOut) {
+  Play([](Harness&) {});
+  Launch([](Harness& game) {
+    std::atomic<int> asked = 0;
+    Http::SetStandIn([&](const Http::Request&) {
+      ++asked;
+      return Http::Response{.error = "Timeout was reached", .timedOut = true};
+    });
+    game.FinishStartUp();
+    EXPECT_EQ(asked, 4);
+    Http::SetStandIn(nullptr);
+  });
 }
 
 }  // namespace

@@ -67,6 +67,27 @@ TEST_F(Closet, Version2UpgradesWithMovedAestheticsMergedOutfitsAndItsCounterKept
   EXPECT_EQ(closet.hairColor.x, 0.25f);
 }
 
+// An item's copies are counted in one step, not added one by one: a damaged closet may claim 65536 copies of every
+// item of the catalogue. The work shows as the additions logged.
+TEST_F(Closet, AnOldClosetsCopiesAreCountedInOneStepWithTheSameResult) {
+  int additions = 0;
+  Log::SetListener([&](Log::Level, const std::string& line) { additions += line.starts_with("INVENTORY - ADD"); });
+  Inventory3 closet;
+  closet.UpgradeFromOldInventory(FromJsonText<Inventory2>(R"({"insertionOrder": 3, "wearablesCombined":
+    {"402": {"counter": 65535, "type": "CASE"}, "201": {"type": "HEAD"}, "301": {"counter": 4, "type": "HEAD"}}})"));
+  Log::SetListener(nullptr);
+
+  EXPECT_EQ(additions, 3);
+  EXPECT_THAT(closet.wearablesCombined.IDs(), ElementsAre(kCommonBox, kBob, kTan));
+  const std::vector<std::pair<std::int64_t, WearablesCombinedEntry>> entries = closet.wearablesCombined.Entries();
+  EXPECT_EQ(entries[0].second.counter, 65535);
+  EXPECT_EQ(entries[0].second.insertionOrder, 65536U);
+  EXPECT_EQ(entries[1].second.insertionOrder, 65537U);
+  EXPECT_EQ(entries[2].second.counter, 4);
+  EXPECT_EQ(entries[2].second.insertionOrder, 65542U);
+  EXPECT_EQ(closet.insertionOrder, 65542U);
+}
+
 TEST_F(Closet, CollectionsRecordFindsAndTurnedCardsByCity) {
   using namespace DataManager;
   CollectionEntries entries{{kFarCity}, {77, {kRedTop}}, {kNearCity}};

@@ -216,3 +216,25 @@ TEST_F(Saves, NothingStaleOverwritesARecordThatWasJustLoadedOrMerged) {
   PrepareLoadedRecords();
   EXPECT_THAT(forceUnlockedCities, ElementsAre(kFarCity));
 }
+
+// Three hundred thousand unknown items, each marked new: a repair that went through the marks once for every item it
+// drops would make some 10^11 steps and not end within the test's ten minutes. It goes through them once.
+TEST_F(Saves, AClosetOfHundredsOfThousandsOfUnknownItemsIsRepairedInOnePass) {
+  constexpr int kUnknown = 300'000;
+  std::string owned = R"("201":{"type":"HEAD"})", marks;
+  for (int i = 0; i < kUnknown; ++i) {
+    owned += fmt::format(R"(,"{}":{{"type":"BODY","insertionOrder":{}}})", 1'000'000 + i, i);
+    marks += fmt::format("{}{}", i == 0 ? "" : ",", 1'000'000 + i);
+  }
+  owned += R"(,"301":{"type":"HEAD","counter":2})";
+  WriteFile("i.es3", fmt::format(R"({{"inventoryes3":{{"type":"Inventory3","value":{{"wearableBodyNew":[{}],)"
+                                 R"("wearableHeadNew":[201,{}],"wearablesCombined":{{{}}}}}}}}})",
+                                 marks, marks, owned));
+  StartAfterTutorial();
+  const Inventory3& closet = PlayerManager::Inventory();
+  EXPECT_THAT(closet.wearablesCombined.IDs(), ElementsAre(kBob, kTan));
+  EXPECT_EQ(closet.wearablesCombined.Find(kTan)->counter, 2);
+  EXPECT_TRUE(closet.wearableBodyNew.empty());
+  EXPECT_THAT(closet.wearableHeadNew, ElementsAre(kBob));
+  EXPECT_THAT(closet.wearableAestheticsNew, ElementsAre(kTan));
+}

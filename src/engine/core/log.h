@@ -1,16 +1,24 @@
-// The debug log, in English, on standard error. Any thread may write to it.
+// The debug log, in English, on standard error. Any thread may write to it. Each line is printable and bounded, so text
+// from a file or a server cannot break it up, fake a line or drive the terminal.
 #pragma once
 
 #include <fmt/core.h>
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace Log {
 
 enum class Level { Debug, Info, Warning, Error };
 
-void Write(Level level, const std::string& line);
+// Longer lines are cut there.
+inline constexpr std::size_t kMaxLineBytes = 2048;
+
+// The text with its control characters escaped (a line break as \n, others as \x1b) and its length bounded.
+std::string Printable(std::string_view text);
+
+void Write(Level level, const std::string& text);
 
 // Lines below this level are not printed. It is Info until set.
 void SetLevel(Level level);
