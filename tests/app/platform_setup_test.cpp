@@ -31,7 +31,7 @@ TEST(PlatformSetup, TheEmbeddedServerKeepsItsAccountsAndReplacesADamagedDatabase
 TEST(PlatformSetup, AGivenAddressIsUsedWithTheKeyFromTheSettings) {
   const TempFolder folder;
   const TestServer server;
-  std::ofstream(folder.Path() / "settings.json") << R"({"server":{"key":"the-test-key"}})";
+  std::ofstream(folder.Path() / "settings.json") << R"({"server":{"key":"the-key-of-the-tests"}})";
   EXPECT_THROW(StartPlatform({folder.Path(), "http://example.org", true}), std::runtime_error);
 
   StartPlatform({folder.Path(), server.ClientSettings().address, true});

@@ -28,7 +28,7 @@ class Online : public PlayTest {
   void Install() {
     std::filesystem::remove_all(options.data);
     std::filesystem::create_directories(options.data);
-    std::ofstream(options.data / "settings.json") << Json{{"server", {{"key", "k"}}}};
+    std::ofstream(options.data / "settings.json") << Json{{"server", {{"key", kTestServerKey}}}};
   }
 
   static Json CloudCopy(const std::string& key) {

@@ -103,7 +103,7 @@ TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
       {"POST", "/v1/auth/device", key, "{", 400, "JSON object"},
       {"POST", "/v1/auth/device", key, R"({"deviceId":"short"})", 400, "deviceId"},
       {"POST", "/v1/auth/device", key, "{\"deviceId\":" + std::string(99999, '[') + std::string(99999, ']') + "}", 400,
-       "deviceId"},
+       "nests deeper"},
       {"DELETE", "/v1/account", token, "", 405, "method"},
       {"GET", "/v1/nothing", token, "", 404, "address"},
       {"PUT", "/v1/account", token, R"({"username":"a b"})", 400, "username"},
@@ -181,9 +181,11 @@ TEST(Start, IsRefusedWithoutAKeyOffLoopbackInPlainOrOnATakenPort) {
   const TestServer running;
   const TempFolder folder;
   EXPECT_THROW(GameServer({.dataFolder = folder.Path()}), std::runtime_error);
-  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = "k", .host = "0.0.0.0"}), std::runtime_error);
-  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = "k", .port = running.options.port}),
+  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = running.options.serverKey, .host = "0.0.0.0"}),
                std::runtime_error);
+  EXPECT_THROW(
+      GameServer({.dataFolder = folder.Path(), .serverKey = running.options.serverKey, .port = running.options.port}),
+      std::runtime_error);
 }
 
 }  // namespace
