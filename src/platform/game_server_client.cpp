@@ -58,8 +58,6 @@ void GameServerClient::Call(const char* method, const std::string& path, const s
     return [read, onReply, response = std::move(response)] { onReply(ToReply(response, read)); };
   };
   if (Reachability::IsSwitchedOff()) return Workers::Post(replyWith({.error = "the network is off"}));
-  // No address is left only when the game's own server could not start; the start's log says why.
-  if (server_.address.empty()) return Workers::Post(replyWith({.error = "the game's own server did not start"}));
 
   const std::string address = server_.address.substr(0, server_.address.find_last_not_of('/') + 1);
   const Http::Request request{method,

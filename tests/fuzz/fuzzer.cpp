@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
+#include "fuzz/allocations.h"
 #include "support/long_form.h"
 
 namespace {
 
 constexpr std::string_view kDigits = "0123456789", kSeparators = ",;|!";
-constexpr std::size_t kDeepNesting = 60'000;
+// Half a mebibyte of brackets each way: a parser that builds a value for each would take far beyond the bound below.
+constexpr std::size_t kDeepNesting = 1 << 19;
 
 // clang-format off
 constexpr std::array kNumbers{
@@ -97,12 +100,22 @@ void Fuzz(const std::vector<FuzzTarget>& targets, const std::vector<std::string>
   const int inputs = FromEnvironment("ZOVASTYLE_FUZZ_INPUTS", 3000);
   const bool printEach = FromEnvironment("ZOVASTYLE_FUZZ_PRINT", 0);
   Mutator mutator(FromEnvironment("ZOVASTYLE_RANDOM_SEED", 1), words);
+  // Far above what any reader should need, and far below what would hold up a player or a server.
+  const auto inputSeconds = std::chrono::seconds(FromEnvironment("ZOVASTYLE_FUZZ_INPUT_SECONDS", 10));
+  const std::size_t maxHeldBytes = std::size_t(FromEnvironment("ZOVASTYLE_FUZZ_INPUT_MB", 48)) << 20;
   int understood = 0;
   for (int i = 0; i < inputs; ++i) {
     const FuzzTarget& target = targets[i % targets.size()];
     const std::string input = mutator.Damage(target.seed);
     if (printEach) std::cerr << testing::PrintToString(input) << '\n';
+    const auto start = std::chrono::steady_clock::now();
+    Allocations::StartCounting();
     EXPECT_NO_THROW(understood += target.read(input));
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_LE(took, inputSeconds) << "the input took " << std::chrono::duration<double>(took).count() << " s";
+    const std::size_t held = Allocations::PeakBytesSinceStart();
+    EXPECT_LE(held, target.maxHeldBytes ? target.maxHeldBytes : maxHeldBytes)
+        << "the input of " << input.size() << " bytes held " << (held >> 20) << " MB at once";
     ASSERT_FALSE(testing::Test::HasFailure()) << "input " << i << ": " << testing::PrintToString(input.substr(0, 2000));
   }
   std::cout << inputs << " inputs, " << understood << " understood\n";
