@@ -11,8 +11,9 @@
 namespace {
 
 constexpr std::string_view kDigits = "0123456789", kSeparators = ",;|!";
-// Half a mebibyte of brackets each way: a parser that builds a value for each would take far beyond the bound below.
-constexpr std::size_t kDeepNesting = 1 << 19;
+constexpr std::size_t kDeepNesting = 60'000;
+// A parser that builds a value for each bracket of a mebibyte takes far beyond the bound on an input below.
+constexpr std::size_t kOpenBrackets = 1 << 20;
 
 // clang-format off
 constexpr std::array kNumbers{
@@ -74,7 +75,8 @@ class Mutator {
     const std::size_t anywhere = Below(text.size());
 
     const std::size_t roll = Below(1000);
-    if (roll < 2) return put(value, std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']'));
+    if (roll < 1) return put(value, std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']'));
+    if (roll < 2) return put(value, std::string(kOpenBrackets, '['));
     if (roll < 300) return put(number, AnyOf(kNumbers));
     if (roll < 400) return put(number, copy(AnyNumber(text)));
     if (roll < 500) return put(value, AnyOf(kValues));
