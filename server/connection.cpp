@@ -59,16 +59,20 @@ std::optional<Head> ReadHead(std::string_view text) {
   return head;
 }
 
-const char* Reason(int status) {
+struct Refusal {
+  const char *phrase, *reason;
+};
+
+Refusal RefusalOf(int status) {
   switch (status) {
     case 408:
-      return "the request took too long to arrive";
+      return {"Request Timeout", "the request took too long to arrive"};
     case 413:
-      return "the body is too large";
+      return {"Payload Too Large", "the body is too large"};
     case 431:
-      return "the request's headers are too large";
+      return {"Request Header Fields Too Large", "the request's headers are too large"};
     default:
-      return "malformed request";
+      return {"Bad Request", "malformed request"};
   }
 }
 
@@ -192,9 +196,10 @@ GatheredRequest GatherRequest(Link& link, const RequestBounds& bounds, Deadline 
 }
 
 std::string RefusalAnswer(int status) {
-  const std::string body = fmt::format(R"({{"error":"{}"}})", Reason(status));
+  const Refusal refusal = RefusalOf(status);
+  const std::string body = fmt::format(R"({{"error":"{}"}})", refusal.reason);
   return fmt::format(
-      "HTTP/1.1 {} Refused\r\nContent-Type: application/json\r\nContent-Length: {}\r\nCache-Control: no-store\r\n"
+      "HTTP/1.1 {} {}\r\nContent-Type: application/json\r\nContent-Length: {}\r\nCache-Control: no-store\r\n"
       "Connection: close\r\n\r\n{}",
-      status, body.size(), body);
+      status, refusal.phrase, body.size(), body);
 }
