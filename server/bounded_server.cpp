@@ -59,7 +59,8 @@ class GatheredStream : public httplib::Stream {
 void ConnectionThreads::enqueue(std::function<void()> task) {
   std::lock_guard lock(mutex_);
   tasks_.push_back(std::move(task));
-  if (idle_ == 0 && threads_.size() < limit_) {
+  // Each idle thread takes one waiting connection; more waiting ones than that need a thread of their own.
+  if (tasks_.size() > static_cast<size_t>(idle_) && threads_.size() < limit_) {
     threads_.emplace_back([this] { Work(); });
   } else {
     ready_.notify_one();

@@ -16,10 +16,16 @@ namespace {
 
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
+std::string_view Trimmed(std::string_view text);
+
+// Whether the header line has this name, in lower case. Blanks before the colon count for nothing, as a lenient reader
+// might take them.
 bool SameName(std::string_view line, std::string_view name) {
-  if (line.size() <= name.size() || line[name.size()] != ':') return false;
-  return std::equal(name.begin(), name.end(), line.begin(),
-                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+  const size_t colon = line.find(':');
+  if (colon == line.npos) return false;
+  const std::string_view given = Trimmed(line.substr(0, colon));
+  return std::ranges::equal(name, given,
+                            [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -85,7 +91,7 @@ Link::Link(int socket, SSL_CTX* tls, int stopSignal) : socket_(socket), stopSign
 
 Link::~Link() {
   if (ssl_) {
-    SSL_shutdown(ssl_);
+    if (SSL_is_init_finished(ssl_)) SSL_shutdown(ssl_);
     SSL_free(ssl_);
   }
   ::close(socket_);
@@ -165,6 +171,7 @@ GatheredRequest GatherRequest(Link& link, const RequestBounds& bounds, Deadline 
   std::string received;
   char chunk[4096];
   size_t headEnd = received.npos;
+  long lines = 0;
   // Whether the deadline, rather than the client or a stop, ended a read.
   const auto refusalAfterFailedRead = [&] { return std::chrono::steady_clock::now() >= deadline ? 408 : 0; };
   while (headEnd == received.npos) {
@@ -174,10 +181,10 @@ GatheredRequest GatherRequest(Link& link, const RequestBounds& bounds, Deadline 
     received.append(chunk, got);
     headEnd = received.find(kEndOfHead, searchFrom);
     const size_t headSize = headEnd == received.npos ? received.size() : headEnd + kEndOfHead.size();
-    if (headSize > bounds.headBytes ||
-        std::count(received.begin(), received.begin() + headSize, '\n') > bounds.headerLines + 1) {
-      return {.refusal = 431};
-    }
+    // Counted in the new bytes only, so that a client sending a byte at a time costs no more than one sending all.
+    lines += std::count(received.begin() + static_cast<long>(received.size()) - got,
+                        received.begin() + static_cast<long>(std::min(received.size(), headSize)), '\n');
+    if (headSize > bounds.headBytes || lines > bounds.headerLines + 1) return {.refusal = 431};
   }
 
   std::optional<Head> head = ReadHead(std::string_view(received).substr(0, headEnd + 2));
