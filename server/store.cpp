@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <map>
@@ -35,8 +36,8 @@ constexpr std::string_view kAccountOfDevice = "SELECT id, username, display_name
 // Usernames are plain ASCII, so SQLite's case folding is all there is to it.
 constexpr std::string_view kOwnerOfUsername = "SELECT id FROM accounts WHERE username = ? COLLATE NOCASE";
 
-// The file holds the signing secret, so it is private from the moment it exists. SQLite gives its journal files the
-// same mode.
+// The file holds the signing secret, so it is private from the moment it exists, and one left open to others by an
+// older server is closed to them. SQLite gives its journal files the same mode.
 fs::path PrivateDatabaseFile(const fs::path& folder) {
   std::error_code failed;
   fs::create_directories(folder, failed);
@@ -44,7 +45,10 @@ fs::path PrivateDatabaseFile(const fs::path& folder) {
   const fs::path file = folder / "server.db";
   const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
   if (made < 0) throw DamagedDatabase("database: server.db cannot be written");
+  struct stat status {};
+  const bool narrowed = ::fstat(made, &status) == 0 && ((status.st_mode & 077) == 0 || ::fchmod(made, 0600) == 0);
   ::close(made);
+  if (!narrowed) throw std::runtime_error("database: server.db cannot be made private");
   return file;
 }
 

@@ -54,6 +54,21 @@ TEST_F(Protocol, ADeviceKeepsItsAccountAndObjectsOverARestartAndIsStoredOnlyAsAH
   EXPECT_EQ(account.username, ada.username);
 }
 
+// It holds the signing secret: whoever reads it can sign in as anyone.
+TEST(Database, IsReadableByItsOwnerOnlyEvenWhenItWasLeftOpen) {
+  const TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "data");
+  const std::filesystem::path file = folder.Path() / "data/server.db";
+  std::ofstream{file};
+  std::filesystem::permissions(file, std::filesystem::perms::all);
+  const GameServer server({.dataFolder = folder.Path() / "data", .serverKey = "the-key-of-the-tests"});
+  for (const auto& made : std::filesystem::directory_iterator(folder.Path() / "data")) {
+    EXPECT_EQ(made.status().permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none)
+        << made.path().filename();
+  }
+}
+
 TEST_F(Protocol, OnePlayerIsRefusedAnothersObjectsAndUsername) {
   ASSERT_TRUE(WriteSave(client, ada, "inventory", "hers").value);
   Session eve = SignIn(client, "device-of-eve");
