@@ -16,7 +16,10 @@ namespace {
 
 constexpr std::string_view kEndOfHead = "\r\n\r\n";
 
-std::string_view Trimmed(std::string_view text);
+std::string_view Trimmed(std::string_view text) {
+  const size_t from = text.find_first_not_of(" \t");
+  return from == text.npos ? "" : text.substr(from, text.find_last_not_of(" \t") + 1 - from);
+}
 
 // Whether the header line has this name, in lower case. Blanks before the colon count for nothing, as a lenient reader
 // might take them.
@@ -26,11 +29,6 @@ bool SameName(std::string_view line, std::string_view name) {
   const std::string_view given = Trimmed(line.substr(0, colon));
   return std::ranges::equal(name, given,
                             [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const size_t from = text.find_first_not_of(" \t");
-  return from == text.npos ? "" : text.substr(from, text.find_last_not_of(" \t") + 1 - from);
 }
 
 struct Head {
@@ -43,7 +41,10 @@ struct Head {
 std::optional<Head> ReadHead(std::string_view text) {
   Head head;
   bool sawLength = false;
-  for (size_t from = 0; from < text.size();) {
+  // The request line goes as it came.
+  size_t from = text.find("\r\n") + 2;
+  head.kept = text.substr(0, from);
+  while (from < text.size()) {
     const size_t end = text.find("\r\n", from);
     const std::string_view line = text.substr(from, end - from);
     from = end + 2;
