@@ -55,6 +55,13 @@ int main(int argc, char** argv) {
                   kKeyVariable));
   app.add_option("--data", options.dataFolder, "Folder of the database")->required();
   app.add_option("--key-file", keyFile, "File that holds the key that games must show")->check(CLI::ExistingFile);
+  // Gone, since every user could read it; named so that an old command line gets a plain answer.
+  app.add_option_function<std::string>(
+         "--key",
+         [](const std::string&) {
+           throw CLI::ValidationError("--key", fmt::format("give the key in {} or a --key-file instead", kKeyVariable));
+         })
+      ->group("");
   app.add_option("--host", options.host, "Address to listen on")->capture_default_str();
   app.add_option("--port", options.port, "Port; 0 takes a free one")
       ->check(CLI::Range(0, 65535))
