@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <thread>
 
 #include "fuzz/allocations.h"
 #include "support/long_form.h"
@@ -105,15 +108,37 @@ void Fuzz(const std::vector<FuzzTarget>& targets, const std::vector<std::string>
   // Far above what any reader should need, and far below what would hold up a player or a server.
   const auto inputSeconds = std::chrono::seconds(FromEnvironment("ZOVASTYLE_FUZZ_INPUT_SECONDS", 10));
   const std::size_t maxHeldBytes = std::size_t(FromEnvironment("ZOVASTYLE_FUZZ_INPUT_MB", 48)) << 20;
+  // An input that never ends would hold the run until its time-out, with nothing to say which it was.
+  std::mutex watched;
+  std::string input;
+  std::optional<std::chrono::steady_clock::time_point> start;
+  const std::jthread watchdog([&](std::stop_token stop) {
+    while (!stop.stop_requested()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const std::lock_guard lock(watched);
+      if (start && std::chrono::steady_clock::now() - *start > 3 * inputSeconds) {
+        std::cerr << "an input has run for three times its limit: " << testing::PrintToString(input.substr(0, 2000))
+                  << std::endl;
+        std::abort();
+      }
+    }
+  });
   int understood = 0;
   for (int i = 0; i < inputs; ++i) {
     const FuzzTarget& target = targets[i % targets.size()];
-    const std::string input = mutator.Damage(target.seed);
+    {
+      const std::lock_guard lock(watched);
+      input = mutator.Damage(target.seed);
+      start = std::chrono::steady_clock::now();
+    }
     if (printEach) std::cerr << testing::PrintToString(input) << '\n';
-    const auto start = std::chrono::steady_clock::now();
     Allocations::StartCounting();
     EXPECT_NO_THROW(understood += target.read(input));
-    const auto took = std::chrono::steady_clock::now() - start;
+    const auto took = std::chrono::steady_clock::now() - *start;
+    {
+      const std::lock_guard lock(watched);
+      start.reset();
+    }
     EXPECT_LE(took, inputSeconds) << "the input took " << std::chrono::duration<double>(took).count() << " s";
     const std::size_t held = Allocations::PeakBytesSinceStart();
     EXPECT_LE(held, target.maxHeldBytes ? target.maxHeldBytes : maxHeldBytes)
