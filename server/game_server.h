@@ -42,7 +42,7 @@ class GameServer {
 
   // Throws std::runtime_error, with a message fit for the operator, when it cannot serve.
   explicit GameServer(GameServerOptions options);
-  // Finishes the requests under way.
+  // Finishes the requests being worked on; those still arriving are dropped.
   ~GameServer();
 
   int Port() const;
