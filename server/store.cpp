@@ -43,11 +43,14 @@ fs::path PrivateDatabaseFile(const fs::path& folder) {
   fs::create_directories(folder, failed);
   if (failed) throw DamagedDatabase(fmt::format("database: its folder cannot be made: {}", failed.message()));
   const fs::path file = folder / "server.db";
-  const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  // Without blocking: a pipe of that name would otherwise hold the start until something read from it.
+  const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
   if (made < 0) throw DamagedDatabase("database: server.db cannot be written");
   struct stat status {};
-  const bool narrowed = ::fstat(made, &status) == 0 && ((status.st_mode & 077) == 0 || ::fchmod(made, 0600) == 0);
+  const bool isFile = ::fstat(made, &status) == 0 && S_ISREG(status.st_mode);
+  const bool narrowed = isFile && ((status.st_mode & 077) == 0 || ::fchmod(made, 0600) == 0);
   ::close(made);
+  if (!isFile) throw DamagedDatabase("database: server.db is not a plain file");
   if (!narrowed) throw std::runtime_error("database: server.db cannot be made private");
   return file;
 }

@@ -1,6 +1,7 @@
 #include "app/platform_setup.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/scene/frame.h"
 #include "server/database.h"
@@ -51,6 +52,11 @@ TEST(PlatformSetup, TheEmbeddedServerStartsAfreshFromAFileItCannotUse) {
                      "INSERT INTO secrets VALUES ('signing', '')"});
        }},
       {"a folder where the file should be", [&] { fs::create_directories(database); }},
+      {"a pipe where the file should be",
+       [&] {
+         fs::create_directories(server);
+         ASSERT_EQ(mkfifo(database.c_str(), 0600), 0);
+       }},
       {"a file where the folder should be", [&] { std::ofstream(server) << "x"; }},
   };
   for (const auto& unusable : cases) {
