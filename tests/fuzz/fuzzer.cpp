@@ -78,8 +78,8 @@ class Mutator {
     const std::size_t anywhere = Below(text.size());
 
     const std::size_t roll = Below(1000);
-    if (roll < 1) return put(value, std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']'));
-    if (roll < 2) return put(value, std::string(kOpenBrackets, '['));
+    if (roll < 2) return put(value, std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']'));
+    if (roll < 4) return put(value, std::string(kOpenBrackets, '['));
     if (roll < 300) return put(number, AnyOf(kNumbers));
     if (roll < 400) return put(number, copy(AnyNumber(text)));
     if (roll < 500) return put(value, AnyOf(kValues));
