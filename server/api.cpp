@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr size_t kMaxNameBytes = 64, kMaxDisplayNameBytes = 255;
+// Every body is an object of texts and numbers; the parser would otherwise build a value for each bracket.
+constexpr int kMaxNesting = 16;
 
 // Thrown by a route that turns its request down. The reason never quotes the request.
 struct Refused {
@@ -28,7 +30,26 @@ void RequireMethod(const ApiRequest& request, std::initializer_list<std::string_
   if (std::ranges::find(allowed, request.method) == allowed.end()) throw Refused{405, "method not allowed here"};
 }
 
+bool NestsTooDeeply(std::string_view text) {
+  int depth = 0;
+  bool inText = false, escaped = false;
+  for (const char letter : text) {
+    if (inText) {
+      escaped = !escaped && letter == '\\';
+      inText = escaped || letter != '"';
+    } else if (letter == '"') {
+      inText = true;
+    } else if (letter == '[' || letter == '{') {
+      if (++depth > kMaxNesting) return true;
+    } else if (letter == ']' || letter == '}') {
+      --depth;
+    }
+  }
+  return false;
+}
+
 json ParseObject(const std::string& text, const char* what = "the body") {
+  if (NestsTooDeeply(text)) throw Refused{400, fmt::format("{} nests deeper than {} levels", what, kMaxNesting)};
   json parsed = json::parse(text, nullptr, false);
   if (!parsed.is_object()) throw Refused{400, fmt::format("{} must be a JSON object", what)};
   return parsed;
@@ -96,22 +117,23 @@ void Api::RequireServerKey(const ApiRequest& request) const {
   if (!Crypto::SameSecret(request.bearer, options_.serverKey)) throw Refused{401, "wrong server key"};
 }
 
-Store::Account Api::AccountOfToken(const std::string& token, const std::string& purpose) {
+Store::Account Api::AccountOfToken(const std::string& token, const std::string& purpose, std::string* tokenId) {
   const auto claims = VerifyToken(token, store_.SigningSecret());
   if (!claims || claims->purpose != purpose) throw Refused{401, "the token is not valid"};
   if (claims->expiresAtSeconds <= options_.clock()) throw Refused{401, "the token has expired"};
   auto account = store_.FindAccount(claims->userId);
   if (!account) throw Refused{401, "the token's account no longer exists"};
+  if (tokenId) *tokenId = claims->id;
   return *account;
 }
 
-json Api::NewSession(const Store::Account& account, bool created) const {
-  const auto sign = [&](const char* purpose, std::chrono::seconds lifetime) {
-    return SignToken({purpose, account.userId, account.username, options_.clock() + lifetime.count()},
-                     store_.SigningSecret());
+json Api::NewSession(const Store::Account& account, bool created) {
+  const std::int64_t now = options_.clock(), refreshExpiry = now + options_.refreshLifetime.count();
+  const auto sign = [&](const char* purpose, std::int64_t expiresAt, std::string id = "") {
+    return SignToken({purpose, account.userId, account.username, expiresAt, std::move(id)}, store_.SigningSecret());
   };
-  return {{"token", sign("login", options_.tokenLifetime)},
-          {"refreshToken", sign("refresh", options_.refreshLifetime)},
+  return {{"token", sign("login", now + options_.tokenLifetime.count())},
+          {"refreshToken", sign("refresh", refreshExpiry, store_.NewRefreshToken(account.userId, refreshExpiry, now))},
           {"expiresInSeconds", options_.tokenLifetime.count()},
           {"created", created}};
 }
@@ -126,7 +148,14 @@ json Api::SignInDevice(const ApiRequest& request) {
 json Api::Refresh(const ApiRequest& request) {
   RequireMethod(request, {"POST"});
   RequireServerKey(request);
-  return NewSession(AccountOfToken(TextMember(ParseObject(request.body), "refreshToken", 1, 2048), "refresh"), false);
+  std::string tokenId;
+  const Store::Account account =
+      AccountOfToken(TextMember(ParseObject(request.body), "refreshToken", 1, 2048), "refresh", &tokenId);
+  // Spent on use, so that a copied refresh token is good for one session at most.
+  if (tokenId.empty() || !store_.SpendRefreshToken(tokenId, account.userId)) {
+    throw Refused{401, "the refresh token has been used already"};
+  }
+  return NewSession(account, false);
 }
 
 json Api::ServeAccount(const ApiRequest& request) {

@@ -33,8 +33,9 @@ class Api {
   nlohmann::json Route(const ApiRequest& request);
 
   void RequireServerKey(const ApiRequest& request) const;
-  Store::Account AccountOfToken(const std::string& token, const std::string& purpose);
-  nlohmann::json NewSession(const Store::Account& account, bool created) const;
+  // Gives the token's own id too when asked for it.
+  Store::Account AccountOfToken(const std::string& token, const std::string& purpose, std::string* tokenId = nullptr);
+  nlohmann::json NewSession(const Store::Account& account, bool created);
 
   nlohmann::json SignInDevice(const ApiRequest& request);
   nlohmann::json Refresh(const ApiRequest& request);

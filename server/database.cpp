@@ -13,9 +13,11 @@ void SqlConnection::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_
 
 SqlConnection::SqlConnection(const std::filesystem::path& file) {
   sqlite3* opened = nullptr;
-  const int status = sqlite3_open(file.c_str(), &opened);
+  const int status = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   connection_.reset(opened);
   Check(status);
+  // SQLite would quietly open a write-protected file for reading only, and every write would fail later.
+  if (sqlite3_db_readonly(opened, "main") == 1) throw DamagedDatabase("database: server.db cannot be written");
   sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = FULL");
@@ -24,7 +26,10 @@ SqlConnection::SqlConnection(const std::filesystem::path& file) {
 void SqlConnection::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
   const std::string message = std::string("database: ") + sqlite3_errmsg(connection_.get());
-  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedDatabase(message);
+  if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_READONLY || status == SQLITE_CANTOPEN ||
+      status == SQLITE_PERM) {
+    throw DamagedDatabase(message);
+  }
   throw std::runtime_error(message);
 }
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/api.h"
+#include "server/bounded_server.h"
 #include "server/crypto.h"
 
 namespace {
@@ -13,7 +14,9 @@ namespace {
 using Handled = httplib::Server::HandlerResponse;
 
 void CheckOptions(const GameServerOptions& options) {
-  if (options.serverKey.empty()) throw std::runtime_error("the server key is not set");
+  if (options.serverKey.size() < GameServer::kMinKeyBytes) {
+    throw std::runtime_error(fmt::format("the server key must be at least {} characters", GameServer::kMinKeyBytes));
+  }
   if (options.certificate.empty() != options.privateKey.empty()) {
     throw std::runtime_error("a certificate and its private key go together");
   }
@@ -23,11 +26,25 @@ void CheckOptions(const GameServerOptions& options) {
   }
 }
 
-std::unique_ptr<httplib::Server> MakeHttpServer(const GameServerOptions& options) {
-  if (options.certificate.empty()) return std::make_unique<httplib::Server>();
-  auto server = std::make_unique<httplib::SSLServer>(options.certificate.c_str(), options.privateKey.c_str());
+ServingLimits LimitsOf(const GameServerOptions& options) {
+  return {.bounds = {.bodyBytes = Api::kMaxBodyBytes},
+          .connections = options.connections,
+          .serving = options.threads,
+          .arrival = options.requestArrival};
+}
+
+// Also gives the way to abandon the connections under way.
+std::unique_ptr<httplib::Server> MakeHttpServer(const GameServerOptions& options, std::function<void()>& abandon) {
+  if (options.certificate.empty()) {
+    auto server = std::make_unique<BoundedServer<httplib::Server>>(LimitsOf(options));
+    abandon = [plain = server.get()] { plain->Abandon(); };
+    return server;
+  }
+  auto server = std::make_unique<BoundedServer<httplib::SSLServer>>(LimitsOf(options), options.certificate.c_str(),
+                                                                    options.privateKey.c_str());
   if (!server->is_valid()) throw std::runtime_error("the certificate or its private key cannot be used");
   SSL_CTX_set_min_proto_version(server->ssl_context(), TLS1_2_VERSION);
+  abandon = [tls = server.get()] { tls->Abandon(); };
   return server;
 }
 
@@ -67,15 +84,15 @@ std::string BearerOf(const httplib::Request& request) {
 
 struct GameServer::Running {
   Api api;
+  std::function<void()> abandon;  // Before `http`, which sets it.
   std::unique_ptr<httplib::Server> http;
   int socket = -1, port = 0;
   std::string address;
   std::future<void> listening;
 
-  explicit Running(const GameServerOptions& options) : api(options), http(MakeHttpServer(options)) {}
+  explicit Running(const GameServerOptions& options) : api(options), http(MakeHttpServer(options, abandon)) {}
 
-  void Configure(int threads) {
-    http->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+  void Configure() {
     // Games call seldom, and a connection kept open would hold a thread for nothing.
     http->set_keep_alive_max_count(1);
     http->set_tcp_nodelay(true);
@@ -118,11 +135,12 @@ struct GameServer::Running {
 GameServer::GameServer(GameServerOptions options) {
   CheckOptions(options);
   running_ = std::make_unique<Running>(options);
-  running_->Configure(options.threads);
+  running_->Configure();
   running_->Listen(options);
 }
 
 GameServer::~GameServer() {
+  running_->abandon();
   running_->http->stop();
   running_->listening.wait();
 }

@@ -1,16 +1,44 @@
 // zovastyle-server: the game server as a program. It serves until it is interrupted or terminated.
 #include <fmt/core.h>
+#include <sys/resource.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 #include "server/game_server.h"
 
 namespace {
 
+constexpr const char* kKeyVariable = "ZOVASTYLE_SERVER_KEY";
+
 std::filesystem::path BakedContentFolder() {
   std::error_code ignored;
   return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "../share/games/zovastyle/data/server";
+}
+
+// From the file when one is named, else from the environment: never from the command line, which every user can see.
+std::string ReadKey(const std::filesystem::path& file) {
+  if (file.empty()) {
+    const char* key = std::getenv(kKeyVariable);
+    return key ? key : "";
+  }
+  std::stringstream text;
+  text << std::ifstream(file).rdbuf();
+  std::string key = text.str();
+  key.erase(key.find_last_not_of(" \t\r\n") + 1);
+  return key;
+}
+
+// Each connection holds a file descriptor while it waits for its request.
+void AllowManyConnections() {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &files);
+  }
 }
 
 }  // namespace
@@ -19,12 +47,21 @@ int main(int argc, char** argv) {
   GameServerOptions options{.contentFolder = BakedContentFolder(), .port = 8443};
   options.onWarning = [](const std::string& line) { fmt::print(stderr, "warning: {}\n", line); };
   std::int64_t tokenSeconds = options.tokenLifetime.count();
+  std::filesystem::path keyFile;
 
-  CLI::App app("The game server of Zovastyle.");
+  CLI::App app(
+      fmt::format("The game server of Zovastyle. The key that games must show is read from {}, or from the "
+                  "file given as --key-file.",
+                  kKeyVariable));
   app.add_option("--data", options.dataFolder, "Folder of the database")->required();
-  app.add_option("--key", options.serverKey, "The key that games must show")
-      ->envname("ZOVASTYLE_SERVER_KEY")
-      ->required();
+  app.add_option("--key-file", keyFile, "File that holds the key that games must show")->check(CLI::ExistingFile);
+  // Gone, since every user could read it; named so that an old command line gets a plain answer.
+  app.add_option_function<std::string>(
+         "--key",
+         [](const std::string&) {
+           throw CLI::ValidationError("--key", fmt::format("give the key in {} or a --key-file instead", kKeyVariable));
+         })
+      ->group("");
   app.add_option("--host", options.host, "Address to listen on")->capture_default_str();
   app.add_option("--port", options.port, "Port; 0 takes a free one")
       ->check(CLI::Range(0, 65535))
@@ -38,6 +75,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   options.tokenLifetime = std::chrono::seconds(tokenSeconds);
+  options.serverKey = ReadKey(keyFile);
+  AllowManyConnections();
 
   // Blocked before any thread starts, so that only the wait below sees them.
   sigset_t stopSignals;

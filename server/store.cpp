@@ -1,6 +1,12 @@
 #include "server/store.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <map>
+#include <sstream>
 
 #include "server/crypto.h"
 #include "server/game_server.h"
@@ -15,19 +21,53 @@ constexpr std::string_view kSchema[] = {
     " username TEXT NOT NULL UNIQUE, display_name TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS objects (owner TEXT NOT NULL, collection TEXT NOT NULL, key TEXT NOT NULL,"
     " value TEXT NOT NULL, PRIMARY KEY (owner, collection, key))",
+    "CREATE TABLE IF NOT EXISTS refresh_tokens (id TEXT PRIMARY KEY, account TEXT NOT NULL, expires INTEGER NOT NULL)",
 };
+// The columns of each table, in order. A file with other tables, or with these in another shape, is someone else's.
+const std::map<std::string, std::string, std::less<>> kColumns = {
+    {"secrets", "name value"},
+    {"accounts", "id device_hash username display_name"},
+    {"objects", "owner collection key value"},
+    {"refresh_tokens", "id account expires"},
+};
+constexpr size_t kSecretHexDigits = 64;
+constexpr int kLiveRefreshTokensPerAccount = 16;
 constexpr std::string_view kAccountOfDevice = "SELECT id, username, display_name FROM accounts WHERE device_hash = ?";
-constexpr std::string_view kOwnerOfUsername = "SELECT id FROM accounts WHERE username = ?";
+// Usernames are plain ASCII, so SQLite's case folding is all there is to it.
+constexpr std::string_view kOwnerOfUsername = "SELECT id FROM accounts WHERE username = ? COLLATE NOCASE";
 
-// The file holds the signing secret, so it is made private before anything is written to it.
+// The file holds the signing secret, so it is private from the moment it exists, and one left open to others by an
+// older server is closed to them. SQLite gives its journal files the same mode.
 fs::path PrivateDatabaseFile(const fs::path& folder) {
-  fs::create_directories(folder);
+  std::error_code failed;
+  fs::create_directories(folder, failed);
+  if (failed) throw DamagedDatabase(fmt::format("database: its folder cannot be made: {}", failed.message()));
   const fs::path file = folder / "server.db";
-  if (!fs::exists(file)) {
-    std::ofstream(file, std::ios::app).close();
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  }
+  // Without blocking: a pipe of that name would otherwise hold the start until something read from it.
+  const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+  if (made < 0) throw DamagedDatabase("database: server.db cannot be written");
+  struct stat status {};
+  const bool isFile = ::fstat(made, &status) == 0 && S_ISREG(status.st_mode);
+  const bool narrowed = isFile && ((status.st_mode & 077) == 0 || ::fchmod(made, 0600) == 0);
+  ::close(made);
+  if (!isFile) throw DamagedDatabase("database: server.db is not a plain file");
+  if (!narrowed) throw std::runtime_error("database: server.db cannot be made private");
   return file;
+}
+
+void RequireOurTables(Database& database) {
+  const auto tables = database.Read(
+      "SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
+      "'sqlite_%' ORDER BY name)",
+      {});
+  std::istringstream names(tables.value()[0]);
+  for (std::string table; names >> table;) {
+    const auto ours = kColumns.find(table);
+    const auto columns = database.Read("SELECT group_concat(name, ' ') FROM pragma_table_info(?)", {table});
+    if (ours == kColumns.end() || columns.value()[0] != ours->second) {
+      throw DamagedDatabase(fmt::format("database: server.db holds a table {} that is not the game server's", table));
+    }
+  }
 }
 
 Store::Account ToAccount(const SqlConnection::Row& row) { return {row[0], row[1], row[2]}; }
@@ -49,11 +89,14 @@ std::string MakeUsername(const std::string& userId, int attempt) {
 Store::Store(const fs::path& folder) : database_(PrivateDatabaseFile(folder)) {
   // Otherwise a damaged page would show only later, as requests that fail for ever.
   if (database_.Read("PRAGMA quick_check(1)", {}).value()[0] != "ok") throw DamagedDatabase("database: it is damaged");
+  RequireOurTables(database_);
   database_.Write([&](SqlConnection& sql) {
     for (std::string_view table : kSchema) sql.Run(table);
-    sql.Run("INSERT OR IGNORE INTO secrets VALUES ('signing', ?)", {Crypto::RandomHex(32)});
+    sql.Run("INSERT OR IGNORE INTO secrets VALUES ('signing', ?)", {Crypto::RandomHex(kSecretHexDigits / 2)});
     signingSecret_ = sql.Run("SELECT value FROM secrets WHERE name = 'signing'").value()[0];
   });
+  // Anyone could sign tokens with a secret that is empty or short.
+  if (signingSecret_.size() < kSecretHexDigits) throw DamagedDatabase("database: its signing secret is too short");
 }
 
 Store::SignIn Store::SignInDevice(const std::string& deviceId) {
@@ -93,6 +136,29 @@ bool Store::UpdateAccount(const Account& account) {
             {account.username, account.displayName, account.userId});
   });
   return !taken;
+}
+
+std::string Store::NewRefreshToken(const std::string& userId, std::int64_t expiresAt, std::int64_t now) {
+  const std::string id = Crypto::RandomHex(16), expires = std::to_string(expiresAt);
+  database_.Write([&](SqlConnection& sql) {
+    sql.Run("DELETE FROM refresh_tokens WHERE expires <= ?", {std::to_string(now)});
+    sql.Run("INSERT INTO refresh_tokens VALUES (?, ?, ?)", {id, userId, expires});
+    sql.Run(
+        "DELETE FROM refresh_tokens WHERE account = ? AND id NOT IN"
+        " (SELECT id FROM refresh_tokens WHERE account = ? ORDER BY expires DESC LIMIT ?)",
+        {userId, userId, std::to_string(kLiveRefreshTokensPerAccount)});
+  });
+  return id;
+}
+
+bool Store::SpendRefreshToken(const std::string& id, const std::string& userId) {
+  bool live = false;
+  database_.Write([&](SqlConnection& sql) {
+    const auto owner = sql.Run("SELECT account FROM refresh_tokens WHERE id = ?", {id});
+    live = owner && (*owner)[0] == userId;
+    if (live) sql.Run("DELETE FROM refresh_tokens WHERE id = ?", {id});
+  });
+  return live;
 }
 
 std::optional<std::string> Store::ReadObject(const ObjectId& id) {

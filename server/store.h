@@ -1,6 +1,8 @@
 // What the server keeps: its signing secret, the accounts, and each account's storage objects. Any thread may call it.
 #pragma once
 
+#include <cstdint>
+
 #include "server/database.h"
 
 class Store {
@@ -18,6 +20,8 @@ class Store {
     std::string userId, collection, key;
   };
 
+  // Throws DamagedDatabase when the file in the folder is damaged, is some other program's, has a weak signing secret
+  // or cannot be written.
   explicit Store(const std::filesystem::path& folder);
 
   const std::string& SigningSecret() const { return signingSecret_; }
@@ -25,8 +29,14 @@ class Store {
   // Finds the device's account, or makes it. Only a hash of the id is kept.
   SignIn SignInDevice(const std::string& deviceId);
   std::optional<Account> FindAccount(const std::string& userId);
-  // False when another account has the username.
+  // False when another account has the username, in any mix of capitals.
   bool UpdateAccount(const Account& account);
+
+  // A refresh token serves once: spending it is what lets a new one be made. Expired ones are forgotten, and an
+  // account keeps only its newest few.
+  std::string NewRefreshToken(const std::string& userId, std::int64_t expiresAt, std::int64_t now);
+  // False when the token was spent already, or forgotten, or is another account's.
+  bool SpendRefreshToken(const std::string& id, const std::string& userId);
 
   std::optional<std::string> ReadObject(const ObjectId& id);
   // False when the object is new and its owner has no room for more.

@@ -1,6 +1,7 @@
 #include "server/tokens.h"
 
 #include <jwt/jwt.hpp>
+#include <nlohmann/json.hpp>
 
 #include "server/crypto.h"
 
@@ -25,13 +26,25 @@ std::string SignToken(const TokenClaims& claims, const std::string& secret) {
       .add_claim("sub", claims.userId)
       .add_claim("name", claims.username)
       .add_claim("exp", claims.expiresAtSeconds);
+  if (!claims.id.empty()) token.add_claim("jti", claims.id);
   return token.signature();
 }
 
 std::optional<TokenClaims> VerifyToken(const std::string& token, const std::string& secret) {
   if (!IsSignedWith(token, secret)) return std::nullopt;
-  const auto decoded = jwt::decode(token, jwt::params::algorithms({"HS256"}), jwt::params::verify(false));
-  const jwt::jwt_payload& payload = decoded.payload();
-  return TokenClaims{payload.get_claim_value<std::string>("use"), payload.get_claim_value<std::string>("sub"),
-                     payload.get_claim_value<std::string>("name"), payload.get_claim_value<std::int64_t>("exp")};
+  // The claims are read here rather than by the token library, which asserts on one that is missing.
+  const size_t from = token.find('.') + 1, to = token.rfind('.');
+  if (to <= from) return std::nullopt;
+  const std::string text = jwt::base64_uri_decode(token.data() + from, to - from);
+  const nlohmann::json payload = nlohmann::json::parse(text, nullptr, false);
+  if (!payload.is_object()) return std::nullopt;
+  const auto textOf = [&](const char* name) -> const std::string* {
+    const auto claim = payload.find(name);
+    return claim != payload.end() && claim->is_string() ? &claim->get_ref<const std::string&>() : nullptr;
+  };
+  const auto expiry = payload.find("exp");
+  const std::string *purpose = textOf("use"), *userId = textOf("sub"), *username = textOf("name");
+  if (!purpose || !userId || !username || expiry == payload.end() || !expiry->is_number_integer()) return std::nullopt;
+  const std::string* id = textOf("jti");
+  return TokenClaims{*purpose, *userId, *username, expiry->get<std::int64_t>(), id ? *id : ""};
 }

@@ -31,20 +31,25 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::seconds kCloudPatience{3};
 constexpr int kEmbeddedServerThreads = 4;
+// Enough that a few stuck local connections leave room for the game's own requests.
+constexpr int kEmbeddedServerConnections = 32;
 
 std::optional<GameServer> embeddedServer;
 
-// Its database holds only copies of the player's records, so a damaged one can give way to a new one.
+// Its database holds only copies of the player's records, so one that cannot serve (damaged, another program's, with a
+// weak secret or write-protected) gives way to a new one.
 Settings::Server StartEmbeddedServer(const fs::path& folder) {
   const GameServerOptions options{.dataFolder = folder / "server",
                                   .contentFolder = ContentFolder() / "data" / "server",
                                   .serverKey = GameServer::MakeKey(),
                                   .threads = kEmbeddedServerThreads,
+                                  .connections = kEmbeddedServerConnections,
                                   .clock = [] { return WallClock::NowUtcMillis() / 1000; },
                                   .onWarning = [](const std::string& line) { Log::Warning("Game server: {}", line); }};
   try {
     embeddedServer.emplace(options);
-  } catch (const DamagedDatabase&) {
+  } catch (const DamagedDatabase& damaged) {
+    Log::Warning("The game's server starts afresh: {}", damaged.what());
     SetFileAside(options.dataFolder);
     embeddedServer.emplace(options);
   }
@@ -94,7 +99,9 @@ void StartPlatform(const PlatformOptions& options) {
       settings.server = StartEmbeddedServer(folder);
     } catch (const std::exception& error) {
       // As on a full disk. The records on the device are enough to play with.
-      Log::Warning("The game goes on without its server, which cannot start: {}", error.what());
+      Log::Error(
+          "The game goes on without its server, which cannot start: {}. Until it can, a new player cannot sign in.",
+          error.what());
     }
   } else if (settings.server.key.empty()) {
     Log::Warning("The setting server.key is not set, so the server will refuse to sign the game in");

@@ -59,6 +59,9 @@ void SetStandIn(std::function<Response(const Request&)> answer) { standIn = std:
 
 Response Send(const Request& request) {
   if (standIn) return standIn(request);
+  // A path alone: the settings name no server, which happens only when the game's own could not start.
+  if (request.url.starts_with('/'))
+    return {.error = "there is no server address, since the game's own server did not start"};
   if (!IsAllowed(request.url)) return {.error = "the address is neither https nor on loopback"};
   if (request.bearer.find_first_of("\r\n") != std::string::npos) return {.error = "the credential is malformed"};
 

@@ -2,14 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <thread>
 
+#include "fuzz/allocations.h"
 #include "support/long_form.h"
 
 namespace {
 
 constexpr std::string_view kDigits = "0123456789", kSeparators = ",;|!";
 constexpr std::size_t kDeepNesting = 60'000;
+// A parser that builds a value for each bracket of a mebibyte takes far beyond the bound on an input below.
+constexpr std::size_t kOpenBrackets = 1 << 20;
 
 // clang-format off
 constexpr std::array kNumbers{
@@ -72,6 +79,7 @@ class Mutator {
 
     const std::size_t roll = Below(1000);
     if (roll < 2) return put(value, std::string(kDeepNesting, '[') + std::string(kDeepNesting, ']'));
+    if (roll < 4) return put(value, std::string(kOpenBrackets, '['));
     if (roll < 300) return put(number, AnyOf(kNumbers));
     if (roll < 400) return put(number, copy(AnyNumber(text)));
     if (roll < 500) return put(value, AnyOf(kValues));
@@ -97,12 +105,44 @@ void Fuzz(const std::vector<FuzzTarget>& targets, const std::vector<std::string>
   const int inputs = FromEnvironment("ZOVASTYLE_FUZZ_INPUTS", 3000);
   const bool printEach = FromEnvironment("ZOVASTYLE_FUZZ_PRINT", 0);
   Mutator mutator(FromEnvironment("ZOVASTYLE_RANDOM_SEED", 1), words);
+  // Far above what any reader should need, and far below what would hold up a player or a server.
+  const auto inputSeconds = std::chrono::seconds(FromEnvironment("ZOVASTYLE_FUZZ_INPUT_SECONDS", 10));
+  const std::size_t maxHeldBytes = std::size_t(FromEnvironment("ZOVASTYLE_FUZZ_INPUT_MB", 48)) << 20;
+  // An input that never ends would hold the run until its time-out, with nothing to say which it was.
+  std::mutex watched;
+  std::string input;
+  std::optional<std::chrono::steady_clock::time_point> start;
+  const std::jthread watchdog([&](std::stop_token stop) {
+    while (!stop.stop_requested()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      const std::lock_guard lock(watched);
+      if (start && std::chrono::steady_clock::now() - *start > 3 * inputSeconds) {
+        std::cerr << "an input has run for three times its limit: " << testing::PrintToString(input.substr(0, 2000))
+                  << std::endl;
+        std::abort();
+      }
+    }
+  });
   int understood = 0;
   for (int i = 0; i < inputs; ++i) {
     const FuzzTarget& target = targets[i % targets.size()];
-    const std::string input = mutator.Damage(target.seed);
+    {
+      const std::lock_guard lock(watched);
+      input = mutator.Damage(target.seed);
+      start = std::chrono::steady_clock::now();
+    }
     if (printEach) std::cerr << testing::PrintToString(input) << '\n';
+    Allocations::StartCounting();
     EXPECT_NO_THROW(understood += target.read(input));
+    const auto took = std::chrono::steady_clock::now() - *start;
+    {
+      const std::lock_guard lock(watched);
+      start.reset();
+    }
+    EXPECT_LE(took, inputSeconds) << "the input took " << std::chrono::duration<double>(took).count() << " s";
+    const std::size_t held = Allocations::PeakBytesSinceStart();
+    EXPECT_LE(held, target.maxHeldBytes ? target.maxHeldBytes : maxHeldBytes)
+        << "the input of " << input.size() << " bytes held " << (held >> 20) << " MB at once";
     ASSERT_FALSE(testing::Test::HasFailure()) << "input " << i << ": " << testing::PrintToString(input.substr(0, 2000));
   }
   std::cout << inputs << " inputs, " << understood << " understood\n";

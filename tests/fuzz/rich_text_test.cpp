@@ -8,7 +8,8 @@ namespace {
 
 // Understood here means that the text fits its box.
 FuzzTarget LaidOut(std::string seed, TextStyle style) {
-  return {seed, [style](const std::string& input) {
+  return {seed,
+          [style](const std::string& input) {
             const StyledText styled = Markup::Parse(input, style.size);
             EXPECT_EQ(styled.characters.size(), styled.styles.size());
             EXPECT_EQ(Markup::Parse(Markup::Escape(input), 1).characters, Markup::Parse(input, 1, false).characters);
@@ -21,7 +22,9 @@ FuzzTarget LaidOut(std::string seed, TextStyle style) {
             };
             EXPECT_TRUE(std::ranges::all_of(layout.glyphs, isPlaced));
             return !layout.overflows;
-          }};
+          },
+          // The markup keeps a style for each character, some 250 bytes, and a fuzzed text may be a megabyte long.
+          std::size_t(320) << 20};
 }
 
 TEST(FuzzedRichText, MarkupAndLayout) {

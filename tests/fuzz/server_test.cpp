@@ -99,13 +99,23 @@ TEST(FuzzedServer, Requests) {
       {"POST", "/v1/functions/getootd_js", token, R"({"payload":"{\"version\":100}"})"},
       {"GET", "/v1/settings/production", "key", ""}};
 
+  // A refresh token serves once, so each input gets a new one in place of the seed's.
+  const std::string seedRefresh = login["refreshToken"];
+  const auto renewRefresh = [&](std::string& text) {
+    const size_t at = text.find(seedRefresh);
+    if (at == text.npos) return;
+    const Json again = Json::parse(api.Handle({"POST", "/v1/auth/device", "key", kDevice}).body);
+    text.replace(at, seedRefresh.size(), again["refreshToken"].get<std::string>());
+  };
+
   std::vector<FuzzTarget> targets;
   for (const ApiRequest& good : requests) {
     for (const auto part : {&ApiRequest::path, &ApiRequest::bearer, &ApiRequest::body, &ApiRequest::body}) {
       if ((good.*part).empty()) continue;
-      targets.push_back({good.*part, [&api, &good, part](const std::string& input) {
+      targets.push_back({good.*part, [&api, &good, part, &renewRefresh](const std::string& input) {
                            ApiRequest request = good;
                            request.*part = input;
+                           renewRefresh(request.body);
                            const ApiAnswer answer = api.Handle(request);
                            EXPECT_LT(answer.status, 500);
                            EXPECT_TRUE(request.bearer == good.bearer || answer.status == 401);

@@ -44,7 +44,7 @@ class Kills : public testing::Test {
 
   void UseServerKey() {
     create_directories(data_);
-    std::ofstream(data_ / "settings.json") << R"({"server":{"key":"k"}})";
+    std::ofstream(data_ / "settings.json") << Json{{"server", {{"key", kTestServerKey}}}};
   }
 
   int Below(int limit) { return static_cast<int>(random_() % limit); }

@@ -33,7 +33,7 @@ class Online : public PlayTest {
     const Json credentials = Json::parse(ReadFile(options.data / "credentials.json").value_or("{}"));
     std::filesystem::remove_all(options.data);
     std::filesystem::create_directories(options.data);
-    std::ofstream(options.data / "settings.json") << Json{{"server", {{"key", "k"}}}};
+    std::ofstream(options.data / "settings.json") << Json{{"server", {{"key", kTestServerKey}}}};
     if (credentials.contains("sessionDeviceId")) {
       std::ofstream(options.data / "credentials.json") << Json{{"sessionDeviceId", credentials["sessionDeviceId"]}};
     }

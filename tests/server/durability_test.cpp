@@ -17,7 +17,7 @@ TEST(Durability, EveryAcknowledgedWriteOfManyClientsSurvivesAKill) {
 
   std::vector<Session> sessions;
   for (int i = 0; i < kClients; ++i) {
-    sessions.push_back(SignIn(GameServerClient({address, "k"}), fmt::format("device-number-{}", i)));
+    sessions.push_back(SignIn(GameServerClient({address, kTestServerKey}), fmt::format("device-number-{}", i)));
   }
   std::vector<int> acknowledged(kClients);
   std::atomic<int> total = 0, stopped = 0;
@@ -37,7 +37,8 @@ TEST(Durability, EveryAcknowledgedWriteOfManyClientsSurvivesAKill) {
 
   server.emplace(data.Path());
   for (int i = 0; i < kClients; ++i) {
-    const std::string kept = ReadSave(GameServerClient({server->address, "k"}), sessions[i], "count").value.value();
+    const std::string kept =
+        ReadSave(GameServerClient({server->address, kTestServerKey}), sessions[i], "count").value.value();
     EXPECT_GE(std::atoi(kept.c_str()), acknowledged[i]);
   }
 }

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <jwt/jwt.hpp>
+
 #include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "platform/http.h"
+#include "server/store.h"
 #include "support/test_server.h"
 
 using testing::HasSubstr;
@@ -51,11 +54,30 @@ TEST_F(Protocol, ADeviceKeepsItsAccountAndObjectsOverARestartAndIsStoredOnlyAsAH
   EXPECT_EQ(account.username, ada.username);
 }
 
+// It holds the signing secret: whoever reads it can sign in as anyone.
+TEST(Database, IsReadableByItsOwnerOnlyEvenWhenItWasLeftOpen) {
+  const TempFolder folder;
+  std::filesystem::create_directories(folder.Path() / "data");
+  const std::filesystem::path file = folder.Path() / "data/server.db";
+  std::ofstream{file};
+  std::filesystem::permissions(file, std::filesystem::perms::all);
+  const GameServer server({.dataFolder = folder.Path() / "data", .serverKey = "the-key-of-the-tests"});
+  for (const auto& made : std::filesystem::directory_iterator(folder.Path() / "data")) {
+    EXPECT_EQ(made.status().permissions() & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none)
+        << made.path().filename();
+  }
+}
+
 TEST_F(Protocol, OnePlayerIsRefusedAnothersObjectsAndUsername) {
   ASSERT_TRUE(WriteSave(client, ada, "inventory", "hers").value);
   Session eve = SignIn(client, "device-of-eve");
   EXPECT_EQ(ReadSave(client, eve, "inventory").value, "");
-  EXPECT_THAT(Ask<Account>(client, &GameServerClient::UpdateAccount, eve, ada.username, "Eve").error, HasSubstr("409"));
+  std::string shouted = ada.username;
+  std::ranges::transform(shouted, shouted.begin(), [](unsigned char letter) { return std::toupper(letter); });
+  for (const std::string& taken : {ada.username, shouted}) {
+    EXPECT_THAT(Ask<Account>(client, &GameServerClient::UpdateAccount, eve, taken, "Eve").error, HasSubstr("409"));
+  }
 
   eve.userId = ada.userId;
   EXPECT_THAT(ReadSave(client, eve, "inventory").error, HasSubstr("403"));
@@ -65,8 +87,8 @@ TEST_F(Protocol, OnePlayerIsRefusedAnothersObjectsAndUsername) {
 
 TEST_F(Protocol, ForgedAndExpiredTokensAreRefused) {
   const std::string& token = ada.authToken;
-  const std::string signedPart = token.substr(0, token.rfind('.') + 1),
-                    eves = SignIn(client, "device-of-eve").authToken;
+  const Session eve = SignIn(client, "device-of-eve");
+  const std::string signedPart = token.substr(0, token.rfind('.') + 1), eves = eve.authToken;
   const std::string forgeries[] = {
       "",
       "..",
@@ -85,8 +107,42 @@ TEST_F(Protocol, ForgedAndExpiredTokensAreRefused) {
   EXPECT_TRUE(ReadSave(client, ada, "avatar").unauthorized);
   const Session refreshed = Ask<Session>(client, &GameServerClient::RefreshSession, ada).value.value();
   EXPECT_TRUE(ReadSave(client, refreshed, "avatar").value);
-  WallClock::Skip(23 * kDayMillis);
+  // A refresh token serves once, so that one copied from a player is of no use once she has used it.
   EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, ada).unauthorized);
+  EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, refreshed).value);
+  WallClock::Skip(23 * kDayMillis);
+  EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, eve).unauthorized);
+}
+
+// As from someone who holds the secret, or from an older server: the signature is right, the claims are not.
+TEST_F(Protocol, ASignedTokenWithoutItsClaimsIsRefused) {
+  server.Stop();
+  const std::string secret = Store(server.options.dataFolder).SigningSecret();
+  server.Start();
+  const auto signedWith = [&](const Json& claims) {
+    const auto encode = [](const std::string& text) {
+      std::string encoded = jwt::base64_encode(text.data(), text.size());
+      encoded.resize(jwt::base64_uri_encode(encoded.data(), encoded.size()));
+      return encoded;
+    };
+    const std::string signedPart = encode(R"({"alg":"HS256","typ":"JWT"})") + "." + encode(claims.dump());
+    const auto [mac, error] = jwt::HMACSign<jwt::algo::HS256>::sign(secret, signedPart);
+    return signedPart + "." + encode(mac);
+  };
+  const Json good = {{"use", "login"}, {"sub", ada.userId}, {"name", ada.username}, {"exp", 4'000'000'000}};
+  ASSERT_EQ(Send("GET", "/v1/account", signedWith(good)).status, 200);
+
+  for (const char* claim : {"use", "sub", "name", "exp"}) {
+    Json lacking = good;
+    lacking.erase(claim);
+    EXPECT_EQ(Send("GET", "/v1/account", signedWith(lacking)).status, 401) << claim;
+    lacking[claim] = claim == std::string("exp") ? Json("4000000000") : Json(7);
+    EXPECT_EQ(Send("GET", "/v1/account", signedWith(lacking)).status, 401) << claim;
+  }
+  Json refresh = good;
+  refresh["use"] = "refresh";
+  EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, Session{.refreshToken = signedWith(refresh)})
+                  .unauthorized);
 }
 
 TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
@@ -103,7 +159,7 @@ TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
       {"POST", "/v1/auth/device", key, "{", 400, "JSON object"},
       {"POST", "/v1/auth/device", key, R"({"deviceId":"short"})", 400, "deviceId"},
       {"POST", "/v1/auth/device", key, "{\"deviceId\":" + std::string(99999, '[') + std::string(99999, ']') + "}", 400,
-       "deviceId"},
+       "nests deeper"},
       {"DELETE", "/v1/account", token, "", 405, "method"},
       {"GET", "/v1/nothing", token, "", 404, "address"},
       {"PUT", "/v1/account", token, R"({"username":"a b"})", 400, "username"},
@@ -181,9 +237,12 @@ TEST(Start, IsRefusedWithoutAKeyOffLoopbackInPlainOrOnATakenPort) {
   const TestServer running;
   const TempFolder folder;
   EXPECT_THROW(GameServer({.dataFolder = folder.Path()}), std::runtime_error);
-  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = "k", .host = "0.0.0.0"}), std::runtime_error);
-  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = "k", .port = running.options.port}),
+  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = "fifteen-letters"}), std::runtime_error);
+  EXPECT_THROW(GameServer({.dataFolder = folder.Path(), .serverKey = running.options.serverKey, .host = "0.0.0.0"}),
                std::runtime_error);
+  EXPECT_THROW(
+      GameServer({.dataFolder = folder.Path(), .serverKey = running.options.serverKey, .port = running.options.port}),
+      std::runtime_error);
 }
 
 }  // namespace

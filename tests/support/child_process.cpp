@@ -8,11 +8,15 @@
 #include <stdexcept>
 
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments,
-                           const std::filesystem::path& log) {
+                           const std::filesystem::path& log, std::vector<std::string> environment) {
   std::string file = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / program;
   std::vector<char*> words{file.data()};
   for (std::string& argument : arguments) words.push_back(argument.data());
   words.push_back(nullptr);
+  std::vector<char*> variables;
+  for (char** inherited = environ; *inherited; ++inherited) variables.push_back(*inherited);
+  for (std::string& added : environment) variables.push_back(added.data());
+  variables.push_back(nullptr);
 
   std::signal(SIGPIPE, SIG_IGN);
   int input[2], output[2];
@@ -23,7 +27,7 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
     dup2(input[0], STDIN_FILENO);
     dup2(output[1], STDOUT_FILENO);
     if (!log.empty()) dup2(open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600), STDERR_FILENO);
-    execv(file.c_str(), words.data());
+    execve(file.c_str(), words.data(), variables.data());
     _exit(1);
   }
   close(input[0]);
@@ -58,7 +62,10 @@ static std::vector<std::string> Joined(std::vector<std::string> first, const std
   return first;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& data, const std::string& port, std::vector<std::string> moreArguments) : ChildProcess("zovastyle-server", Joined({"--port=" + port, "--key=k", "--data", data}, moreArguments)) {
+ServerProcess::ServerProcess(const std::filesystem::path& data, const std::string& port,
+                             std::vector<std::string> moreArguments)
+    : ChildProcess("zovastyle-server", Joined({"--port=" + port, "--data", data}, moreArguments), {},
+                   {std::string("ZOVASTYLE_SERVER_KEY=") + kTestServerKey}) {
   const std::string line = ReadLine();
   if (!line.starts_with("listening on ")) throw std::runtime_error("the server did not start");
   address = line.substr(line.rfind(' ') + 1);

@@ -9,8 +9,9 @@
 
 class ChildProcess {
  public:
-  // With a log file, standard error goes there.
-  ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::filesystem::path& log = {});
+  // With a log file, standard error goes there. `environment` adds NAME=VALUE entries to this program's own.
+  ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::filesystem::path& log = {},
+               std::vector<std::string> environment = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -25,9 +26,13 @@ class ChildProcess {
   std::FILE* output_;
 };
 
-// zovastyle-server with the key "k", ready for requests.
+// What the games of the tests show to a server program.
+inline constexpr char kTestServerKey[] = "the-key-of-the-tests";
+
+// zovastyle-server with the key kTestServerKey, ready for requests.
 struct ServerProcess : ChildProcess {
-  explicit ServerProcess(const std::filesystem::path& data, const std::string& port = "0", std::vector<std::string> moreArguments = {});
+  explicit ServerProcess(const std::filesystem::path& data, const std::string& port = "0",
+                         std::vector<std::string> moreArguments = {});
 
   std::string address;
 };

@@ -30,7 +30,7 @@ class TestServer {
   TempFolder folder;
   GameServerOptions options{.dataFolder = folder.Path() / "data",
                             .contentFolder = folder.Path(),
-                            .serverKey = "the-test-key",
+                            .serverKey = "the-key-of-the-tests",
                             .threads = 8,
                             .clock = [] { return WallClock::NowUtcMillis() / 1000; }};
 

@@ -1,5 +1,6 @@
 // Many games saving at once to the server program. It is then killed and started again, and must still have the last
 // save that it acknowledged of every record.
+#include <fstream>
 #include <future>
 
 #include "child.h"
@@ -15,12 +16,19 @@ constexpr size_t kSaveBytes = 4096;
 constexpr const char* kServerKey = "the-key-of-the-benchmark";
 constexpr std::array kRecords{"inventory", "gameprogress", "playerprefs", "avatar"};
 
+// The server reads its key from a file or the environment, never from its command line.
+std::string KeyFile(const std::filesystem::path& data) {
+  const std::string file = data.string() + ".key";
+  std::ofstream(file) << kServerKey;
+  return file;
+}
+
 struct Server {
   Child process;
   std::string address;
 
   explicit Server(const std::filesystem::path& data)
-      : process("zovastyle-server", {"--data", data, "--key", kServerKey, "--port", "0"}),
+      : process("zovastyle-server", {"--data", data, "--key-file", KeyFile(data), "--port", "0"}),
         address(process.ReadLine().substr(std::string_view("listening on ").size())) {}
   ~Server() { process.Kill(); }
 

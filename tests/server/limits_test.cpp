@@ -1,0 +1,135 @@
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include "platform/http.h"
+#include "support/test_server.h"
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+// A client that speaks to the server in raw bytes, as an attacker would.
+class RawClient {
+ public:
+  explicit RawClient(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  }
+  ~RawClient() { ::close(socket_); }
+
+  void Send(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const long sent = ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+      if (sent <= 0) return;
+      bytes.remove_prefix(sent);
+    }
+  }
+  // Everything until the server closes the connection, or what came within the wait.
+  std::string Answer(std::chrono::seconds wait = std::chrono::seconds(20)) const {
+    std::string answer;
+    char chunk[65536];
+    for (pollfd watched{socket_, POLLIN, 0}; ::poll(&watched, 1, static_cast<int>(wait.count() * 1000)) > 0;) {
+      const long got = ::recv(socket_, chunk, sizeof chunk, 0);
+      if (got <= 0) break;
+      answer.append(chunk, got);
+    }
+    return answer;
+  }
+
+ private:
+  int socket_;
+};
+
+std::string Head(const std::string& requestLine, const std::string& moreHeaders = "") {
+  return requestLine + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + moreHeaders + "\r\n";
+}
+
+TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
+  TestServer server;
+  GameServerClient client = server.Client();
+  const Session ada = SignIn(client, "device-of-ada");
+  const std::string object = "/v1/storage/" + ada.userId + "/saves/avatar";
+  ASSERT_TRUE(WriteSave(client, ada, "avatar", std::string(500'000, 'a')).value);
+  const std::string bearer = "Authorization: Bearer " + ada.authToken + "\r\n";
+
+  std::string manyParts = "Range: bytes=0-";
+  for (int i = 0; i < 200; ++i) manyParts += ",0-";
+  std::string manyHeaders;
+  for (int i = 0; i < 200; ++i) manyHeaders += fmt::format("X-{}: 1\r\n", i);
+  const struct {
+    std::string request;
+    const char* answer;
+  } cases[] = {
+      {Head("GET " + object, bearer + manyHeaders), "HTTP/1.1 431"},
+      {Head("GET " + object, bearer + "X-Long: " + std::string(100'000, 'x') + "\r\n"), "HTTP/1.1 431"},
+      {Head("GET /" + std::string(100'000, 'x'), bearer), "HTTP/1.1 431"},
+      {Head("PUT " + object, bearer + "Content-Length: 99999999999\r\n"), "HTTP/1.1 413"},
+      {Head("PUT " + object, bearer + "Content-Length: 12, 12\r\n"), "HTTP/1.1 400"},
+      {Head("GET " + object, bearer + manyParts + "\r\n"), "HTTP/1.1 200"},
+  };
+  for (const auto& hostile : cases) {
+    const RawClient raw(server.options.port);
+    raw.Send(hostile.request);
+    const std::string answer = raw.Answer();
+    EXPECT_THAT(answer, StartsWith(hostile.answer)) << hostile.request.substr(0, 200);
+    // The parts asked for are not served: one object, once.
+    EXPECT_LT(answer.size(), 600'000u);
+  }
+  EXPECT_EQ(ReadSave(client, ada, "avatar").value->size(), 500'000u);
+}
+
+TEST(Limits, ARequestThatTakesTooLongToArriveIsCutOff) {
+  TestServer server;
+  server.Stop();
+  server.options.requestArrival = std::chrono::milliseconds(300);
+  server.Start();
+  const RawClient raw(server.options.port);
+  // A byte now and then would keep the library's own time-out, which counts from the last byte, from ever ending.
+  std::atomic<bool> answered = false;
+  std::jthread trickle([&] {
+    for (const char letter : Head("GET /v1/account", std::string(200, 'x'))) {
+      if (answered) return;
+      raw.Send(std::string(1, letter));
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+  });
+  const std::string answer = raw.Answer();
+  answered = true;
+  EXPECT_THAT(answer, StartsWith("HTTP/1.1 408"));
+  EXPECT_THAT(answer, HasSubstr("too long to arrive"));
+}
+
+// The game's own server has four threads for serving; clients that send a byte now and then must not hold them.
+TEST(Limits, SlowClientsDoNotHoldTheServerFromOthers) {
+  TestServer server;
+  server.Stop();
+  server.options.threads = 4;
+  server.options.connections = 32;
+  server.Start();
+  std::vector<std::unique_ptr<RawClient>> slow;
+  for (int i = 0; i < 12; ++i) slow.push_back(std::make_unique<RawClient>(server.options.port));
+
+  std::atomic<bool> done = false;
+  std::jthread trickle([&] {
+    const std::string request = Head("POST /v1/auth/device", "Content-Length: 40\r\n");
+    for (size_t at = 0; !done && at < request.size(); ++at) {
+      for (const auto& client : slow) client->Send(request.substr(at, 1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const ServerReply<Session> signIn =
+      Ask<Session>(server.Client(), &GameServerClient::AuthenticateDevice, "device-of-ada");
+  done = true;
+  EXPECT_TRUE(signIn.value) << signIn.error;
+}
+
+}  // namespace
