@@ -7,6 +7,7 @@
 #include "screens/arena/arena_menu_screen.h"
 #include "services/ads_controller.h"
 #include "ui/inventory_item_button.h"
+#include "ui/skin.h"
 
 namespace {
 
@@ -165,6 +166,21 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
       }
     }
     Inspect(game);
+  });
+}
+
+TEST_F(PlayTest, LookNamesAPlaceholderOrStyleMarkLeftInAText) {
+  Play([](Harness& game) {
+    Text* label = Skin::Label(GameController::game->mainCanvas->node, "", 40);
+    label->node->Place(Anchor::Center, {0, 0}, {900, 200});
+    for (const char* shown : {"Gewinne {0} Sterne", "Будь <attr=CUTE>милой</attr>"}) {
+      label->SetText(shown);
+      game.Step(0.1f);
+      EXPECT_THAT(game.Look().problems, testing::Contains(testing::HasSubstr("shown as written"))) << shown;
+    }
+    label->SetText("Gewinne 3 Sterne");
+    game.Step(0.1f);
+    EXPECT_THAT(game.Look().problems, testing::IsEmpty());
   });
 }
 

@@ -22,7 +22,8 @@ struct Reached {
 };
 
 // The middle of what shows of the graphic, or else the nearest point of a coarse grid at which a tap gets through.
-std::optional<Vec2> PointThatReaches(const Node* node, const VisualState& state, const std::vector<SeenGraphic>& solid) {
+std::optional<Vec2> PointThatReaches(const Node* node, const VisualState& state,
+                                     const std::vector<SeenGraphic>& solid) {
   const Rect shown = state.toPixels.Bounds(state.rect).Intersection(state.clip.rect);
   if (shown.Width() < 2 || shown.Height() < 2) return std::nullopt;
   constexpr float kShares[] = {0.5f, 0.3f, 0.7f, 0.08f, 0.92f};
@@ -70,6 +71,9 @@ void ReadTexts(View& view) {
     const std::string plain = text->PlainText();
     if (!plain.empty()) view.texts.push_back(plain);
     if (text->Overflows()) view.problems.push_back("text outside its box: " + text->GetText());
+    // What a message or a description's style marks should have turned into words.
+    if (plain.find('{') != plain.npos || plain.find("<attr=") != plain.npos || plain.find("</attr>") != plain.npos)
+      view.problems.push_back("placeholder or style mark shown as written: " + plain);
     if (const std::string missing = text->MissingGlyphs(); !missing.empty()) {
       view.problems.push_back("missing glyphs: " + missing);
     }
