@@ -4,6 +4,7 @@
 #include "dressing/game_screen.h"
 #include "engine/render/content_store.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -16,15 +17,26 @@ using Localization::Translate;
 
 namespace {
 
+// A colour and a garment type, the colour in the form that agrees with the type's gender and number.
+std::string ColoredType(const char* colorTerm, RecommendedWearableType type) {
+  const std::string typeTerm = "Recommended/" + EnumName(type);
+  const std::string color =
+      Localization::Message("Recommended/" + std::string(colorTerm), {{"gender", Translate(typeTerm + "/Gender")}});
+  return Localization::Message("Recommended/Line", {{"color", color}, {"type", Translate(typeTerm)}});
+}
+
 // The short form names no colour and keeps the case of its words.
 std::string RecommendationText(const EventItem& event, bool full) {
   const auto cased = [full](const std::string& words) { return full ? Unicode::ToUpper(words) : words; };
   std::string text;
   if (!event.recommendedKeywords.empty()) text += cased(event.recommendedKeywords) + "\n";
   const auto colorID = static_cast<std::size_t>(event.recommendedColorID);
-  if (full && event.recommendedColorEnabled && colorID < ColorUtils::colors_LocKeys.size())
-    text += cased(Translate(ColorUtils::colors_LocKeys[colorID])) + " ";
-  if (event.recommendedType != RecommendedWearableType::NONE)
+  const bool colored = full && event.recommendedColorEnabled && colorID < ColorUtils::colors_LocKeys.size();
+  if (colored && event.recommendedType != RecommendedWearableType::NONE)
+    text += cased(ColoredType(ColorUtils::colors_LocKeys[colorID], event.recommendedType)) + "\n";
+  else if (colored)
+    text += cased(Translate(ColorUtils::colors_LocKeys[colorID])) + "\n";
+  else if (event.recommendedType != RecommendedWearableType::NONE)
     text += cased(TextUtils::GetWearableTypeTranslation(event.recommendedType)) + "\n";
   if (event.recommendedRarity != RarityItem::NONE)
     text += Unicode::ToUpper(Translate(EnumName(event.recommendedRarity)));

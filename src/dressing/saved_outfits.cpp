@@ -5,6 +5,7 @@
 #include "dressing/outfit_preview.h"
 #include "dressing/screenshot_share.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -53,8 +54,7 @@ void SavedOutfits::Fill() {
   const Color skin = screen_->characterBody->baseSkin->color;
   for (int i = 0; i < count; ++i) {
     const Card card = AddCard(i);
-    card.tile->node->Add<OutfitPreview>(Outfits()[i], Localization::Format(Localization::Translate("Save_ID"), i + 1),
-                                        skin);
+    card.tile->node->Add<OutfitPreview>(Outfits()[i], Localization::Message("Save_ID", i + 1), skin);
     UiUtils::OnClick(card.load, [this, i] { Load(i); });
     UiUtils::OnClick(card.remove, [this, i] { Delete(i); });
   }

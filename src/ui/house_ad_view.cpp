@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "ui/palette.h"
@@ -75,7 +76,7 @@ void HouseAdView::ShowCountdown() {
   const bool over = secondsLeft_ == 0;
   const char* term = ad_.rewarded ? (over ? "HouseAd_RewardEarned" : "HouseAd_RewardIn")
                                   : (over ? "HouseAd_Thanks" : "HouseAd_CloseIn");
-  status_->SetText(Localization::Format(Localization::Translate(term), static_cast<int>(std::ceil(secondsLeft_))));
+  status_->SetText(Localization::Message(term, static_cast<int>(std::ceil(secondsLeft_))));
   progress_->anchorMax.x = 1 - secondsLeft_ / static_cast<float>(ad_.countdownSeconds);
   closeButton_->SetActive(over || ad_.rewarded);
 }

@@ -1,9 +1,11 @@
 #include "ui/on_localize_string_format.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/text/unicode.h"
 #include "engine/ui/localize.h"
 
@@ -11,7 +13,19 @@ void OnLocalizeStringFormat::Awake() {
   Localize* localizer = node->Get<Localize>();
   if (!localizer) return;
   localizer->onLocalize.Add([self = Handle(this)](std::string& translation) {
-    if (self) translation = Localization::FormatList(translation, self->formatArgs);
+    if (!self) return;
+    // An argument written as a whole number is given as one, so that it picks the plural forms.
+    std::vector<Localization::MessageArgument> arguments;
+    for (const std::string& text : self->formatArgs) {
+      const std::string name = std::to_string(arguments.size());
+      long long number = 0;
+      const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+      if (error == std::errc() && end == text.data() + text.size() && !text.empty())
+        arguments.emplace_back(name, number);
+      else
+        arguments.emplace_back(name, text);
+    }
+    translation = Localization::FormatMessage(translation, arguments);
   });
   localizer->Refresh();
 }

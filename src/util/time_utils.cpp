@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/saturate.h"
-#include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "platform/wall_clock.h"
 #include "util/delimited_text.h"
 
@@ -33,7 +33,7 @@ std::int64_t RemainingMillis(std::int64_t startMillis, std::int64_t periodMillis
 std::string ConvertMillisToStringHMS(std::int64_t timeInMillis, bool forceHourFormat) {
   if (timeInMillis >= kMillisPerDay && !forceHourFormat) {
     const std::int64_t days = timeInMillis / kMillisPerDay;
-    return fmt::format("{} {}", days, Localization::TranslateCount("Days", days));
+    return Localization::Message("Countdown/Days", days);
   }
   return TwoDigits(timeInMillis / kMillisPerHour) + ":" + ConvertMillisToStringMS(timeInMillis % kMillisPerHour);
 }

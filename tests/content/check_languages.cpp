@@ -3,6 +3,7 @@
 #include "content/content_check.h"
 #include "data/wardrobe_categories.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/text/shaping.h"
 #include "engine/text/unicode.h"
 #include "ui/text_utils.h"
@@ -19,6 +20,33 @@ std::multiset<std::string> MarksOf(const std::string& text) {
     if (!mark.starts_with("<attr=") && mark != "</attr>") marks.insert(mark);
   }
   return marks;
+}
+
+// A pattern with forms for counts or words has its tags once in each form, and its placeholders inside them.
+bool HasForms(const std::string& text) {
+  return text.find(", plural,") != text.npos || text.find(", select,") != text.npos;
+}
+
+std::set<std::string> TagsOf(const std::string& text) {
+  std::set<std::string> tags;
+  for (const std::string& mark : MarksOf(text))
+    if (mark.starts_with('<')) tags.insert(mark);
+  return tags;
+}
+
+// Every text with a placeholder is filled as a message, so it must read as one.
+void CheckPlaceholders(Problems& problems, const std::string& name, const std::string& text,
+                       const std::string& englishText) {
+  if (text.find('{') == text.npos && englishText.find('{') == englishText.npos) {
+    problems.Require(MarksOf(text) == MarksOf(englishText), name, "its placeholders or tags differ from the English");
+    return;
+  }
+  const auto names = Localization::MessageArgumentNames(text);
+  if (!problems.Require(names.has_value(), name, "its message cannot be read")) return;
+  const bool forms = HasForms(text) || HasForms(englishText);
+  const bool same = names == Localization::MessageArgumentNames(englishText) &&
+                    (forms ? TagsOf(text) == TagsOf(englishText) : MarksOf(text) == MarksOf(englishText));
+  problems.Require(same, name, "its placeholders or tags differ from the English");
 }
 
 std::vector<std::string> TermsOfTheRecords() {
@@ -47,7 +75,7 @@ void CheckTerms(Problems& problems, const std::string& language, const Json& eng
     const std::string name = language + ", " + term;
     const std::string& text = texts[term];
     if (!problems.Require(!text.empty(), name, "is missing")) continue;
-    problems.Require(MarksOf(text) == MarksOf(englishText), name, "its placeholders or tags differ from the English");
+    CheckPlaceholders(problems, name, text, englishText);
 
     // Many labels are shown in capitals.
     std::u32string unseen;

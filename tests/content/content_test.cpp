@@ -83,14 +83,19 @@ TEST_F(DamagedContent, NamesEachBrokenTranslation) {
   Set(german, "/Count", "{1} Sterne");
   Set(english, "/Tagged", "<color=white>New</color>");
   Set(german, "/Tagged", "<color=white>Neu");
-  Set(german, "/Days", "Tage 𓀀");
+  Set(german, "/Play", "Spielen 𓀀");
+  // A count's forms must read as a message, and name the English's arguments.
+  Set(german, "/Countdown~1Days", "{0, plural, one {# Tag} other {# Tage}");
+  Set(german, "/Points~1Count", "{1, plural, one {# Punkt} other {# Punkte}}");
   Set(german, "/Attrib_CUTE", "Süß");
   Set("records/Campaigns/paris.json", "/events/5/eventDescription", "Nowhere");
   // A marked description must mark each key attribute and close its marks; the English word is then not needed.
   Set(german, "/EventDescription~163800001000002",
       "Ein <attr=FANCY>schickes</attr> Kleid, <attr=FORMAL>elegante</attr> Manieren, ein <attr=CUTE>süßes Detail.");
   ExpectProblems({"German, Untranslated: is missing", "German, Count: its placeholders or tags differ",
-                  "German, Tagged: its placeholders or tags differ", "German, Days: no font has 𓀀",
+                  "German, Tagged: its placeholders or tags differ", "German, Play: no font has 𓀀",
+                  "German, Countdown/Days: its message cannot be read",
+                  "German, Points/Count: its placeholders or tags differ",
                   "German, Paris, Macaron Morning: its description lacks the word \"süß\"",
                   "German, Paris, First Date on the Seine: its description has a broken style mark",
                   "English, Nowhere: is missing"});

@@ -181,6 +181,57 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
   });
 }
 
+// The recommendation's colour takes the gender and number of the garment type, and stands where the language puts it.
+TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
+  const struct {
+    const char* language;
+    std::vector<const char*> lines;  // a white hat, a yellow necklace, orange glasses
+  } cases[] = {
+      {"English", {"WHITE HAT", "YELLOW NECKLACE", "ORANGE GLASSES"}},
+      {"Russian", {"БЕЛАЯ ШЛЯПА", "ЖЁЛТОЕ КОЛЬЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
+      {"Slovak", {"BIELY KLOBÚK", "ŽLTÝ NÁHRDELNÍK", "ORANŽOVÉ OKULIARE"}},
+      {"German", {"WEISSER HUT", "GELBE HALSKETTE", "ORANGEFARBENE BRILLE"}},
+      {"Spanish", {"SOMBRERO BLANCO", "COLLAR AMARILLO", "GAFAS NARANJAS"}},
+      {"French", {"CHAPEAU BLANC", "COLLIER JAUNE", "LUNETTES ORANGE"}},
+      {"Italian", {"CAPPELLO BIANCO", "COLLANA GIALLA", "OCCHIALI ARANCIONI"}},
+      {"Arabic", {"قبعة بيضاء", "عقد أصفر", "نظارة برتقالية"}},
+  };
+  for (const auto& [language, lines] : cases) {
+    options.language = language;
+    Play([&](Harness& game) {
+      const auto& cities = DataManager::loadedCampaignItems;
+      const auto dubai = std::ranges::find(cities, std::string("Dubai"), &CampaignItem::campaignName);
+      ASSERT_NE(dubai, cities.end());
+      // Every city opens, as the player who has won their shows finds them.
+      for (const CampaignItem* city : cities)
+        for (const EventItem& event : city->events)
+          PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 3;
+      GameController::game->menuScreen->RescanEventLocks();
+      for (int index = 0; index < std::ssize(lines); ++index) {
+        Moves::OpenEvent(game, index, static_cast<int>(dubai - cities.begin()));
+        EXPECT_THAT(game.Look().texts, testing::Contains(testing::HasSubstr(lines[index]))) << language;
+        game.Back();
+        game.Step(1);
+      }
+    });
+  }
+}
+
+TEST_F(PlayTest, LookNamesAPlaceholderOrStyleMarkLeftInAText) {
+  Play([](Harness& game) {
+    Text* label = Skin::Label(GameController::game->mainCanvas->node, "", 40);
+    label->node->Place(Anchor::Center, {0, 0}, {900, 200});
+    for (const char* shown : {"Gewinne {0} Sterne", "Будь <attr=CUTE>милой</attr>"}) {
+      label->SetText(shown);
+      game.Step(0.1f);
+      EXPECT_THAT(game.Look().problems, testing::Contains(testing::HasSubstr("shown as written"))) << shown;
+    }
+    label->SetText("Gewinne 3 Sterne");
+    game.Step(0.1f);
+    EXPECT_THAT(game.Look().problems, testing::IsEmpty());
+  });
+}
+
 INSTANTIATE_TEST_SUITE_P(All, LanguageTour,
                          testing::Values("English", "German", "Arabic", "Portuguese (Brazil)", "French", "Italian",
                                          "Spanish", "Slovak", "Korean", "Russian"),

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/campaign.h"
+#include "engine/text/markup.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
 #include "platform/links.h"
@@ -47,6 +48,9 @@ TEST_F(Texts, AWordIsTakenInItsInflectedForm) {
                 "Будь <attr=CUTE>милой</attr> и <attr=COOL>дерзкой</attr>, <attr=CUTE>милая</attr>", {CUTE, FORMAL}),
             "Будь <color=#FFDB32>милой</color> и дерзкой, <color=#FFDB32>милая</color>");
   EXPECT_EQ(TextUtils::ColorizeWords("a <attr=CUTE>broken mark", {CUTE}), "a <attr=CUTE>broken mark");
+  // Capitals leave the marks as they are.
+  EXPECT_EQ(TextUtils::ColorizeWords(Markup::ToUpper("будь <attr=CUTE>милой</attr>"), {CUTE}),
+            "БУДЬ <color=#FFDB32>МИЛОЙ</color>");
   EXPECT_EQ(TextUtils::FirstLetterToUpperCase("ёж"), "Ёж");
   EXPECT_EQ(TextUtils::FirstLetterToUpperCase(""), "");
 }

@@ -75,6 +75,9 @@ void ReadTexts(View& view) {
     const std::string plain = text->PlainText();
     if (!plain.empty()) view.texts.push_back(plain);
     if (text->Overflows()) view.problems.push_back("text outside its box: " + text->GetText());
+    // What a message or a description's style marks should have turned into words.
+    if (plain.find('{') != plain.npos || plain.find("<attr=") != plain.npos || plain.find("</attr>") != plain.npos)
+      view.problems.push_back("placeholder or style mark shown as written: " + plain);
     if (const std::string missing = text->MissingGlyphs(); !missing.empty()) {
       view.problems.push_back("missing glyphs: " + missing);
     }

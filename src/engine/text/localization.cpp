@@ -7,6 +7,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/text/message.h"
 
 namespace Localization {
 namespace {
@@ -93,6 +94,16 @@ bool SetLanguage(std::string_view name) {
 
 bool IsRightToLeft() { return current == "Arabic"; }
 
+const char* CurrentLocale() {
+  static constexpr std::pair<std::string_view, const char*> kLocales[] = {
+      {"Arabic", "ar"},  {"French", "fr"}, {"German", "de"},
+      {"Italian", "it"}, {"Korean", "ko"}, {"Portuguese (Brazil)", "pt_BR"},
+      {"Russian", "ru"}, {"Slovak", "sk"}, {"Spanish", "es"}};
+  for (const auto& [language, locale] : kLocales)
+    if (current == language) return locale;
+  return "en";
+}
+
 Event<>& OnLanguageChanged() {
   static Event<> event;
   return event;
@@ -113,15 +124,10 @@ std::string Translate(std::string_view term) {
   return std::string(term);
 }
 
-std::string TranslateCount(std::string_view term, long long count) {
-  if (count == 1)
-    if (const std::string* one = LookUp(current, fmt::format("{}/One", term))) return *one;
-  return Translate(term);
-}
-
 const std::set<std::string>& MissingTerms() { return missing; }
 
 void Reset() {
+  ForgetMessages();
   current = kDefaultLanguage;
   tables.clear();
   missing.clear();

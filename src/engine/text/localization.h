@@ -26,6 +26,8 @@ const std::string& CurrentLanguage();
 // A language with no file is refused, and the current one stays.
 bool SetLanguage(std::string_view name);
 bool IsRightToLeft();
+// The current language's locale for ICU, as "pt_BR".
+const char* CurrentLocale();
 
 // Raised after the language has changed.
 Event<>& OnLanguageChanged();
@@ -34,10 +36,6 @@ Event<>& OnLanguageChanged();
 std::string Translate(std::string_view term);
 // The same, but a term that English lacks too gives nothing and is not noted.
 std::optional<std::string> Find(std::string_view term);
-
-// The term that follows a count. Each language gives its form for one as TERM + "/One" (the same word where the
-// count does not change it); it is looked for in the current language alone, as another's would be a foreign word.
-std::string TranslateCount(std::string_view term, long long count);
 
 // "LANGUAGE: TERM" for each term that was asked for and not there.
 const std::set<std::string>& MissingTerms();

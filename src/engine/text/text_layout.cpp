@@ -1,7 +1,12 @@
 #include "engine/text/text_layout.h"
 
-#include <algorithm>
+#include <unicode/brkiter.h>
 
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "engine/text/localization.h"
 #include "engine/text/shaping.h"
 
 namespace {
@@ -40,19 +45,48 @@ bool ClingsToPreviousWord(char32_t c) {
   return c == Markup::kIconCharacter || std::u32string_view(U"!?:;»").find(c) != std::u32string_view::npos;
 }
 
-bool MayBreakBefore(const std::u32string& text, int at) {
-  if (text[at] == ' ' || ClingsToPreviousWord(text[at])) return false;
-  const char32_t before = text[at - 1];
-  return before == ' ' || before == 0x200B || (before == '-' && at > 1 && text[at - 2] > '9');
+bool IsHangul(char32_t c) {
+  return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F) || (c >= 0xAC00 && c <= 0xD7AF);
+}
+
+// Where a line may start, by ICU's line-break rules for the current language. Korean is broken between words only,
+// as its readers expect, though the rules allow a break between any two syllables.
+std::vector<bool> BreakOpportunities(const std::u32string& text, bool wrap) {
+  std::vector<bool> breaks(text.size() + 1, false);
+  if (!wrap || text.size() < 2) return breaks;
+  thread_local std::map<std::string, std::unique_ptr<icu::BreakIterator>> iterators;
+  auto& iterator = iterators[Localization::CurrentLocale()];
+  if (!iterator) {
+    UErrorCode status = U_ZERO_ERROR;
+    iterator.reset(icu::BreakIterator::createLineInstance(icu::Locale(Localization::CurrentLocale()), status));
+    if (U_FAILURE(status)) iterator.reset();
+    if (!iterator) return breaks;
+  }
+  icu::UnicodeString units;
+  std::vector<int> characterAt;  // by UTF-16 unit
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const int before = units.length();
+    units.append(static_cast<UChar32>(text[i]));
+    characterAt.insert(characterAt.end(), units.length() - before, static_cast<int>(i));
+  }
+  characterAt.push_back(static_cast<int>(text.size()));
+  iterator->setText(units);
+  for (int32_t at = iterator->first(); at != icu::BreakIterator::DONE; at = iterator->next()) {
+    const int i = characterAt[at];
+    if (i <= 0 || i >= std::ssize(text)) continue;
+    if (ClingsToPreviousWord(text[i]) || (IsHangul(text[i - 1]) && IsHangul(text[i]))) continue;
+    breaks[i] = true;
+  }
+  return breaks;
 }
 
 // Where the line that starts at `begin` ends: at a line feed, at the end of the text, or where the next line starts.
-int LineEnd(const ShapedText& text, int begin, float width, bool& splitAWord) {
+int LineEnd(const ShapedText& text, const std::vector<bool>& breaks, int begin, float width, bool& splitAWord) {
   const std::u32string& characters = text.source.characters;
   float x = 0;
   int at = begin, lastBreak = begin;
   for (; at < std::ssize(characters) && characters[at] != '\n'; ++at) {
-    if (at > begin && MayBreakBefore(characters, at)) lastBreak = at;
+    if (at > begin && breaks[at]) lastBreak = at;
     const float advance = text.characters[at].advance;
     x += advance;
     if (x <= width + kTolerance || characters[at] == ' ' || advance == 0 || at == begin) continue;
@@ -62,13 +96,13 @@ int LineEnd(const ShapedText& text, int begin, float width, bool& splitAWord) {
   return at;
 }
 
-Lines BreakLines(const ShapedText& text, const TextStyle& style, float width) {
+Lines BreakLines(const ShapedText& text, const std::vector<bool>& breaks, const TextStyle& style, float width) {
   const std::u32string& characters = text.source.characters;
   const int count = static_cast<int>(characters.size());
   const bool arabic = std::ranges::any_of(text.characters, [](const auto& c) { return c.level > 0; });
   Lines result;
   for (int begin = 0; begin <= count;) {
-    const int end = LineEnd(text, begin, style.wrap ? width : INFINITY, result.splitAWord);
+    const int end = LineEnd(text, breaks, begin, style.wrap ? width : INFINITY, result.splitAWord);
     const bool wrapped = end < count && characters[end] != '\n';
     Line line{begin, end};
     while (wrapped && line.end > begin && characters[line.end - 1] == ' ') --line.end;
@@ -91,11 +125,11 @@ Lines BreakLines(const ShapedText& text, const TextStyle& style, float width) {
 }
 
 // The largest scale at which the text fits, in steps of one unit of size.
-float FittingScale(const ShapedText& text, const TextStyle& style, Vec2 box) {
+float FittingScale(const ShapedText& text, const std::vector<bool>& breaks, const TextStyle& style, Vec2 box) {
   if (style.minSize <= 0 || style.minSize >= style.size) return 1;
   for (float size = style.size; size > style.minSize; --size) {
     const Vec2 room = box * (style.size / size);
-    if (BreakLines(text, style, room.x).Fit(room)) return size / style.size;
+    if (BreakLines(text, breaks, style, room.x).Fit(room)) return size / style.size;
   }
   return style.minSize / style.size;
 }
@@ -138,8 +172,9 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
   const ShapedText shaped = Shape(text, style);
-  const float scale = FittingScale(shaped, style, box);
-  const Lines broken = BreakLines(shaped, style, box.x / scale);
+  const std::vector<bool> breaks = BreakOpportunities(shaped.source.characters, style.wrap);
+  const float scale = FittingScale(shaped, breaks, style, box);
+  const Lines broken = BreakLines(shaped, breaks, style, box.x / scale);
 
   TextLayout layout;
   layout.size = style.size * scale;
@@ -156,5 +191,6 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
 }
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style, float width) {
-  return BreakLines(Shape(text, style), style, width).extent;
+  const ShapedText shaped = Shape(text, style);
+  return BreakLines(shaped, BreakOpportunities(shaped.source.characters, style.wrap), style, width).extent;
 }

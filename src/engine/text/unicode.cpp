@@ -1,37 +1,16 @@
 #include "engine/text/unicode.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
+
+#include "engine/text/localization.h"
 
 namespace Unicode {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// Capitals from `first` to `last`, every `stride`th, whose small letters lie `distance` further on.
-struct CaseRange {
-  char32_t first, last;
-  int distance, stride;
-
-  bool HasCapital(char32_t c) const { return c >= first && c <= last && (c - first) % stride == 0; }
-};
-
-constexpr CaseRange kCaseRanges[] = {
-    {'A', 'Z', 32, 1},     {0xC0, 0xD6, 32, 1},   {0xD8, 0xDE, 32, 1},     {0x100, 0x12E, 1, 2}, {0x132, 0x136, 1, 2},
-    {0x139, 0x147, 1, 2},  {0x14A, 0x176, 1, 2},  {0x178, 0x178, -121, 1}, {0x179, 0x17D, 1, 2}, {0x391, 0x3A1, 32, 1},
-    {0x3A3, 0x3AB, 32, 1}, {0x400, 0x40F, 80, 1}, {0x410, 0x42F, 32, 1},   {0x48A, 0x4BE, 1, 2},
-};
-
-char32_t Capital(char32_t c) {
-  for (const CaseRange& range : kCaseRanges)
-    if (range.HasCapital(c - range.distance)) return c - range.distance;
-  return c;
-}
-
-char32_t Small(char32_t c) {
-  for (const CaseRange& range : kCaseRanges)
-    if (range.HasCapital(c)) return c + range.distance;
-  return c;
-}
 
 char32_t DecodeOne(std::string_view text, std::size_t& at) {
   const auto lead = static_cast<unsigned char>(text[at++]);
@@ -46,6 +25,18 @@ char32_t DecodeOne(std::string_view text, std::size_t& at) {
   constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
   const bool valid = c >= kSmallest[following] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
   return valid ? c : kReplacement;
+}
+
+// By ICU, with the current language's rules for its letters.
+std::string ChangeCase(std::string_view text, bool upper) {
+  icu::UnicodeString characters = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), text.size()));
+  const icu::Locale locale(Localization::CurrentLocale());
+  if (upper)
+    characters.toUpper(locale);
+  else
+    characters.toLower(locale);
+  std::string result;
+  return characters.toUTF8String(result);
 }
 
 }  // namespace
@@ -71,22 +62,9 @@ std::size_t Length(std::string_view text) { return Decode(text).size(); }
 
 std::string Truncate(std::string_view text, std::size_t count) { return Encode(Decode(text).substr(0, count)); }
 
-std::string ToUpper(std::string_view text) {
-  std::u32string upper;
-  for (const char32_t c : Decode(text)) {
-    if (c == U'ß')
-      upper += U"SS";
-    else
-      upper += Capital(c);
-  }
-  return Encode(upper);
-}
+std::string ToUpper(std::string_view text) { return ChangeCase(text, true); }
 
-std::string ToLower(std::string_view text) {
-  std::u32string characters = Decode(text);
-  std::ranges::transform(characters, characters.begin(), Small);
-  return Encode(characters);
-}
+std::string ToLower(std::string_view text) { return ChangeCase(text, false); }
 
 std::string Reverse(std::string_view text) {
   std::u32string characters = Decode(text);

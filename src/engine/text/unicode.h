@@ -15,7 +15,7 @@ std::size_t Length(std::string_view text);
 // The first `count` characters.
 std::string Truncate(std::string_view text, std::size_t count);
 
-// These know the Latin, Greek and Cyrillic alphabets.
+// By the rules of the current language.
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/ui/text.h"
 #include "ui/sprite_loader.h"
 #include "ui/text_utils.h"
@@ -27,7 +28,7 @@ void FashionShowMenuEntry::SetState(FashionShowMenuEntryState newState, bool for
   PlaceParts();
   // The simulator has no rivals: she is first once it is over, and until then her place is unknown.
   const bool over = state == HISTORY_ENDED;
-  textBoxTopText->SetText(over ? Localization::Format(Translate("Arena/XofY"), 1, linkedEvent.numberOfParticipants) : "??");
+  textBoxTopText->SetText(over ? Localization::Message("Arena/XofY", 1, linkedEvent.numberOfParticipants) : "??");
   textBoxBottomText->SetText(Translate(over ? "Arena/Finished" : "Arena/CurrentPosition"));
   timerText->SetText(Translate("Arena/Ended"));
   UpdateTimer();
@@ -36,5 +37,5 @@ void FashionShowMenuEntry::SetState(FashionShowMenuEntryState newState, bool for
 void FashionShowMenuEntry::UpdateTimer() {
   if (!Counting()) return;
   const std::string left = TimeUtils::ConvertMillisToStringHMS(ArenaEventUtils::TimeLeftToEventLock(linkedEvent));
-  timerText->SetText(Translate("Arena/EndsIn") + " <color=white>" + left + "</color>");
+  timerText->SetText(Localization::Message("Arena/EndsInTime", left));
 }

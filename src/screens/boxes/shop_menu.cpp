@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
+#include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
@@ -137,8 +138,7 @@ void ShopMenu::RescanPopup() {
   popupBuyText_->SetText(slot.buyText->GetText());
 
   boxDetailPopup->bottomBgText->node->SetActive(slot.lockInfoTxt->Active());
-  boxDetailPopup->bottomBgText->SetText(
-      Localization::Format(Localization::Translate("UNLOCK_AT_X_STARS"), slot.levelUnlock));
+  boxDetailPopup->bottomBgText->SetText(Localization::Message("UNLOCK_AT_X_STARS", slot.levelUnlock));
   boxDetailPopup->RescanOwned();
 }
 

@@ -6,6 +6,8 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
+#include "engine/text/markup.h"
+#include "engine/text/message.h"
 #include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -63,9 +65,8 @@ void DailyRewardOnline::ReloadItems() {
   AnimateStars(visible);
   if (!visible) return;
 
-  dailyRewardOnlinePopupTimer->SetText(fmt::format("{}: <color=white>{}</color>",
-                                                   Unicode::ToUpper(Localization::Translate("TimeToNextReward")),
-                                                   TimeUtils::ConvertMillisToStringHMS(calendar.TimeLeft(), true)));
+  dailyRewardOnlinePopupTimer->SetText(Markup::ToUpper(
+      Localization::Message("DailyReward/NextGiftIn", TimeUtils::ConvertMillisToStringHMS(calendar.TimeLeft(), true))));
 
   const bool hasAnyToday = calendar.HasAnyToday(), hasAnyWatchAd = calendar.HasAnyWatchAd();
   for (int day = 0; day < LoginCalendar::kDays; ++day) {

@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -61,7 +62,7 @@ void DailyRewardOnlineItem::ShowItem(const WearableItem* item) {
 }
 
 void DailyRewardOnlineItem::SetDayText(int day) {
-  dayTagText->SetText(Localization::Format(Localization::Translate("DailyReward_Day_X"), day));
+  dayTagText->SetText(Localization::Message("DailyReward_Day_X", day));
 }
 
 void DailyRewardOnlineItem::SetClaimed(bool claimed) {

@@ -1,6 +1,7 @@
 // The item's dialog, and selling.
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
@@ -55,7 +56,7 @@ void MenuInventoryUI::ShowInfoDialog(const WearableItem* item) {
 void MenuInventoryUI::FillInfoDialog(const WearableItem* item) {
   infoWindow_InventoryBtn->SetItemAuto(item);
   infoWindow_Title->SetText(TextUtils::GetWearableTranslation(*item));
-  infoWindow_Rarity->SetText(Localization::Translate(EnumName(item->rarity)) + " " + Localization::Translate("Rarity"));
+  infoWindow_Rarity->SetText(Localization::Message("Rarity/Line", Localization::Translate(EnumName(item->rarity))));
   ShowAttributes(*item);
   PaintInfoDialog(item->rarity);
   itemDetail_SellItem->node->SetActive(!item->notForSale);

@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
@@ -36,7 +37,7 @@ void GameCityButton::SetUnlockPrice(int gems) {
 }
 
 void GameCityButton::SetUnlockStarsRequiredText(int stars) {
-  lockedText->SetText(Localization::Format(Localization::Translate("X_STARS_REQUIRED_TO_PLAY"), stars));
+  lockedText->SetText(Localization::Message("X_STARS_REQUIRED_TO_PLAY", stars));
 }
 
 void GameCityButton::SetOnPlayClick(Action action) {

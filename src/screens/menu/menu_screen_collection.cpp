@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -56,9 +57,9 @@ std::vector<InventoryItemButton*> DealCards(std::span<InventoryItemButton* const
 }  // namespace
 
 void MenuScreen::RefreshCollectionSummary() {
-  const std::string share = fmt::format("{}/{}", FoundCount(), City().collectionItems.size());
-  ui.collectionProgressText->SetText(share);
-  ui.collectionsPopup->ownedText->SetText(Unicode::ToUpper(Localization::Translate("Owned")) + " " + share);
+  const int found = FoundCount(), all = static_cast<int>(City().collectionItems.size());
+  ui.collectionProgressText->SetText(fmt::format("{}/{}", found, all));
+  ui.collectionsPopup->ownedText->SetText(Unicode::ToUpper(Localization::Message("Collection/Owned", found, all)));
   ui.collectionBtnNotificationIcon->SetActive(
       !DataManager::GetUncoveredCollectionItems(PlayerManager::collectionsSave, City().ID).empty());
 }
@@ -66,7 +67,7 @@ void MenuScreen::RefreshCollectionSummary() {
 void MenuScreen::OpenCollection() {
   CollectionsPopup* popup = ui.collectionsPopup;
   RefreshCollectionSummary();
-  popup->titleText->SetText(Localization::Format(Localization::Translate("XcityCollection"), CityTitle(City())));
+  popup->titleText->SetText(Localization::Message("XcityCollection", CityTitle(City())));
   popup->SetRewardsText(City().collectionRewards);
   popup->SetRewardClaimed(Progress().claimed);
   popup->getReward->SetInteractable(FoundCount() == std::ssize(City().collectionItems));

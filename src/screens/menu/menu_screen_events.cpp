@@ -5,6 +5,7 @@
 #include "dressing/game_screen.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -69,7 +70,7 @@ void MenuScreen::FillEventRows(const CampaignItem& city) {
     row->node->position = {0, -kRowHeight * index - kFirstRowTop};
     TextUtils::SetText_RTLfix(row->eventName, TextUtils::GetEventTranslation(event, city.ID));
     row->SetLocked(!DataManager::IsEventUnlocked(event, city));
-    row->lockedText->SetText(Localization::Format(Localization::Translate("X_STARS_REQUIRED"), event.unlockedAtStars));
+    row->lockedText->SetText(Localization::Message("X_STARS_REQUIRED", event.unlockedAtStars));
     bestStars.push_back(GameController::game->GetEventSaveItem(event.ID).highestStarsCount);
     row->SetStars(bestStars.back());
     row->playEventBtn->onClick.Set([this, &event] { PlayEvent(event); });

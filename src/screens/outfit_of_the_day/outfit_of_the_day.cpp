@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
@@ -114,8 +115,7 @@ void OutfitOfTheDay::RefreshCountdown() {
       happyState ? happyMillis : kMillisPerDay - TimeUtils::CurrentTimeMillisUnixUtc() % kMillisPerDay);
   timerText->SetText(countdown);
   outfitOfTheDay_PopupTimerText->SetText(
-      fmt::format("{} <color=\"white\">{}</color>",
-                  Localization::Translate(happyState ? "HappyHourEndsIn" : "OutfitOfTheDayOfferEndsIn"), countdown));
+      Localization::Message(happyState ? "OutfitOfTheDay/HappyHourEndsIn" : "OutfitOfTheDay/OfferEndsIn", countdown));
 }
 
 void OutfitOfTheDay::SetPricesAndButtons(bool happy) {

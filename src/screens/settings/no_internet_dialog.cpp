@@ -2,6 +2,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "services/anti_cheat_utils.h"
@@ -48,7 +49,7 @@ void NoInternetDialog::Retry() {
 Task NoInternetDialog::CountDown() {
   for (int left = kRetrySeconds; left >= 0; --left) {
     const std::string time = TimeUtils::ConvertMillisToStringMS(left * TimeUtils::kMillisPerSecond);
-    retryButtonText->SetText(Localization::Format(Localization::Translate("NoInternetRetry"), time));
+    retryButtonText->SetText(Localization::Message("NoInternetRetry", time));
     if (left > 0) co_await WaitForSeconds(1);
   }
 }

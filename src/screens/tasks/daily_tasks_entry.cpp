@@ -1,6 +1,7 @@
 #include "screens/tasks/daily_tasks_entry.h"
 
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "screens/tasks/task_title.h"
 #include "ui/skin.h"
 #include "ui/text_utils.h"
@@ -43,7 +44,7 @@ void DailyTasksEntry::SetTask(const DailyReward& dr, bool special) {
     const int points = PointsOfLiveTask(special);
     rewardValText->SetText(std::to_string(points));
     completedRewardValTxt->SetText(
-        fmt::format("<size=52>{}</size>\n{}", points, Localization::TranslateCount("Points", points)));
+        fmt::format("<size=52>{}</size>\n{}", points, Localization::Message("Points/Word", points)));
   } else {
     const bool gems = dr.gemsReward > 0;
     SetRewardVal(gems ? dr.gemsReward : dr.coinsReward, gems);

@@ -1,6 +1,7 @@
 // The reward-points shop. Points are a threshold, not a price: claiming takes none away.
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/text/unicode.h"
 #include "game/game_controller.h"
 #include "game/tutorial/tutorial.h"
@@ -39,9 +40,7 @@ const char* CurrencyPicture(const EventRewards& reward) {
 
 std::string Capitals(const char* term) { return Unicode::ToUpper(Localization::Translate(term)); }
 
-std::string PriceCaption(int points) {
-  return fmt::format("{} {}", points, Unicode::ToUpper(Localization::TranslateCount("Points", points)));
-}
+std::string PriceCaption(int points) { return Unicode::ToUpper(Localization::Message("Points/Count", points)); }
 
 }  // namespace
 

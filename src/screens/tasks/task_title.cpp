@@ -3,6 +3,7 @@
 #include "data/color_utils.h"
 #include "data/data_manager.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "player/daily_reward.h"
 #include "ui/text_utils.h"
 
@@ -32,33 +33,32 @@ std::string ColorName(std::int64_t index) {
   return index >= 0 && index < std::ssize(terms) ? Localization::Translate(terms[index]) : kUnknown;
 }
 
-std::vector<std::string> Parameters(const DailyReward& task) {
+}  // namespace
+
+// Counts are given as numbers, so that the task's sentence can say them in the plural form they need.
+std::string TaskTitle(const DailyReward& task) {
   using enum DailyRewardType;
+  using Localization::Message;
+  const std::string term = EnumName(task.rewardType);
   const auto part = [&](std::size_t index) { return task.SpecialNumber(index).value_or(0); };
   switch (task.rewardType) {
     case LIVE_OPEN_X_NAME_BOX:
-      return {ItemName(part(0))};
+      return Message(term, ItemName(part(0)));
     case LIVE_GET_X_TYPE_FROM_BOX:
     case LIVE_SUBMIT_OUTFIT_WITH_X_TYPE:
-      return {SubTypeName(task)};
+      return Message(term, SubTypeName(task));
     case LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR:
-      return {SubTypeName(task), ColorName(part(2))};
+      return Message(term, SubTypeName(task), ColorName(part(2)));
     case LIVE_GET_AT_LEAST_X_RATING_FROM_ATTRIB:
-      return {std::to_string(part(0)),
-              Localization::Translate("Attrib_" + EnumName(static_cast<EventItemAttribute>(part(1))))};
+      return Message(term, part(0),
+                     Localization::Translate("Attrib_" + EnumName(static_cast<EventItemAttribute>(part(1)))));
     case LIVE_GET_X_STARS_FROM_Y_EVENT:
-      return {std::to_string(part(0)), TextUtils::GetEventTranslation(part(2), part(1))};
+      return Message(term, part(0), TextUtils::GetEventTranslation(part(2), part(1)));
     case LIVE_GET_X_ITEM_FROM_Y_BOX:
-      return {ItemName(part(1)), ItemName(part(0))};
+      return Message(term, ItemName(part(1)), ItemName(part(0)));
     case LIVE_GET_X_RARITY_FROM_Y_BOX:
-      return {RarityName(part(1)), ItemName(part(0))};
+      return Message(term, RarityName(part(1)), ItemName(part(0)));
     default:
-      return {std::to_string(task.taskCompletionLimit)};
+      return Message(term, task.taskCompletionLimit);
   }
-}
-
-}  // namespace
-
-std::string TaskTitle(const DailyReward& task) {
-  return Localization::FormatList(Localization::Translate(EnumName(task.rewardType)), Parameters(task));
 }

@@ -12,8 +12,8 @@ using testing::ElementsAre;
 
 class Languages : public testing::Test {
  protected:
-  TestLanguages languages_{{{"English", R"({"Play": "Play", "Shop": "Shop", "Days": "Days", "Days/One": "Day"})"},
-                            {"Arabic", R"({"Play": "العب", "Days": "يوم"})"},
+  TestLanguages languages_{{{"English", R"({"Play": "Play", "Shop": "Shop"})"},
+                            {"Arabic", R"({"Play": "العب"})"},
                             {"German", R"({"Play": "Spie)"}}};
 };
 
@@ -25,15 +25,6 @@ TEST_F(Languages, AMissingTermFallsBackToEnglishAndIsNoted) {
   EXPECT_EQ(Localization::Translate("Nowhere"), "Nowhere");
   EXPECT_EQ(Localization::Find("Optional"), std::nullopt);
   EXPECT_THAT(Localization::MissingTerms(), ElementsAre("Arabic: Nowhere", "Arabic: Shop"));
-}
-
-TEST_F(Languages, OneTakesTheSingularOfTheCurrentLanguageOnly) {
-  EXPECT_EQ(Localization::TranslateCount("Days", 1), "Day");
-  EXPECT_EQ(Localization::TranslateCount("Days", 2), "Days");
-  EXPECT_EQ(Localization::TranslateCount("Days", 0), "Days");
-  ASSERT_TRUE(Localization::SetLanguage("Arabic"));
-  EXPECT_EQ(Localization::TranslateCount("Days", 1), "يوم");
-  EXPECT_TRUE(Localization::MissingTerms().empty());
 }
 
 TEST_F(Languages, OnlyARealChangeIsAnnouncedAndADamagedFileGivesEnglish) {

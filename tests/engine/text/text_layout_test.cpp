@@ -23,10 +23,10 @@ std::vector<std::string> Shown(const TextLayout& layout) {
 const std::string kCharm = "سحر", kAge = "عمر";
 
 TEST(Markup, ReadsEverySpellingOfATag) {
-  const StyledText text = Markup::Parse(
-      R"(<sprite=0><sprite="Gem_icon" index=0><sprite="LockedIcon" index=0/>)"
-      R"(<color=white>a<color=#FF0000>b</color><size=52>c</size></color><color="white"><size=50%>d)",
-      40);
+  const StyledText text =
+      Markup::Parse(R"(<sprite=0><sprite="Gem_icon" index=0><sprite="LockedIcon" index=0/>)"
+                    R"(<color=white>a<color=#FF0000>b</color><size=52>c</size></color><color="white"><size=50%>d)",
+                    40);
   EXPECT_THAT(text.icons, ElementsAre("icons/Coin_icon_new", "icons/Gem_icon", "icons/LockedIcon"));
   ASSERT_EQ(text.characters.substr(3), U"abcd");
   EXPECT_EQ(text.styles[0].color, std::nullopt);
@@ -88,6 +88,25 @@ TEST(TextLayout, ShrinksBeforeItSplitsAWordAndReportsWhatStillOverflows) {
   EXPECT_TRUE(LayOutText("Accessories", {.size = 50, .wrap = false}, {width, 500}).overflows);
   EXPECT_TRUE(LayOutText("a\nb", {.size = 50}, {500, 60}).overflows);
   EXPECT_TRUE(LayOutText("a b", {.minSize = 10}, {0, 0}).overflows);
+}
+
+TEST(TextLayout, BreaksLinesWhereTheWritingAllowsAndKeepsKoreanWordsWhole) {
+  const struct {
+    const char* text;
+    const char* widest;  // the box is just wider than this
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"Bien joué !", "joué !", {"Bien", "joué !"}},
+      {"Make-up kit", "Make-up", {"Make-up", "kit"}},
+      {"Wear a make-up", "Wear a make-", {"Wear a make-", "up"}},
+      {"Ages 3-5", "Ages 3-", {"Ages", "3-5"}},
+      {"가나 다라마바", "가나 다라", {"가나", "다라마바"}},
+  };
+  for (const auto& [text, widest, lines] : cases) {
+    const TextLayout layout = LayOutText(text, {}, {MeasureText(widest, {}, 999).x + 1, 500});
+    EXPECT_EQ(Shown(layout), lines) << text;
+    EXPECT_FALSE(layout.overflows) << text;
+  }
 }
 
 TEST(TextLayout, AlignsInItsBoxAndFindsTheLinkUnderAPoint) {

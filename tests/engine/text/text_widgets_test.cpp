@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/text/glyph_atlas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
@@ -79,11 +81,15 @@ TEST_F(TextWidgets, AnInputFieldEditsAtItsCaret) {
 TEST(GlyphAtlas, StartsAgainWhenFullAndStillServesEveryGlyph) {
   const auto first = [] { return GlyphAtlas::Get(Font::Main, 40, 300, 0); };
   const GlyphAtlas::Entry before = first();
-  for (std::uint32_t glyph = 1000; glyph < 1080; ++glyph) {
+  // Up to the first start again: after a second one, a new page may take the address of a page freed by then.
+  std::set<Texture*> pages{before.page};
+  for (std::uint32_t glyph = 1000; glyph < 1080 && pages.size() <= 6; ++glyph) {
     const GlyphAtlas::Entry entry = GlyphAtlas::Get(Font::Korean, glyph, 400, 40);
     ASSERT_NE(entry.page, nullptr);
     ASSERT_TRUE(entry.uv.max.x <= 1 && entry.uv.max.y <= 1);
+    pages.insert(entry.page);
   }
+  ASSERT_GT(pages.size(), 6u);
   EXPECT_NE(first().page, before.page);
   EXPECT_EQ(first().box, before.box);
 }

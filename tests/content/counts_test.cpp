@@ -1,0 +1,83 @@
+// Counts of days, points and stars as each shipped language writes them.
+#include <gtest/gtest.h>
+
+#include "engine/text/localization.h"
+#include "engine/text/message.h"
+#include "util/time_utils.h"
+
+namespace {
+
+constexpr int kCounts[] = {0, 1, 2, 3, 5, 11, 21, 22, 101};
+
+// The nine forms, one for each count, from a language's two forms ("#" is the number).
+std::string TwoForms(std::string_view one, std::string_view other, bool zeroIsOne) {
+  std::string forms;
+  for (const int count : kCounts) {
+    std::string form(count == 1 || (zeroIsOne && count == 0) ? one : other);
+    form.replace(form.find('#'), 1, std::to_string(count));
+    forms += (forms.empty() ? "" : "|") + form;
+  }
+  return forms;
+}
+
+std::string Shown(const std::function<std::string(int)>& show) {
+  std::string forms;
+  for (const int count : kCounts) forms += (forms.empty() ? "" : "|") + show(count);
+  return forms;
+}
+
+struct Counts {
+  const char* language;
+  std::string days, points, stars;
+};
+
+TEST(Counts, ReadAsEachLanguageWritesThem) {
+  const Counts cases[] = {
+      {"English", TwoForms("# Day", "# Days", false), TwoForms("# Point", "# Points", false),
+       TwoForms("# stars needed", "# stars needed", false)},
+      {"Arabic", "0 يوم|يوم واحد|يومان|3 أيام|5 أيام|11 يومًا|21 يومًا|22 يومًا|101 يوم",
+       "0 نقطة|نقطة واحدة|نقطتان|3 نقاط|5 نقاط|11 نقطة|21 نقطة|22 نقطة|101 نقطة",
+       "مطلوب 0 نجمة|مطلوب نجمة واحدة|مطلوب نجمتان|مطلوب 3 نجوم|مطلوب 5 نجوم|مطلوب 11 نجمة|مطلوب 21 نجمة|"
+       "مطلوب 22 نجمة|مطلوب 101 نجمة"},
+      {"French", TwoForms("# jour", "# jours", true), TwoForms("# point", "# points", true),
+       TwoForms("# étoile requise", "# étoiles requises", true)},
+      {"German", TwoForms("# Tag", "# Tage", false), TwoForms("# Punkt", "# Punkte", false),
+       TwoForms("# Stern nötig", "# Sterne nötig", false)},
+      {"Italian", TwoForms("# giorno", "# giorni", false), TwoForms("# punto", "# punti", false),
+       TwoForms("Serve # stella", "Servono # stelle", false)},
+      {"Korean", "0일|1일|2일|3일|5일|11일|21일|22일|101일",
+       "0포인트|1포인트|2포인트|3포인트|5포인트|11포인트|21포인트|22포인트|101포인트",
+       "별 0개 필요|별 1개 필요|별 2개 필요|별 3개 필요|별 5개 필요|별 11개 필요|별 21개 필요|별 22개 필요|별 101개 "
+       "필요"},
+      {"Portuguese (Brazil)", TwoForms("# dia", "# dias", true), TwoForms("# ponto", "# pontos", true),
+       TwoForms("Requer # estrela", "Requer # estrelas", true)},
+      {"Russian", "0 дней|1 день|2 дня|3 дня|5 дней|11 дней|21 день|22 дня|101 день",
+       "0 баллов|1 балл|2 балла|3 балла|5 баллов|11 баллов|21 балл|22 балла|101 балл",
+       "Нужно 0 звёзд|Нужна 1 звезда|Нужно 2 звезды|Нужно 3 звезды|Нужно 5 звёзд|Нужно 11 звёзд|Нужна 21 звезда|"
+       "Нужно 22 звезды|Нужна 101 звезда"},
+      {"Slovak", "0 dní|1 deň|2 dni|3 dni|5 dní|11 dní|21 dní|22 dní|101 dní",
+       "0 bodov|1 bod|2 body|3 body|5 bodov|11 bodov|21 bodov|22 bodov|101 bodov",
+       "Treba 0 hviezd|Treba 1 hviezdu|Treba 2 hviezdy|Treba 3 hviezdy|Treba 5 hviezd|Treba 11 hviezd|Treba 21 hviezd|"
+       "Treba 22 hviezd|Treba 101 hviezd"},
+      {"Spanish", TwoForms("# día", "# días", false), TwoForms("# punto", "# puntos", false),
+       TwoForms("Requiere # estrella", "Requiere # estrellas", false)},
+  };
+  for (const Counts& expected : cases) {
+    ASSERT_TRUE(Localization::SetLanguage(expected.language));
+    // A countdown of a day or more is said in whole days.
+    EXPECT_EQ(Shown([](int n) {
+                return n == 0 ? Localization::Message("Countdown/Days", 0)
+                              : TimeUtils::ConvertMillisToStringHMS(n * TimeUtils::kMillisPerDay + 5000);
+              }),
+              expected.days)
+        << expected.language;
+    EXPECT_EQ(Shown([](int n) { return Localization::Message("Points/Count", n); }), expected.points)
+        << expected.language;
+    EXPECT_EQ(Shown([](int n) { return Localization::Message("X_STARS_REQUIRED", n); }), expected.stars)
+        << expected.language;
+  }
+  EXPECT_TRUE(Localization::MissingTerms().empty());
+  Localization::Reset();
+}
+
+}  // namespace
