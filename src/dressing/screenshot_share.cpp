@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -120,7 +121,7 @@ void ScreenshotShare::Share() {
 
 void ScreenshotShare::SayWhereItWent(const std::string& keptAs) {
   share_KeptText->SetText(keptAs.empty() ? Localization::Translate("Share_NotKept")
-                                         : Localization::Format(Localization::Translate("Share_Kept"), keptAs));
+                                         : Localization::Message("Share_Kept", keptAs));
   Node* notice = share_KeptGroup->node;
   Tween(share_KeptGroup).Kill();  // An earlier notice would hide this one when it ends.
   notice->SetActive(true);

@@ -45,27 +45,6 @@ void NoteMissing(std::string_view term) {
   if (missing.insert(fmt::format("{}: {}", current, term)).second) Log::Warning("{} lacks the term {}", current, term);
 }
 
-std::optional<std::size_t> WholeNumber(std::string_view digits) {
-  std::size_t number = 0;
-  const char* end = digits.data() + digits.size();
-  const auto result = std::from_chars(digits.data(), end, number);
-  return result.ec == std::errc() && result.ptr == end ? std::optional(number) : std::nullopt;
-}
-
-// `placeholder` is what stands between the braces.
-std::optional<std::string> Fill(std::string_view placeholder, std::span<const std::string> arguments) {
-  const std::size_t colon = placeholder.find(':');
-  const auto index = WholeNumber(placeholder.substr(0, colon));
-  if (!index || *index >= arguments.size()) return std::nullopt;
-  std::string value = arguments[*index];
-  if (colon != placeholder.npos && placeholder.substr(colon).starts_with(":D")) {
-    const std::size_t sign = value.starts_with('-') ? 1 : 0;
-    const std::size_t width = WholeNumber(placeholder.substr(colon + 2, 2)).value_or(0) + sign;
-    if (width > value.size()) value.insert(sign, width - value.size(), '0');
-  }
-  return value;
-}
-
 }  // namespace
 
 std::vector<std::string> Languages() {
@@ -131,25 +110,6 @@ void Reset() {
   current = kDefaultLanguage;
   tables.clear();
   missing.clear();
-}
-
-std::string FormatList(std::string_view text, std::span<const std::string> arguments) {
-  std::string result;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const std::string_view rest = text.substr(at);
-    if (rest.starts_with("{{") || rest.starts_with("}}")) {
-      ++at;
-    } else if (rest.starts_with('{')) {
-      const std::size_t close = rest.find('}');
-      if (const auto value = close == rest.npos ? std::nullopt : Fill(rest.substr(1, close - 1), arguments)) {
-        result += *value;
-        at += close;
-        continue;
-      }
-    }
-    result += text[at];
-  }
-  return result;
 }
 
 }  // namespace Localization

@@ -43,13 +43,4 @@ const std::set<std::string>& MissingTerms();
 // Forgets the tables and the missing terms, and goes back to English.
 void Reset();
 
-// Fills "{0}", "{1}"... "{0:D2}" pads a number with zeros, and "{{" and "}}" are braces. A placeholder with no
-// argument stays as it is written.
-std::string FormatList(std::string_view text, std::span<const std::string> arguments);
-
-template <class... Args>
-std::string Format(std::string_view text, const Args&... arguments) {
-  return FormatList(text, std::vector<std::string>{fmt::format("{}", arguments)...});
-}
-
 }  // namespace Localization

@@ -41,12 +41,6 @@ TEST_F(Languages, OnlyARealChangeIsAnnouncedAndADamagedFileGivesEnglish) {
   EXPECT_TRUE(log.Contains("German.json is missing or damaged"));
 }
 
-TEST(CompositeFormat, FillsPlaceholdersAndSurvivesBadOnes) {
-  EXPECT_EQ(Localization::Format("{1} of {0}, {1}", 3, "{0}"), "{0} of 3, {0}");
-  EXPECT_EQ(Localization::Format("{0:D2}:{1:D2}:{2:D2}", 7, 123, -4), "07:123:-04");
-  EXPECT_EQ(Localization::Format("{{0}} {2} {x} {} {0", 1), "{0} {2} {x} {} {0");
-}
-
 TEST(Unicode, CaseAndReversalWorkOnCharacters) {
   EXPECT_EQ(Unicode::ToUpper("ľúbivé ÿ ёлка straße 한 ÷"), "ĽÚBIVÉ Ÿ ЁЛКА STRASSE 한 ÷");
   EXPECT_EQ(Unicode::ToLower("ŽLTÁ Ÿ ЁЛКА ×"), "žltá ÿ ёлка ×");
