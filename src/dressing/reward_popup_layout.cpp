@@ -68,7 +68,6 @@ RewardPopup* RewardPopup::Build(Node* screen) {
   auto* self = popup->node->Add<RewardPopup>();
   self->popup = popup;
   Node* content = popup->content;
-  content->position.y = -90;
 
   self->starRaysRT = MakeRays(content, {}, 1, kPaleGold)->PlaceCenter(Anchor::Top, {0, 70}, {1000, 1000});
   self->title = Skin::TitledPanel(content, "Result_Title");
