@@ -36,7 +36,9 @@ void Popup::Hide(Action onHidden) {
   Tween(content).Kill();
   contentGroup_->blocksRaycasts = false;
   Tween(backdrop).Alpha(0, motion.fadeSeconds);
-  Tween(content).Scale(0, motion.hideSeconds).Ease(motion.hideEase).OnComplete([this, onHidden] {
+  Sequence hide = Sequence(content).Append(Tween(content).Scale(0, motion.hideSeconds).Ease(motion.hideEase));
+  if (motion.hideSeconds < kDoubleTapSeconds) hide = hide.Wait(kDoubleTapSeconds - motion.hideSeconds);
+  hide.OnComplete([this, onHidden] {
     HideAtOnce();
     Run(onHidden);
   });
