@@ -13,8 +13,8 @@ class Image;
 
 constexpr float COMMON_BG_FADE_VAL = 0.7f;
 constexpr float COMMON_POPUP_SHOW_HIDE_TIME = 0.35f;
-// A closing popup's backdrop goes on stopping taps for at least this long, or the second tap of a double tap on its
-// close button would land on whatever lay under it.
+// A popup closed by a tap goes on stopping taps for at least this long, or the second tap of a double tap on its close
+// button would land on whatever lay under it.
 constexpr float kDoubleTapSeconds = 0.5f;
 
 struct PopupMotion {
@@ -34,7 +34,7 @@ class Popup : public Component {
   Node* content = nullptr;
   PopupMotion motion;
 
-  // From Show until the end of a hide.
+  // From Show until its content has shrunk away.
   bool Visible() const;
   void Show(Action onShown = nullptr);
   void Hide(Action onHidden = nullptr);
@@ -45,4 +45,5 @@ class Popup : public Component {
 
  private:
   CanvasGroup* contentGroup_ = nullptr;
+  bool gone_ = false;
 };

@@ -1,5 +1,6 @@
 #include "ui/tween_animator.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -59,7 +60,7 @@ void PopupTween::Hide(Action a, float hideDelay, bool instant) {
   Tween(fadeBG).Kill();
   const float fade = instant ? 0 : COMMON_POPUP_SHOW_HIDE_TIME;
   Sequence hide = Sequence(fadeBG).Append(Tween(fadeBG).Alpha(0, fade).Delay(hideDelay));
-  if (!instant && fade < kDoubleTapSeconds) hide = hide.Wait(kDoubleTapSeconds - fade);
+  if (!instant && Input::TappedThisFrame() && fade < kDoubleTapSeconds) hide = hide.Wait(kDoubleTapSeconds - fade);
   hide.OnComplete([backdrop = fadeBG] { backdrop->SetEnabled(false); });
   TweenAnimator::Hide(std::move(a), hideDelay, instant);
 }
