@@ -23,10 +23,10 @@ std::vector<std::string> Shown(const TextLayout& layout) {
 const std::string kCharm = "سحر", kAge = "عمر";
 
 TEST(Markup, ReadsEverySpellingOfATag) {
-  const StyledText text = Markup::Parse(
-      R"(<sprite=0><sprite="Gem_icon" index=0><sprite="LockedIcon" index=0/>)"
-      R"(<color=white>a<color=#FF0000>b</color><size=52>c</size></color><color="white"><size=50%>d)",
-      40);
+  const StyledText text =
+      Markup::Parse(R"(<sprite=0><sprite="Gem_icon" index=0><sprite="LockedIcon" index=0/>)"
+                    R"(<color=white>a<color=#FF0000>b</color><size=52>c</size></color><color="white"><size=50%>d)",
+                    40);
   EXPECT_THAT(text.icons, ElementsAre("icons/Coin_icon_new", "icons/Gem_icon", "icons/LockedIcon"));
   ASSERT_EQ(text.characters.substr(3), U"abcd");
   EXPECT_EQ(text.styles[0].color, std::nullopt);
@@ -75,6 +75,18 @@ TEST(TextLayout, EachScriptFindsAFontAndTheRestIsReported) {
   for (const PlacedGlyph& glyph : layout.glyphs) fonts.push_back(glyph.font);
   EXPECT_THAT(fonts, ElementsAre(Font::Main, Font::Russian, Font::Korean, Font::Arabic, Font::Main));
   EXPECT_EQ(layout.missing, U"𓀀");
+}
+
+// A clock or a count keeps its width as it ticks, in every font, whether or not the font has tabular figures.
+TEST(TextLayout, EvenDigitsKeepATickingNumberAsWideInEachFont) {
+  for (const Font font : {Font::Main, Font::Russian, Font::Korean, Font::Arabic}) {
+    const TextStyle even{.font = font, .evenDigits = true};
+    const float width = MeasureText("00:00", even, 999).x;
+    for (const char* time : {"11:11", "23:44", "19:07", "88:88"})
+      EXPECT_FLOAT_EQ(MeasureText(time, even, 999).x, width) << time << " in font " << static_cast<int>(font);
+  }
+  // Without them, the main font's figures differ in width.
+  EXPECT_LT(MeasureText("11", {}, 999).x, MeasureText("44", {}, 999).x);
 }
 
 TEST(TextLayout, ShrinksBeforeItSplitsAWordAndReportsWhatStillOverflows) {
