@@ -69,7 +69,8 @@ void InventoryItemButton::Awake() {
 }
 
 void InventoryItemButton::BuildBadges() {
-  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {4, 4}, {116, 48});
+  // Within the tile: a list clips whatever reaches past the tiles of its outer columns.
+  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {-6, -6}, {116, 48});
   AddImage(newBadge, "ui/ribbon_tag");
   Text* newText = AddLabel(newBadge, 30, kWhite, 16);
   newText->node->position.x = -4;
