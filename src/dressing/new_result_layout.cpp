@@ -110,6 +110,7 @@ NewResult* NewResult::Build(Node* screen) {
     holder->Place(Anchor::Bottom, {(i - 1) * 310.0f, kDeskHeight - 40}, {256, 310})->rotation = (1 - i) * 5.0f;
     Node* face = AddPaddle(holder);
     result->scoreText[i] = Skin::Label(face, "0", 96);
+    result->scoreText[i]->style.evenDigits = true;
     result->scoreText[i]->node->StretchTop(22, 124, 16);
     result->scoreSparks[i] = AddSparks(face);
   }

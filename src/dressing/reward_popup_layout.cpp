@@ -29,6 +29,7 @@ Winnings AddWinnings(Node* display, const char* picture, float x, Color light) {
   Skin::Picture(holder, picture)->node->Place(Anchor::Center, {0, 36}, {156, 156});
   Text* amount = Skin::Label(holder, "0", 68, Ink::Light);
   amount->node->Place(Anchor::Center, {0, -80}, {280, 90});
+  amount->style.evenDigits = true;
   return {place, rays, holder, amount};
 }
 
@@ -68,7 +69,6 @@ RewardPopup* RewardPopup::Build(Node* screen) {
   auto* self = popup->node->Add<RewardPopup>();
   self->popup = popup;
   Node* content = popup->content;
-  content->position.y = -90;
 
   self->starRaysRT = MakeRays(content, {}, 1, kPaleGold)->PlaceCenter(Anchor::Top, {0, 70}, {1000, 1000});
   self->title = Skin::TitledPanel(content, "Result_Title");

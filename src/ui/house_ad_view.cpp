@@ -60,6 +60,7 @@ void HouseAdView::BuildControls() {
   Node* pill = node->AddChild("countdown")->Place(Anchor::TopLeft, {30, -44}, {400, 84});
   AddImage(pill, "ui/pill_dark");
   status_ = AddLabel(pill->AddChild("status")->Stretch(30, 6, 30, 6), "", 38, kWhite);
+  status_->style.evenDigits = true;
 
   closeButton_ = node->AddChild("adCloseBtn")->PlaceCenter(Anchor::TopRight, {-82, -86}, {104, 104});
   AddImage(closeButton_, "ui/circle", Palette::kShade.WithAlpha(0.75f))->hitPadding = 24;

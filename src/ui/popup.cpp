@@ -1,5 +1,6 @@
 #include "ui/popup.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -20,12 +21,13 @@ Popup* Popup::Build(Node* parent, std::string name, Sorting sorting, Vec2 conten
   return popup;
 }
 
-bool Popup::Visible() const { return canvas->Enabled(); }
+bool Popup::Visible() const { return canvas->Enabled() && !gone_; }
 
 void Popup::Show(Action onShown) {
   Tween(backdrop).Kill();
   Tween(content).Kill();
   canvas->SetEnabled(true);
+  gone_ = false;
   contentGroup_->blocksRaycasts = true;
   Tween(backdrop).Alpha(motion.backdropAlpha, motion.fadeSeconds);
   Tween(content).Scale(1, motion.showSeconds).Ease(motion.showEase).OnComplete(std::move(onShown));
@@ -36,8 +38,12 @@ void Popup::Hide(Action onHidden) {
   Tween(content).Kill();
   contentGroup_->blocksRaycasts = false;
   Tween(backdrop).Alpha(0, motion.fadeSeconds);
-  Tween(content).Scale(0, motion.hideSeconds).Ease(motion.hideEase).OnComplete([this, onHidden] {
-    HideAtOnce();
+  const bool byTap = Input::TappedThisFrame();
+  Tween(content).Scale(0, motion.hideSeconds).Ease(motion.hideEase).OnComplete([this, onHidden, byTap] {
+    gone_ = true;
+    // After a tap, its clear backdrop goes on stopping taps for a moment. Showing it again cancels that.
+    const float rest = byTap ? std::max(0.0f, kDoubleTapSeconds - motion.hideSeconds) : 0;
+    Tween(backdrop).Alpha(0, rest).OnComplete([this] { HideAtOnce(); });
     Run(onHidden);
   });
 }
@@ -55,6 +61,6 @@ void Popup::OnBackdropTap(Action action) {
   button->pressedScale = 1;
   // Not while it opens or closes: the second tap of a double tap would undo the first.
   button->onClick.Set([this, action] {
-    if (!Tween(content).Running()) action();
+    if (Visible() && !Tween(content).Running()) action();
   });
 }

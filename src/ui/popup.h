@@ -1,5 +1,6 @@
 // The one way a popup comes and goes: its canvas switches on, a backdrop darkens what is behind and stops touches, and
-// the content grows from nothing. The last request wins. While it closes, its content takes no taps.
+// the content grows from nothing. The last request wins. While it closes, its content takes no taps, and nothing under
+// it does either.
 #pragma once
 
 #include "engine/core/action.h"
@@ -12,6 +13,9 @@ class Image;
 
 constexpr float COMMON_BG_FADE_VAL = 0.7f;
 constexpr float COMMON_POPUP_SHOW_HIDE_TIME = 0.35f;
+// A popup closed by a tap goes on stopping taps for at least this long, or the second tap of a double tap on its close
+// button would land on whatever lay under it.
+constexpr float kDoubleTapSeconds = 0.5f;
 
 struct PopupMotion {
   float backdropAlpha = COMMON_BG_FADE_VAL;
@@ -30,7 +34,7 @@ class Popup : public Component {
   Node* content = nullptr;
   PopupMotion motion;
 
-  // From Show until the end of a hide.
+  // From Show until its content has shrunk away.
   bool Visible() const;
   void Show(Action onShown = nullptr);
   void Hide(Action onHidden = nullptr);
@@ -41,4 +45,5 @@ class Popup : public Component {
 
  private:
   CanvasGroup* contentGroup_ = nullptr;
+  bool gone_ = false;
 };

@@ -30,14 +30,38 @@ constexpr ButtonLook kButtonLooks[] = {
 
 const ButtonLook& LookOf(Hue hue) { return kButtonLooks[static_cast<int>(hue)]; }
 
+// Grey, unfaded: its words and glyph turn white on the grey look's outline, which keeps them readable.
 Button* GlossyButton(Node* parent, std::string name, Hue hue, Vec2 size) {
   Node* node = Picture(parent, LookOf(hue).sprite)->node;
   node->name = std::move(name);
   node->size = size;
   Button* button = MakeTappable(node);
   button->disabledSprite = ContentStore::Get(LookOf(Hue::Grey).sprite);
-  button->disabledColor = kWhite.WithAlpha(0.8f);
+  button->disabledColor = kWhite;
   return button;
+}
+
+struct TextLook {
+  Color color, outline;
+  float outlineWidth;
+};
+
+void WhiteWhileDisabled(Button* button, Text* label) {
+  button->onInteractableChanged.Add([label, enabled = std::make_shared<TextLook>()](bool interactable) {
+    if (interactable) {
+      std::tie(label->color, label->outlineColor, label->outlineWidth) =
+          std::tie(enabled->color, enabled->outline, enabled->outlineWidth);
+      return;
+    }
+    *enabled = {label->color, label->outlineColor, label->outlineWidth};
+    label->color = kWhite;
+    label->SetOutline(LookOf(Hue::Grey).outline, std::max(label->outlineWidth, 0.1f));
+  });
+}
+
+void WhiteWhileDisabled(Button* button, Image* glyph) {
+  button->onInteractableChanged.Add(
+      [glyph, enabled = glyph->color](bool interactable) { glyph->color = interactable ? enabled : kWhite; });
 }
 
 }  // namespace
@@ -130,12 +154,15 @@ LabelledButton TextButton(Node* parent, std::string name, Hue hue, std::string t
   Text* label = Term(button->node, std::move(term), textSize, outline == kClear ? Ink::Dark : Ink::Light);
   label->outlineColor = outline;
   label->node->Stretch(20, 6, 20, 16);
+  WhiteWhileDisabled(button, label);
   return {button, label};
 }
 
 Button* IconButton(Node* parent, std::string name, Hue hue, const std::string& icon) {
   Button* button = GlossyButton(parent, std::move(name), hue, {112, 112});
-  Icon(button->node, icon, 66, LookOf(hue).outline == kClear ? Palette::kInk : kWhite)->node->position.y = 4;
+  Image* glyph = Icon(button->node, icon, 66, LookOf(hue).outline == kClear ? Palette::kInk : kWhite);
+  glyph->node->position.y = 4;
+  WhiteWhileDisabled(button, glyph);
   return button;
 }
 

@@ -56,7 +56,8 @@ struct LabelledButton {
   Button* button;
   Text* label;
 };
-// 400 by 120, grey while not interactable. Without a term, the label is the caller's to set.
+// 400 by 120, grey while not interactable, its label then white on a dark outline. Without a term, the label is the
+// caller's to set.
 LabelledButton TextButton(Node* parent, std::string name, Hue hue, std::string term = {}, float textSize = 44);
 // 112 square.
 Button* IconButton(Node* parent, std::string name, Hue hue, const std::string& icon);

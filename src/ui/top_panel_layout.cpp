@@ -33,6 +33,7 @@ Counter FillCounter(Node* node, const char* icon, float rightMargin) {
   node->AddChild("pill")->Stretch(kIconSide / 3, above, 0, above)->Add<Image>(ContentStore::Get("ui/pill_dark"));
   Text* text = node->AddChild("amount")->Stretch(kIconSide, above, rightMargin, above)->Add<Text>("0", 42);
   text->ShrinkToFit(22)->style.wrap = false;
+  text->style.evenDigits = true;
   return {text, AddPicture(node, icon, Anchor::Left, {kIconSide / 2, 0}, kIconSide)->node};
 }
 

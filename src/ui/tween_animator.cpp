@@ -1,5 +1,6 @@
 #include "ui/tween_animator.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -57,8 +58,9 @@ void PopupTween::Show(Action a) {
 
 void PopupTween::Hide(Action a, float hideDelay, bool instant) {
   Tween(fadeBG).Kill();
-  Tween(fadeBG).Alpha(0, instant ? 0 : COMMON_POPUP_SHOW_HIDE_TIME).Delay(hideDelay).OnComplete([backdrop = fadeBG] {
-    backdrop->SetEnabled(false);
-  });
+  const float fade = instant ? 0 : COMMON_POPUP_SHOW_HIDE_TIME;
+  Sequence hide = Sequence(fadeBG).Append(Tween(fadeBG).Alpha(0, fade).Delay(hideDelay));
+  if (!instant && Input::TappedThisFrame() && fade < kDoubleTapSeconds) hide = hide.Wait(kDoubleTapSeconds - fade);
+  hide.OnComplete([backdrop = fadeBG] { backdrop->SetEnabled(false); });
   TweenAnimator::Hide(std::move(a), hideDelay, instant);
 }

@@ -105,6 +105,34 @@ TEST_F(ShowTest, EachStarPaysOnceAndAReplayPaysATenth) {
   });
 }
 
+// Shows with prizes and without put Continue in one place: a player who has learnt it must not find the video offer
+// there. Once it can be tapped, it stays still.
+TEST_F(ShowTest, ContinueStaysWhereThePlayerLearntIt) {
+  Play([](Harness& game) {
+    OpenEvent(game, 0);
+    DressToWin(game);
+    Submit(game);
+    ASSERT_THAT(Dressing().rewardsList, IsEmpty());
+    const Vec2 learnt = game.Look().Find("rewardsPopup_Continue")->position;
+    Continue(game);
+
+    OpenEvent(game, UnlockFirstEvent([](const EventRewards& r) { return !r.wearableItems.empty(); }));
+    DressToWin(game);
+    Submit(game);
+    ASSERT_THAT(Dressing().rewardsList, testing::Not(IsEmpty()));
+    for (int frame = 0; frame < 30; ++frame) {
+      const Target* shown = game.Look().Find("rewardsPopup_Continue");
+      ASSERT_TRUE(shown);
+      ASSERT_NEAR(shown->position.x, learnt.x, 1);
+      ASSERT_NEAR(shown->position.y, learnt.y, 1);
+      game.StepFrame();
+    }
+    game.Tap(learnt);
+    EXPECT_FALSE(AdsController::isRewardedVisible);
+    EXPECT_TRUE(game.StepUntil([] { return GameController::game->menuScreen->ui.menuCanvas->Enabled(); }));
+  });
+}
+
 TEST_F(ShowTest, ClosingTheGameDuringTheRevealLosesNothing) {
   Play([this](Harness& game) {
     const int index = kept["event"] = UnlockFirstEvent([](const EventRewards& r) { return !r.wearableItems.empty(); });

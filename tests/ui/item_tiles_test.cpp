@@ -185,4 +185,13 @@ TEST_F(Tiles, AFlungGridAlwaysHoldsTheRowsAtItsPosition) {
   }
 }
 
+// A list clips at the edges of its outer tiles, so a tile's marks must not reach past it.
+TEST_F(Tiles, ItsMarksStayWithinIt) {
+  InventoryItemButton* tile = InventoryItemButton::Create(canvas, "tile");
+  const Rect bounds = tile->node->WorldRect();
+  for (const Node* mark : {tile->newBadge, tile->ownedGraphics, tile->inventoryCounter->node}) {
+    EXPECT_EQ(mark->WorldRect().Intersection(bounds), mark->WorldRect()) << mark->name;
+  }
+}
+
 }  // namespace

@@ -13,7 +13,7 @@ constexpr float kJitterShare = 0.022f;
 
 std::vector<Action> queued;
 Vec2 pointer, pressedAt;
-bool held = false, pressedThisFrame = false, dragging = false, backPressed = false;
+bool held = false, pressedThisFrame = false, tappedThisFrame = false, dragging = false, backPressed = false;
 Handle<Node> pressed, dragged;
 Handle<Component> focused;
 
@@ -44,7 +44,9 @@ KeyboardHandler* Keyboard() { return dynamic_cast<KeyboardHandler*>(Focused()); 
 void EndPress(bool cancelled) {
   const Handle<Node> node = std::exchange(pressed, nullptr);
   Send(node, &PressHandler::OnPointerUp, cancelled);
-  if (!cancelled) Send(node, &PressHandler::OnPointerClick);
+  if (cancelled) return;
+  tappedThisFrame = true;
+  Send(node, &PressHandler::OnPointerClick);
 }
 
 void Move(Vec2 position) {
@@ -121,13 +123,14 @@ void QueueText(std::string utf8) {
 }
 
 void Dispatch() {
-  pressedThisFrame = backPressed = false;
+  pressedThisFrame = tappedThisFrame = backPressed = false;
   for (const Action& event : std::exchange(queued, {})) Guarded(event);
 }
 
 Vec2 PointerPosition() { return pointer; }
 bool PointerHeld() { return held || pressedThisFrame; }
 bool BackPressed() { return backPressed; }
+bool TappedThisFrame() { return tappedThisFrame; }
 
 void Focus(Component* component) {
   if (component == focused) return;

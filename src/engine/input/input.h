@@ -29,6 +29,8 @@ Vec2 PointerPosition();
 bool PointerHeld();
 // Escape or Backspace went down in this frame, and no text field took it.
 bool BackPressed();
+// A tap ended on its target in this frame: what its click does was done by a finger, which may come down again.
+bool TappedThisFrame();
 
 // Gives the keyboard to a component that is a KeyboardHandler; null takes it away.
 void Focus(Component* component);

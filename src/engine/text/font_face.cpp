@@ -50,6 +50,28 @@ GlyphBitmap RenderStroke(FT_Glyph glyph, float radiusPixels) {
   return Render(glyph);
 }
 
+float WidestFigure(hb_font_t* font) {
+  hb_buffer_t* buffer = hb_buffer_create();
+  const hb_feature_t tabular{HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+  hb_position_t widest = 0;
+  // Western, Arabic and Persian digits.
+  for (const char32_t zero : {U'0', U'\u0660', U'\u06f0'}) {
+    for (char32_t digit = zero; digit < zero + 10; ++digit) {
+      hb_codepoint_t glyph = 0;
+      if (!hb_font_get_nominal_glyph(font, digit, &glyph)) continue;
+      hb_buffer_clear_contents(buffer);
+      hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(&digit), 1, 0, 1);
+      hb_buffer_guess_segment_properties(buffer);
+      hb_shape(font, buffer, &tabular, 1);
+      unsigned count = 0;
+      const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer, &count);
+      for (unsigned i = 0; i < count; ++i) widest = std::max(widest, positions[i].x_advance);
+    }
+  }
+  hb_buffer_destroy(buffer);
+  return static_cast<float>(widest);
+}
+
 }  // namespace
 
 FontFace& FontFace::Get(Font font) {
@@ -73,6 +95,7 @@ FontFace::FontFace(const char* file, float scale, float extraWeight) : scale_(sc
   hb_face_t* face = hb_face_create(blob, 0);
   shaper_ = hb_font_create(face);
   sizesPerUnit_ = scale / static_cast<float>(hb_face_get_upem(face));
+  figureWidth_ = WidestFigure(shaper_);
   hb_face_destroy(face);
   hb_blob_destroy(blob);
 }

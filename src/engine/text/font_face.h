@@ -31,6 +31,8 @@ class FontFace {
   hb_font_t* Shaper() const { return shaper_; }
   // Turns the shaper's units into fractions of the text size.
   float SizesPerUnit() const { return sizesPerUnit_; }
+  // In the shaper's units: the advance of its widest figure, as shaped with tabular figures. Not every font has those.
+  float FigureWidth() const { return figureWidth_; }
 
   // With an outline, the glyph grown by that much on every side.
   GlyphBitmap Rasterize(std::uint32_t glyph, float sizePixels, float outlinePixels) const;
@@ -39,5 +41,5 @@ class FontFace {
   std::string bytes_;
   FT_FaceRec_* face_ = nullptr;
   hb_font_t* shaper_ = nullptr;
-  float scale_, extraWeight_, sizesPerUnit_ = 0;
+  float scale_, extraWeight_, sizesPerUnit_ = 0, figureWidth_ = 0;
 };

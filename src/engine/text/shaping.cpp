@@ -49,7 +49,11 @@ void ResolveDirections(ShapedText& text, int begin, int end, bool rightToLeft) {
   }
 }
 
-void ShapeRun(ShapedText& text, int begin, int end, hb_buffer_t* buffer) {
+bool IsDigit(char32_t c) {
+  return hb_unicode_general_category(hb_unicode_funcs_get_default(), c) == HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER;
+}
+
+void ShapeRun(ShapedText& text, int begin, int end, hb_buffer_t* buffer, bool evenDigits) {
   const std::u32string& all = text.source.characters;
   const FontFace& face = FontFace::Get(text.characters[begin].font);
   hb_buffer_clear_contents(buffer);
@@ -58,8 +62,11 @@ void ShapeRun(ShapedText& text, int begin, int end, hb_buffer_t* buffer) {
   hb_buffer_set_direction(buffer, text.characters[begin].level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
   hb_buffer_guess_segment_properties(buffer);
   // The main font's "fi" loses its dot and reads like another letter.
-  const hb_feature_t noLigatures{HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
-  hb_shape(face.Shaper(), buffer, &noLigatures, text.characters[begin].font == Font::Arabic ? 0 : 1);
+  std::vector<hb_feature_t> features;
+  if (text.characters[begin].font != Font::Arabic)
+    features.push_back({HB_TAG('l', 'i', 'g', 'a'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+  if (evenDigits) features.push_back({HB_TAG('t', 'n', 'u', 'm'), 1, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END});
+  hb_shape(face.Shaper(), buffer, features.data(), static_cast<unsigned>(features.size()));
 
   unsigned count = 0;
   const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(buffer, &count);
@@ -68,13 +75,20 @@ void ShapeRun(ShapedText& text, int begin, int end, hb_buffer_t* buffer) {
   for (unsigned i = 0; i < count; ++i) {
     ShapedCharacter& character = text.characters[infos[i].cluster];
     if (character.glyphCount++ == 0) character.firstGlyph = static_cast<int>(text.glyphs.size());
-    text.glyphs.push_back({infos[i].codepoint, static_cast<float>(positions[i].x_advance) * scale,
-                           Vec2(positions[i].x_offset, positions[i].y_offset) * scale});
-    character.advance += text.glyphs.back().advance;
+    ShapedGlyph glyph{infos[i].codepoint, static_cast<float>(positions[i].x_advance) * scale,
+                      Vec2(positions[i].x_offset, positions[i].y_offset) * scale};
+    // Most of the game's fonts have no tabular figures: such a digit is centred in the widest one's room.
+    if (evenDigits && IsDigit(all[infos[i].cluster])) {
+      const float even = face.FigureWidth() * scale;
+      glyph.offset.x += (even - glyph.advance) / 2;
+      glyph.advance = even;
+    }
+    text.glyphs.push_back(glyph);
+    character.advance += glyph.advance;
   }
 }
 
-void ShapeParagraph(ShapedText& text, int begin, int end, hb_buffer_t* buffer) {
+void ShapeParagraph(ShapedText& text, int begin, int end, hb_buffer_t* buffer, bool evenDigits) {
   const auto& styles = text.source.styles;
   const auto sameRun = [&](int a, int b) {
     return text.characters[a].font == text.characters[b].font && text.characters[a].level == text.characters[b].level &&
@@ -86,7 +100,7 @@ void ShapeParagraph(ShapedText& text, int begin, int end, hb_buffer_t* buffer) {
       text.characters[begin].advance = styles[begin].size * kIconAdvanceSizes;
     } else {
       while (runEnd < end && sameRun(begin, runEnd)) ++runEnd;
-      ShapeRun(text, begin, runEnd, buffer);
+      ShapeRun(text, begin, runEnd, buffer, evenDigits);
     }
     begin = runEnd;
   }
@@ -104,7 +118,7 @@ ShapedText Shape(std::string_view text, const TextStyle& style) {
   for (std::size_t begin = 0; begin < characters.size();) {
     const std::size_t end = std::min(characters.find('\n', begin), characters.size());
     ResolveDirections(shaped, static_cast<int>(begin), static_cast<int>(end), style.rightToLeft);
-    ShapeParagraph(shaped, static_cast<int>(begin), static_cast<int>(end), buffer);
+    ShapeParagraph(shaped, static_cast<int>(begin), static_cast<int>(end), buffer, style.evenDigits);
     begin = end + 1;
   }
   hb_buffer_destroy(buffer);

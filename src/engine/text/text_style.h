@@ -21,6 +21,8 @@ struct TextStyle {
   // A paragraph with right-to-left letters in it then runs from the right even when it opens with a Latin word.
   // One without any, such as a price or a time, always runs from the left.
   bool rightToLeft = false;
+  // Every figure as wide as the widest, so that a count or a clock stays put as its digits change.
+  bool evenDigits = false;
 
   bool operator==(const TextStyle&) const = default;
 };

@@ -15,8 +15,9 @@ void Button::Awake() {
 }
 
 void Button::SetInteractable(bool interactable) {
-  interactable_ = interactable;
+  const bool changed = std::exchange(interactable_, interactable) != interactable;
   if (image) image->overrideSprite = interactable ? nullptr : disabledSprite;
+  if (changed) onInteractableChanged.Invoke(interactable);
 }
 
 float Button::PressAmount() const {

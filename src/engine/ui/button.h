@@ -17,6 +17,8 @@ class Button : public Visual, public PressHandler {
   // Shown by `image` while not interactable.
   SpritePtr disabledSprite;
   float pressedScale = 0.95f;
+  // Told of each change of Interactable.
+  Event<bool> onInteractableChanged;
 
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool interactable);

@@ -30,6 +30,7 @@ void FashionShowMenuEntry::Awake() {
   timerBg = Skin::Picture(topBarBgImage->node, "ui/pill");
   timerBg->node->Place(Anchor::Right, {-16, 0}, {0, 60});
   timerText = Skin::Label(timerBg->node, {}, 32);
+  timerText->style.evenDigits = true;
   timerText->color = Palette::kGold;
   timerText->node->Stretch(14, 0, 14, 0);
 

@@ -102,6 +102,8 @@ ShopMenu::OpenButton ShopMenu::MakeOpenButton(Node* parent, std::string name, fl
   Node* badge = Skin::Picture(button->node, "ui/badge_dot")->node->PlaceCenter(Anchor::TopRight, {-14, -14}, {60, 60});
   Text* count = Skin::Label(badge, {}, 32, Skin::Ink::Light);
   count->style.wrap = false;
+  // It counts down until the next free opening.
+  label->style.evenDigits = true;
   return {button, label, count, badge};
 }
 
@@ -114,6 +116,7 @@ void ShopMenu::BuildPopup() {
   popupBuyText_ = buy.label;
   boxDetailPopup_Video = video.button;
   popupVideoText_ = video.label;
+  popupVideoText_->style.evenDigits = true;
   boxDetailPopup_Open = MakeOpenButton(footer, "boxDetailPopup_Open", 56);
 
   // Each stands in for a button of the slot that the popup shows.

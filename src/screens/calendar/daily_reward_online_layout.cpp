@@ -56,6 +56,7 @@ void DailyRewardOnline::Awake() {
   Node* pill =
       Skin::Picture(panel, "ui/pill", Palette::kPurple)->node->PlaceCenter(Anchor::Bottom, {0, 100}, {700, 70});
   dailyRewardOnlinePopupTimer = Skin::Label(pill, {}, 34);
+  dailyRewardOnlinePopupTimer->style.evenDigits = true;
   dailyRewardOnlinePopupTimer->color = Color::Hex(0xffe08a);
   dailyRewardOnlinePopupTimer->node->Stretch(24, 4, 24, 4);
 

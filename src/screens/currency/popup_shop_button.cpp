@@ -56,6 +56,7 @@ PopupShopButton* PopupShopButton::Build(Node* parent, int pack, int amount, bool
   self->timerGO = Skin::Picture(root, "ui/pill", Palette::kInk)->node->Place(Anchor::TopRight, {0, 10}, {210, 52});
   Skin::Icon(self->timerGO, "clock", 34)->node->Place(Anchor::Left, {14, 0}, {34, 34});
   self->timerText = Skin::Label(self->timerGO, {}, 30, Skin::Ink::Light);
+  self->timerText->style.evenDigits = true;
   self->timerText->node->Stretch(50, 0, 14, 0);
   self->saleTagGO = MakeTag(root, "Shop_Sale", 190);
   if (bestValue) self->bestValueFlag = MakeTag(root, "Shop_BestValue", 290);

@@ -93,6 +93,7 @@ void ShopPopup::BuildVideoButton(Tab& tab, const ShopCard& card, const char* amo
   Node* foot = tab.videoImageBG->node->StretchBottom(22, 100, 22);
   Skin::Icon(foot, "video", 56)->node->Place(Anchor::Left, {28, 5}, {56, 56});
   tab.videoAdText = Skin::Label(foot, {}, 44, Skin::Ink::Light);
+  tab.videoAdText->style.evenDigits = true;
   tab.videoAdText->node->Stretch(90, 4, 30, 14);
   tab.btnNotifIcon = MakeNotifBadge(card.button->node, Anchor::TopRight, {-24, -22}, 52);
 }

@@ -53,6 +53,7 @@ void OutfitOfTheDay::Awake() {
 void OutfitOfTheDay::BuildBanner(Node* holder) {
   outfitMainButton = MakeHomeBanner(holder, Color::Hex(0x9a6ad6), "promo/portrait_1", "OutfitOfTheDay");
   timerText = Tag(holder, Anchor::BottomLeft, {122, 142}, {196, 60}, Palette::kPurple);
+  timerText->style.evenDigits = true;
   happyHourTag = HappyHourTag(holder, Anchor::BottomRight, {-142, 142}, {232, 60});
 }
 
@@ -92,6 +93,7 @@ void OutfitOfTheDay::BuildOffer(Node* panel) {
   Node* timer =
       Skin::Picture(panel, "ui/pill", Palette::kPurple)->node->PlaceCenter(Anchor::Bottom, {0, 242}, {720, 64});
   outfitOfTheDay_PopupTimerText = Skin::Label(timer, {}, 34);
+  outfitOfTheDay_PopupTimerText->style.evenDigits = true;
   outfitOfTheDay_PopupTimerText->color = kHighlight;
   outfitOfTheDay_PopupTimerText->node->Stretch(24, 4, 24, 4);
 

@@ -18,7 +18,8 @@ void StoreRatePopup::BuildLayout() {
   for (const int slot : {-2, 2, -1, 1, 0}) {
     const float away = std::abs(slot), side = 200 - 38 * away;
     Node* star = Skin::Picture(stage, "ui/star")->node;
-    star->Place(Anchor::Center, {slot * (180 - 13 * away), 26 - 20 * away * away}, {side, side})->rotation = -10.0f * slot;
+    star->Place(Anchor::Center, {slot * (180 - 13 * away), 26 - 20 * away * away}, {side, side})->rotation =
+        -10.0f * slot;
   }
   MenuLayout::AddSparkles(stage, {{{-310, 100}, 60}, {{-110, -118}, 40}, {{130, -112}, 52}, {{290, 110}, 46}});
 
@@ -40,5 +41,6 @@ void NoInternetDialog::BuildLayout() {
   const auto [button, label] = Skin::TextButton(dialog, "retryButton", Skin::Hue::Green);
   retryButton = button;
   retryButtonText = label;
+  label->style.evenDigits = true;
   button->node->Place(Anchor::Bottom, {0, 76}, {600, 130});
 }

@@ -5,9 +5,9 @@
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/switches.h"
 #include "screens/top_tab.h"
-#include "ui/state_button.h"
 #include "ui/skin.h"
 #include "ui/sorting.h"
+#include "ui/state_button.h"
 #include "ui/top_panel.h"
 
 namespace {
@@ -35,18 +35,12 @@ Node* SettingRow(Node* page, float top, const std::string& icon, std::string ter
   return row;
 }
 
-// Without an address it pales instead of turning grey: several grey slabs would weigh the page down.
-Button* Paling(Button* button) {
-  button->disabledSprite = nullptr;
-  button->disabledColor = kWhite.WithAlpha(0.5f);
-  return button;
-}
-
-Button* IconTextButton(Node* parent, std::string name, Skin::Hue hue, const std::string& icon, std::string term, float textSize = 36) {
+Button* IconTextButton(Node* parent, std::string name, Skin::Hue hue, const std::string& icon, std::string term,
+                       float textSize = 36) {
   const auto [button, label] = Skin::TextButton(parent, std::move(name), hue, std::move(term), textSize);
   Skin::Icon(button->node, icon, 56, label->color)->node->PlaceCenter(Anchor::Left, {60, 5}, {56, 56});
   label->node->Stretch(98, 8, 24, 18);
-  return Paling(button);
+  return button;
 }
 
 Node* LockCover(Node* parent, const std::string& term) {
@@ -180,7 +174,7 @@ void SettingsScreen::BuildLinks(Node* page) {
   heading->color = Palette::kSoftInk;
   PlaceAt(heading->node, 0, kLinksTop + 268, {kInnerWidth, 56});
   const auto roundel = [page](int slot, std::string name, Skin::Hue hue, const std::string& icon) {
-    Button* button = Paling(Skin::IconButton(page, std::move(name), hue, icon));
+    Button* button = Skin::IconButton(page, std::move(name), hue, icon);
     PlaceAt(button->node, (slot - 2) * 150, kLinksTop + 336, {120, 120});
     return button;
   };

@@ -9,5 +9,6 @@ inline Text* MakeCountdownPill(Node* parent, Vec2 anchor, Vec2 position) {
   Skin::Icon(pill, "clock", 44)->node->Place(Anchor::Left, {18, 0}, {44, 44});
   Text* text = Skin::Label(pill, {}, 38, Skin::Ink::Light);
   text->node->Stretch(66, 0, 20, 0);
+  text->style.evenDigits = true;
   return text;
 }

@@ -77,6 +77,18 @@ TEST(TextLayout, EachScriptFindsAFontAndTheRestIsReported) {
   EXPECT_EQ(layout.missing, U"𓀀");
 }
 
+// A clock or a count keeps its width as it ticks, in every font, whether or not the font has tabular figures.
+TEST(TextLayout, EvenDigitsKeepATickingNumberAsWideInEachFont) {
+  for (const Font font : {Font::Main, Font::Russian, Font::Korean, Font::Arabic}) {
+    const TextStyle even{.font = font, .evenDigits = true};
+    const float width = MeasureText("00:00", even, 999).x;
+    for (const char* time : {"11:11", "23:44", "19:07", "88:88"})
+      EXPECT_FLOAT_EQ(MeasureText(time, even, 999).x, width) << time << " in font " << static_cast<int>(font);
+  }
+  // Without them, the main font's figures differ in width.
+  EXPECT_LT(MeasureText("11", {}, 999).x, MeasureText("44", {}, 999).x);
+}
+
 TEST(TextLayout, ShrinksBeforeItSplitsAWordAndReportsWhatStillOverflows) {
   const float width = MeasureText("Accessories", {.size = 30}, 999).x + 1;
   const TextLayout shrunk = LayOutText("Accessories", {.size = 50, .minSize = 20}, {width, 500});
