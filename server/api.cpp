@@ -101,6 +101,7 @@ json Api::Route(const ApiRequest& request) {
   if (request.path == "/v1/auth/device") return SignInDevice(request);
   if (request.path == "/v1/auth/refresh") return Refresh(request);
   if (request.path == "/v1/account") return ServeAccount(request);
+  if (request.path == "/v1/account/device") return ReplaceDevice(request);
 
   const std::vector<std::string> at = Segments(request.path);
   if (request.path.starts_with("/v1/storage/") && at.size() == 6) return ServeObject(request, {at[3], at[4], at[5]});
@@ -142,6 +143,7 @@ json Api::SignInDevice(const ApiRequest& request) {
   RequireMethod(request, {"POST"});
   RequireServerKey(request);
   const Store::SignIn signIn = store_.SignInDevice(TextMember(ParseObject(request.body), "deviceId", 10, 128));
+  if (signIn.retired) throw Refused{403, "the device id was replaced"};
   return NewSession(signIn.account, signIn.created);
 }
 
@@ -156,6 +158,15 @@ json Api::Refresh(const ApiRequest& request) {
     throw Refused{401, "the refresh token has been used already"};
   }
   return NewSession(account, false);
+}
+
+json Api::ReplaceDevice(const ApiRequest& request) {
+  RequireMethod(request, {"PUT"});
+  const Store::Account account = AccountOfToken(request.bearer, "login");
+  if (!store_.ReplaceDevice(account.userId, TextMember(ParseObject(request.body), "deviceId", 10, 128))) {
+    throw Refused{409, "that device id cannot be taken"};
+  }
+  return {{"replaced", true}};
 }
 
 json Api::ServeAccount(const ApiRequest& request) {

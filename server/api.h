@@ -40,6 +40,7 @@ class Api {
   nlohmann::json SignInDevice(const ApiRequest& request);
   nlohmann::json Refresh(const ApiRequest& request);
   nlohmann::json ServeAccount(const ApiRequest& request);
+  nlohmann::json ReplaceDevice(const ApiRequest& request);
   nlohmann::json ServeObject(const ApiRequest& request, const Store::ObjectId& id);
   nlohmann::json CallFunction(const ApiRequest& request, const std::string& name);
 

@@ -16,7 +16,8 @@ constexpr const char* kKeyVariable = "ZOVASTYLE_SERVER_KEY";
 
 std::filesystem::path BakedContentFolder() {
   std::error_code ignored;
-  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() / "../share/games/zovastyle/data/server";
+  return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path() /
+         "../share/games/zovastyle/data/server";
 }
 
 // From the file when one is named, else from the environment: never from the command line, which every user can see.

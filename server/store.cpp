@@ -22,6 +22,7 @@ constexpr std::string_view kSchema[] = {
     "CREATE TABLE IF NOT EXISTS objects (owner TEXT NOT NULL, collection TEXT NOT NULL, key TEXT NOT NULL,"
     " value TEXT NOT NULL, PRIMARY KEY (owner, collection, key))",
     "CREATE TABLE IF NOT EXISTS refresh_tokens (id TEXT PRIMARY KEY, account TEXT NOT NULL, expires INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS retired_devices (device_hash TEXT PRIMARY KEY)",
 };
 // The columns of each table, in order. A file with other tables, or with these in another shape, is someone else's.
 const std::map<std::string, std::string, std::less<>> kColumns = {
@@ -29,10 +30,12 @@ const std::map<std::string, std::string, std::less<>> kColumns = {
     {"accounts", "id device_hash username display_name"},
     {"objects", "owner collection key value"},
     {"refresh_tokens", "id account expires"},
+    {"retired_devices", "device_hash"},
 };
 constexpr size_t kSecretHexDigits = 64;
 constexpr int kLiveRefreshTokensPerAccount = 16;
 constexpr std::string_view kAccountOfDevice = "SELECT id, username, display_name FROM accounts WHERE device_hash = ?";
+constexpr std::string_view kRetiredDevice = "SELECT 1 FROM retired_devices WHERE device_hash = ?";
 // Usernames are plain ASCII, so SQLite's case folding is all there is to it.
 constexpr std::string_view kOwnerOfUsername = "SELECT id FROM accounts WHERE username = ? COLLATE NOCASE";
 
@@ -72,6 +75,9 @@ void RequireOurTables(Database& database) {
 
 Store::Account ToAccount(const SqlConnection::Row& row) { return {row[0], row[1], row[2]}; }
 
+// Only a hash of a device id is kept.
+std::string DeviceHash(const std::string& deviceId) { return Crypto::Sha256Hex("device:" + deviceId); }
+
 // Ten letters that can be read aloud. They follow from the account's id, so a device gets the same name everywhere.
 std::string MakeUsername(const std::string& userId, int attempt) {
   constexpr std::string_view kConsonants = "bcdfghjklmnprstvz", kVowels = "aeiou";
@@ -100,13 +106,18 @@ Store::Store(const fs::path& folder) : database_(PrivateDatabaseFile(folder)) {
 }
 
 Store::SignIn Store::SignInDevice(const std::string& deviceId) {
-  const std::string deviceHash = Crypto::Sha256Hex("device:" + deviceId);
+  const std::string deviceHash = DeviceHash(deviceId);
   if (const auto row = database_.Read(kAccountOfDevice, {deviceHash})) return {ToAccount(*row)};
 
   SignIn signIn;
   database_.Write([&](SqlConnection& sql) {
     if (const auto row = sql.Run(kAccountOfDevice, {deviceHash})) {
       signIn.account = ToAccount(*row);  // Another request made it a moment ago.
+      return;
+    }
+    // A replaced id opens nothing, not even a new account, so that its device can tell and use its new one.
+    if (sql.Run(kRetiredDevice, {deviceHash})) {
+      signIn.retired = true;
       return;
     }
     Account& account = signIn.account;
@@ -119,6 +130,25 @@ Store::SignIn Store::SignInDevice(const std::string& deviceId) {
     signIn.created = true;
   });
   return signIn;
+}
+
+bool Store::ReplaceDevice(const std::string& userId, const std::string& newDeviceId) {
+  const std::string newHash = DeviceHash(newDeviceId);
+  bool replaced = false;
+  database_.Write([&](SqlConnection& sql) {
+    const auto owner = sql.Run("SELECT id FROM accounts WHERE device_hash = ?", {newHash});
+    if (owner) {
+      replaced = (*owner)[0] == userId;  // Asked again after an answer that was lost.
+      return;
+    }
+    if (sql.Run(kRetiredDevice, {newHash})) return;
+    const auto old = sql.Run("SELECT device_hash FROM accounts WHERE id = ?", {userId});
+    if (!old) return;
+    sql.Run("INSERT OR IGNORE INTO retired_devices VALUES (?)", {(*old)[0]});
+    sql.Run("UPDATE accounts SET device_hash = ? WHERE id = ?", {newHash, userId});
+    replaced = true;
+  });
+  return replaced;
 }
 
 std::optional<Store::Account> Store::FindAccount(const std::string& userId) {

@@ -15,6 +15,7 @@ class Store {
   struct SignIn {
     Account account;
     bool created = false;
+    bool retired = false;  // The id was replaced by another: no account is given for it.
   };
   struct ObjectId {
     std::string userId, collection, key;
@@ -28,6 +29,9 @@ class Store {
 
   // Finds the device's account, or makes it. Only a hash of the id is kept.
   SignIn SignInDevice(const std::string& deviceId);
+  // The account signs in with the new id from now on, and the old one opens nothing. False when the new id is
+  // another account's or was retired.
+  bool ReplaceDevice(const std::string& userId, const std::string& newDeviceId);
   std::optional<Account> FindAccount(const std::string& userId);
   // False when another account has the username, in any mix of capitals.
   bool UpdateAccount(const Account& account);

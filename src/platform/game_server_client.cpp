@@ -28,7 +28,9 @@ ServerReply<T> ToReply(const ParsedResponse& parsed, T (*read)(const Json&)) {
   const auto& [response, answer] = parsed;
   if (response.status == 0) return {.error = response.error};
   if (response.status != 200) {
-    return {.error = RefusalText(response.status, answer), .unauthorized = response.status == 401};
+    return {.error = RefusalText(response.status, answer),
+            .unauthorized = response.status == 401,
+            .forbidden = response.status == 403};
   }
   try {
     return {read(answer)};
@@ -117,6 +119,12 @@ void GameServerClient::AuthenticateDevice(const std::string& deviceId, OnReply<S
 void GameServerClient::RefreshSession(const Session& session, OnReply<Session> onReply) const {
   Call("POST", "/v1/auth/refresh", server_.key, {{"refreshToken", session.refreshToken}}, ReadSession,
        std::move(onReply));
+}
+
+void GameServerClient::ReplaceDevice(const Session& session, const std::string& newDeviceId,
+                                     OnReply<std::monostate> onReply) const {
+  const auto read = [](const Json&) { return std::monostate(); };
+  Call("PUT", "/v1/account/device", session.authToken, {{"deviceId", newDeviceId}}, +read, std::move(onReply));
 }
 
 void GameServerClient::GetAccount(const Session& session, OnReply<Account> onReply) const {

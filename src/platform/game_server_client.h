@@ -20,6 +20,7 @@ struct ServerReply {
   std::optional<T> value;  // Nothing when the call failed.
   std::string error;
   bool unauthorized = false;  // The server turned the token or the key down.
+  bool forbidden = false;     // The server refused what was asked of it, as for a device id that was replaced.
 };
 
 class GameServerClient {
@@ -32,6 +33,9 @@ class GameServerClient {
   // Makes the device's account when it has none.
   void AuthenticateDevice(const std::string& deviceId, OnReply<Session> onReply) const;
   void RefreshSession(const Session& session, OnReply<Session> onReply) const;
+
+  // From now on the account signs in with the new id only; the old one opens nothing.
+  void ReplaceDevice(const Session& session, const std::string& newDeviceId, OnReply<std::monostate> onReply) const;
 
   void GetAccount(const Session& session, OnReply<Account> onReply) const;
   void UpdateAccount(const Session& session, const std::optional<std::string>& username, const std::string& displayName,

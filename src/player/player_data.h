@@ -52,6 +52,8 @@ struct PlayerData : CloudSave {
 
   // Credentials: never log them. The refresh token is not stored.
   std::string sessionSaved, sessionSavedRefreshToken, sessionDeviceId;
+  // The secret id that the account is being moved to, kept until the server has taken it.
+  std::string sessionDeviceIdNext;
 
   // Reserved: read and written back.
   int counter_i = 0, loginProvider = -1;

@@ -12,6 +12,7 @@ constexpr char kConsentKey[] = "gdpr_consent";
 constexpr char kConsentAnsweredKey[] = "gdpr_consent_answered";
 constexpr char kLoginTokenName[] = "sessionSaved";
 constexpr char kDeviceIdName[] = "sessionDeviceId";
+constexpr char kNextDeviceIdName[] = "sessionDeviceIdNext";
 
 // Each field holds its default when it is read.
 struct Reader {
@@ -54,6 +55,7 @@ PlayerData ReadPlayerData() {
   data.gdprConsentAnswered = Preferences::GetInt(kConsentAnsweredKey);
   data.sessionSaved = Credentials::Get(kLoginTokenName);
   data.sessionDeviceId = Credentials::Get(kDeviceIdName);
+  data.sessionDeviceIdNext = Credentials::Get(kNextDeviceIdName);
   return data;
 }
 
@@ -62,6 +64,7 @@ void WriteSignInKeys(const PlayerData& data) {
   Preferences::SetInt(kConsentAnsweredKey, data.gdprConsentAnswered);
   Credentials::Set(kLoginTokenName, data.sessionSaved);
   Credentials::Set(kDeviceIdName, data.sessionDeviceId);
+  Credentials::Set(kNextDeviceIdName, data.sessionDeviceIdNext);
 }
 
 void WriteOtherKeys(const PlayerData& data) {

@@ -29,9 +29,6 @@ void Adopt(const Session& fresh) {
   PlayerManager::Data.sessionSavedRefreshToken = fresh.refreshToken;
 }
 
-// Set in a folder whose device id was made at random, so that a lost id is never replaced by the derivable one.
-constexpr char kRandomDeviceIdKey[] = "sessionDeviceIdRandom";
-
 // A folder played before the id was a secret signed in with the derived id, and keeps the account it has under it.
 bool SignedInWithDerivedId() {
   if (Preferences::GetInt(kRandomDeviceIdKey)) return false;
@@ -47,7 +44,7 @@ const std::string& DeviceId() {
   if (SignedInWithDerivedId()) stored = DeviceIdentifier::Derived();
   if (stored.empty() || stored == DeviceIdentifier::kUnavailable) {
     stored = DeviceIdentifier::NewGuid();
-    Preferences::SetInt(kRandomDeviceIdKey, 1);
+    MarkDeviceIdSecret();
   } else {
     Log::Info("This folder was played before its device id was kept secret, so it goes on with the id it had");
   }
@@ -80,6 +77,7 @@ Task OnInitLoggedStatus(bool signedIn) {
   }
 
   LoadAccountAsync();
+  RenewDeviceIdIfKnowable();
   SetConsent(1);
   if (PlayerManager::Data.tutorialFinished || (hooks.tutorialStarted && hooks.tutorialStarted())) {
     Run(hooks.hideConsentCanvas);
@@ -112,6 +110,11 @@ void OnSignInReply(bool silent, const ServerReply<Session>& reply) {
     Log::Debug("SocialCenter : Authenticate_Guest : Account created: {}", session->created);
   } else {
     Log::Warning("SocialCenter : Authenticate_Guest : Guest Login Task Fault {}", reply.error);
+    // The account moved to the secret id, and only its answer was lost on the way.
+    if (reply.forbidden && TakeNextDeviceId()) {
+      signingIn = false;
+      return Authenticate_Guest(silent);
+    }
   }
   if (silent) return EndSignIn(signedIn);
   ServicesNode()->Start(OnManualLoginStatus(signedIn));

@@ -85,6 +85,27 @@ TEST_F(Protocol, OnePlayerIsRefusedAnothersObjectsAndUsername) {
   EXPECT_EQ(ReadSave(client, ada, "inventory").value, "hers");
 }
 
+// A device that signed in with an id others could work out moves its account to a secret one.
+TEST_F(Protocol, AReplacedDeviceIdOpensNoAccountAtAll) {
+  ASSERT_TRUE(WriteSave(client, ada, "inventory", "hers").value);
+  const auto replace = [&](const Session& as, const std::string& id) {
+    return Ask<std::monostate>(client, &GameServerClient::ReplaceDevice, as, id);
+  };
+  ASSERT_TRUE(replace(ada, "the-secret-of-ada").value);
+  EXPECT_TRUE(replace(ada, "the-secret-of-ada").value) << "asked again after a lost answer";
+
+  const Session again = SignIn(client, "the-secret-of-ada");
+  EXPECT_EQ(again.userId, ada.userId);
+  EXPECT_EQ(ReadSave(client, again, "inventory").value, "hers");
+  const auto old = Ask<Session>(client, &GameServerClient::AuthenticateDevice, std::string("device-of-ada"));
+  EXPECT_THAT(old.error, HasSubstr("403"));
+
+  const Session eve = SignIn(client, "device-of-eve");
+  for (const char* taken : {"the-secret-of-ada", "device-of-ada"})
+    EXPECT_THAT(replace(eve, taken).error, HasSubstr("409"));
+  EXPECT_EQ(SignIn(client, "device-of-eve").userId, eve.userId);
+}
+
 TEST_F(Protocol, ForgedAndExpiredTokensAreRefused) {
   const std::string& token = ada.authToken;
   const Session eve = SignIn(client, "device-of-eve");

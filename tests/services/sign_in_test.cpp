@@ -55,6 +55,7 @@ TEST_F(SigningIn, AnEarlierPlayerWhoseIdIsNotStoredGoesOnWithTheIdSheSignedInWit
   };
   for (const auto& [folder, makeIt, keepsHerAccount] : folders) {
     SCOPED_TRACE(folder);
+    deviceId = std::string("the machine of a player with ") + folder;  // Her account moves away from it.
     install.emplace();
     InRun([&] {
       const Session hers = SignIn(server.Client(), deviceId);  // Made by an earlier version.
@@ -62,7 +63,36 @@ TEST_F(SigningIn, AnEarlierPlayerWhoseIdIsNotStoredGoesOnWithTheIdSheSignedInWit
       Launch();
       ASSERT_TRUE(SocialCenter::IsLoggedIn());
       EXPECT_EQ(SocialCenter::UserID() == hers.userId, keepsHerAccount);
-      EXPECT_EQ(Credentials::Get("sessionDeviceId") == deviceId, keepsHerAccount);
+      // Her account then moves to a secret id, so the one that others can work out opens nothing at all.
+      EXPECT_NE(Credentials::Get("sessionDeviceId"), deviceId);
+      EXPECT_EQ(Credentials::Get("sessionDeviceIdNext"), "");
+      const auto derived = Ask<Session>(server.Client(), &GameServerClient::AuthenticateDevice, deviceId);
+      EXPECT_EQ(derived.forbidden, keepsHerAccount) << derived.error;
+    });
+  }
+}
+
+TEST_F(SigningIn, AStoredIdThatOthersCouldWorkOutMovesToASecretOneEvenWhenTheAnswerIsLost) {
+  for (const bool answerLost : {false, true}) {
+    SCOPED_TRACE(answerLost ? "the answer was lost" : "answered");
+    deviceId = answerLost ? "a machine whose answer was lost" : "a machine that heard the answer";
+    install.emplace();
+    InRun([&] {
+      const Session hers = SignIn(server.Client(), deviceId);  // Made and stored by an earlier version.
+      Credentials::Set("sessionDeviceId", deviceId);
+      Preferences::SetInt("tutorialFinished", 1);
+      if (answerLost) {
+        // The server moved her account, but the device never heard: it holds the old id, and the new one it kept.
+        ASSERT_TRUE(Ask<std::monostate>(server.Client(), &GameServerClient::ReplaceDevice, hers,
+                                        std::string("the-secret-kept-before-asking"))
+                        .value);
+        Credentials::Set("sessionDeviceIdNext", "the-secret-kept-before-asking");
+      }
+      Launch();
+      ASSERT_TRUE(SocialCenter::IsLoggedIn());
+      EXPECT_EQ(SocialCenter::UserID(), hers.userId);
+      EXPECT_NE(Credentials::Get("sessionDeviceId"), deviceId);
+      EXPECT_TRUE(Ask<Session>(server.Client(), &GameServerClient::AuthenticateDevice, deviceId).forbidden);
     });
   }
 }
