@@ -18,8 +18,8 @@ Font FontOf(const std::string& language) {
 
 void FontSwapper::Awake() {
   inst = this;
-  Localization::OnLanguageChanged().Add([swapper = Handle(this)] {
-    if (swapper && swapper->Live()) swapper->Apply();
+  Localization::OnLanguageChanged().Add(*this, [this] {
+    if (Live()) Apply();
   });
 }
 

@@ -10,8 +10,8 @@
 void OnLocalizeStringFormat::Awake() {
   Localize* localizer = node->Get<Localize>();
   if (!localizer) return;
-  localizer->onLocalize.Add([self = Handle(this)](std::string& translation) {
-    if (self) translation = Localization::FormatList(translation, self->formatArgs);
+  localizer->onLocalize.Add(*this, [this](std::string& translation) {
+    translation = Localization::FormatList(translation, formatArgs);
   });
   localizer->Refresh();
 }

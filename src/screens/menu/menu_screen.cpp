@@ -27,7 +27,6 @@
 namespace {
 
 constexpr char kRatePromptOfferedKey[] = "ratingPassed";
-constexpr int kTasksTabStage = 10, kShopTabStage = 14;
 
 }  // namespace
 
@@ -55,9 +54,9 @@ void MenuScreen::BindTabButtons() {
       SetMenuScreen(tab);
     });
   };
-  bind(ui.dailyTasksBtn, kTasksTabStage, MenuScreenState::DAILY_TASKS);
+  bind(ui.dailyTasksBtn, TutorialStage::kRewardStore, MenuScreenState::DAILY_TASKS);
   bind(ui.homeButton, Tutorial::kNextStage, MenuScreenState::HOME);
-  bind(ui.shopBtn, kShopTabStage, MenuScreenState::SHOP);
+  bind(ui.shopBtn, TutorialStage::kStarterBox, MenuScreenState::SHOP);
   bind(ui.closetButton, Tutorial::kNextStage, MenuScreenState::CLOSET);
 }
 
