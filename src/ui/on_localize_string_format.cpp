@@ -10,9 +10,8 @@
 void OnLocalizeStringFormat::Awake() {
   Localize* localizer = node->Get<Localize>();
   if (!localizer) return;
-  localizer->onLocalize.Add(*this, [this](std::string& translation) {
-    translation = Localization::FormatList(translation, formatArgs);
-  });
+  localizer->onLocalize.Add(
+      *this, [this](std::string& translation) { translation = Localization::FormatList(translation, formatArgs); });
   localizer->Refresh();
 }
 

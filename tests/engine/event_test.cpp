@@ -55,6 +55,20 @@ TEST_F(EventTest, ASubscriptionKeepsItsListenerUntilItEndsOrGoes) {
   outlives.End();
 }
 
+TEST_F(EventTest, AHookOfAGoneOwnerDoesNothingAndGivesADefaultAnswer) {
+  Node* owner = canvas->AddChild("owner");
+  std::vector<int> heard;
+  const std::function<void(int)> note =
+      OwnedBy(*owner, [&, owner](int n) { heard.push_back(n + owner->ChildCount()); });
+  const std::function<int()> answer = OwnedBy(*owner, [owner] { return owner->ChildCount() + 7; });
+  note(1);
+  EXPECT_EQ(answer(), 7);
+  owner->Destroy();
+  note(2);
+  EXPECT_EQ(answer(), 0);
+  EXPECT_THAT(heard, ElementsAre(1));
+}
+
 TEST_F(EventTest, SetReplacesEveryListener) {
   Event<> event;
   std::vector<std::string> heard;

@@ -138,7 +138,7 @@ struct Ticker : Component {
 Task Await(Task task) { co_await task; }
 
 TEST_F(SceneTest, AComponentsCoroutinesEndWithItWhereverTheyRun) {
-  const std::function<TaskHandle(Node* host, Ticker*)> starts[] = {
+  const std::function<TaskHandle(Node * host, Ticker*)> starts[] = {
       [](Node* host, Ticker* ticker) { return host->Start(ticker->Tick()); },
       [this](Node*, Ticker* ticker) { return canvas->Start(ticker->Tick()); },
       [this](Node*, Ticker* ticker) { return canvas->Start(Await(ticker->Tick())); },

@@ -1,5 +1,5 @@
-// The first-run tutorial: a stage from TutorialStage::kWelcome to kFinished. Each stage dims the screen, lifts one target above the dim and
-// points at it. The screens move the stage on when the player does what it asks.
+// The first-run tutorial: a stage from TutorialStage::kWelcome to kFinished. Each stage dims the screen, lifts one
+// target above the dim and points at it. The screens move the stage on when the player does what it asks.
 #pragma once
 
 #include "engine/scene/component.h"

@@ -10,8 +10,9 @@
 
 void ArenaMenuScreen::ShowVotingScreen() {
   vote_.Stop();
-  for (Graphic* graphic : std::initializer_list<Graphic*>{voteLoveThisText, voteLoveThisIconImage[0],
-                                                          voteLoveThisIconImage[1], arenaRendererImage[0], arenaRendererImage[1]}) {
+  for (Graphic* graphic :
+       std::initializer_list<Graphic*>{voteLoveThisText, voteLoveThisIconImage[0], voteLoveThisIconImage[1],
+                                       arenaRendererImage[0], arenaRendererImage[1]}) {
     Tween(graphic).Kill();
     graphic->color.a = 0;
   }

@@ -30,8 +30,8 @@ constexpr float kShadowHalvingUnits = 700;
 
 const WearableItem* TutorialGift() {
   if (!Tutorial::IN_PROGRESS) return nullptr;
-  return DataManager::GetBodyItemByID(Tutorial::currentStage == TutorialStage::kOpenStarterBox ? Tutorial::kSecondGiftID
-                                                                                 : Tutorial::kFirstGiftID);
+  return DataManager::GetBodyItemByID(
+      Tutorial::currentStage == TutorialStage::kOpenStarterBox ? Tutorial::kSecondGiftID : Tutorial::kFirstGiftID);
 }
 
 void LoadPicture(Image* image, const WearableItemCase& box, std::size_t layer) {

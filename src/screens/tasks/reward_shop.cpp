@@ -16,7 +16,6 @@
 
 namespace {
 
-
 RewardShopInstance& Offer() { return PlayerManager::rewardShopInstanceTemp; }
 
 bool Claimable(int index) {
