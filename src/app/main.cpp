@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     Window window({.title = "Zovastyle", .size = {size[0], size[1]}});
     if (const auto icon = Picture::Load(ContentFolder() / "sprites/ui/app_icon.png")) window.SetIcon(*icon);
     App app(options);
-    window.onFocusChanged.Add([&](bool focused) { app.SetFocus(focused); });
+    const Subscription focus = window.onFocusChanged.Add([&](bool focused) { app.SetFocus(focused); });
     window.Run();
     app.SaveForQuit();
   } catch (const std::exception& error) {

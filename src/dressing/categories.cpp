@@ -17,7 +17,7 @@ struct TutorialPick {
 };
 constexpr TutorialPick kFirstShow[] = {{kDress, "blue lolita"}, {kShoes, "blue open"}, {kMakeUp, "peach"}};
 constexpr TutorialPick kSecondShow[] = {{kDress, "emerald flowy"}, {kShoes, "suede clear"}, {kNecklaces, "heart ch"}};
-constexpr int kSecondShowStage = 22;
+constexpr int kSecondShowStage = TutorialStage::kCity;
 
 ItemList KeepPicks(ItemList items, int position, std::span<const TutorialPick> picks) {
   const auto pick = std::ranges::find(picks, position, &TutorialPick::position);

@@ -26,8 +26,7 @@ namespace {
 constexpr float kHideAllSeconds = 0.25f, kFoldSeconds = 0.35f;
 constexpr float kLegendOpenY = 129, kLegendSeconds = 0.35f, kLegendDelaySeconds = 0.175f;
 // Up to this stage the tutorial wants a dress, shoes and make-up.
-constexpr int kLastGuidedStage = 15;
-constexpr int kStagePickMakeUp = 4, kStageSubmit = 5;
+constexpr int kLastGuidedStage = TutorialStage::kOpenStarterBox;
 
 }  // namespace
 
@@ -52,9 +51,7 @@ void GameScreen::Awake() {
   BuildParts();
   BindCategories();
   BindFashionTips();
-  Localization::OnLanguageChanged().Add([self = Handle(this)] {
-    if (self) self->RefreshTexts();
-  });
+  Localization::OnLanguageChanged().Add(*this, [this] { RefreshTexts(); });
 }
 
 void GameScreen::Reload() { ReloadCommon(Mode::Event); }
@@ -196,7 +193,7 @@ void GameScreen::CheckForReview() {
 
   const bool guided = Tutorial::IN_PROGRESS && Tutorial::currentStage <= kLastGuidedStage;
   const bool ready = (characterBody->ReviewCheck() && !guided) || characterBody->ReviewCheck_Tutorial();
-  if (ready && Tutorial::currentStage == kStagePickMakeUp) Tutorial::SetTutorialStage(kStageSubmit);
+  if (ready && Tutorial::currentStage == TutorialStage::kPickMakeUp) Tutorial::SetTutorialStage(TutorialStage::kSubmit);
   SetSubmitEnabled(ready);
 }
 

@@ -13,15 +13,16 @@
 
 namespace {
 
-constexpr int kStagePickDress = 1, kStagePickShoes = 2, kFirstStageOfAnyPick = 16;
+// After the first show, any pick moves the tutorial on.
+constexpr int kFirstStageOfAnyPick = TutorialStage::kClosetTab;
 
 Color HairColor() { return PlayerManager::Inventory().hairColor.ToColor(); }
 
 void AdvanceTutorialAfterPick(int position) {
   if (!Tutorial::IN_PROGRESS) return;
   const int stage = Tutorial::currentStage;
-  if ((stage == kStagePickDress && position == Category::kDress) ||
-      (stage == kStagePickShoes && position == Category::kShoes) || stage >= kFirstStageOfAnyPick)
+  if ((stage == TutorialStage::kPickDress && position == Category::kDress) ||
+      (stage == TutorialStage::kPickShoes && position == Category::kShoes) || stage >= kFirstStageOfAnyPick)
     Tutorial::SetTutorialStage(Tutorial::kNextStage);
 }
 

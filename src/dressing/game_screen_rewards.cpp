@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kTutorialCoins = 100, kTutorialGems = 10, kStageOpenBox = 6;
+constexpr int kTutorialCoins = 100, kTutorialGems = 10;
 constexpr std::int64_t kTutorialBoxID = 63746052212179;
 constexpr int kLeastBonusCoins = 50, kLeastBonusGems = 3, kGemOfferPercent = 40;
 constexpr int kMostBurstSprites = 12, kLeastGemSprites = 10, kBonusCoinSprites = 25;
@@ -152,6 +152,6 @@ void GameScreen::ContinueAfterRewards() {
   } else {
     game->ShowMenuScreen(false, true);
   }
-  if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(kStageOpenBox);
+  if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(TutorialStage::kOpenBox);
   game->topPanel->ui.settingsBtn->SetInteractable(true);
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kStageSecondSubmit = 29, kFirstSubmitStep = 5;
+constexpr int kFirstSubmitStep = 5;
 constexpr float kNewBoxDelaySeconds = 0.45f, kWalkSeconds = 0.35f, kBeforeRewardsSeconds = 0.35f;
 
 std::array<EventItemAttribute, 3> KeyAttributes(const EventItem& event) {
@@ -28,7 +28,7 @@ std::array<EventItemAttribute, 3> KeyAttributes(const EventItem& event) {
 
 void TellTutorial() {
   if (!Tutorial::IN_PROGRESS) return;
-  if (Tutorial::currentStage == kStageSecondSubmit) return Tutorial::SetTutorialStage(Tutorial::kNextStage);
+  if (Tutorial::currentStage == TutorialStage::kSecondSubmit) return Tutorial::SetTutorialStage(Tutorial::kNextStage);
   TutorialUI* overlay = GameController::game->tutorial->ui;
   overlay->HideArrow();
   overlay->Hide();
@@ -43,11 +43,12 @@ void KeepBestResult(EventSaveItem& record) {
 }
 
 Task AnnounceBoxAtMenu(std::int64_t boxID) {
-  MenuScreen* menu = GameController::game->menuScreen;
-  const WaitWhile away([menu] { return Tutorial::IN_PROGRESS || !menu->ui.menuCanvas->Enabled(); });
+  const Handle<MenuScreen> menu = GameController::game->menuScreen;
+  const WaitWhile away([menu] { return menu && (Tutorial::IN_PROGRESS || !menu->ui.menuCanvas->Enabled()); });
   co_await away;
   co_await WaitForSeconds(kNewBoxDelaySeconds);
-  if (const WearableItemCase* box = DataManager::GetCaseItemByID(boxID)) menu->ShowNewCaseDialog(box);
+  const WearableItemCase* box = DataManager::GetCaseItemByID(boxID);
+  if (menu && box) menu->ShowNewCaseDialog(box);
 }
 
 // Of several boxes that unlock at once, the last is announced.
@@ -100,9 +101,9 @@ void GameScreen::Submit() {
 }
 
 Task GameScreen::ShowRatingView() {
-  GameController* game = GameController::game;
   GameController::BlockUI(true);
   co_await NextFrame();
+  GameController* game = GameController::game;
   game->topPanel->ui.settingsBtn->SetInteractable(false);
   HideAll();
   game->topPanel->HidePanel();

@@ -108,7 +108,7 @@ StateButton* BuildTab(Node* wardrobe, Tab which, const char* name, const char* i
   tab->invokeAlways = true;
   tab->activeBg = ContentStore::Get("ui/tab_on");
   tab->inactiveBg = ContentStore::Get("ui/tab_off");
-  tab->onLookChanged.Add([glyph, label](bool active) {
+  tab->onLookChanged.Add(*tab, [glyph, label](bool active) {
     glyph->color = active ? kWhite : Palette::kPurple;
     label->color = active ? kWhite : Palette::kInk;
   });

@@ -57,7 +57,8 @@ void GameController::Init() {
     menuScreen->ui.gdprCanvas->SetEnabled(false);
     ShowMenuScreen(true, true);
   }
-  PlayerManager::onItemAddToInventoryCollection = [this](std::int64_t id) { OnCollectionItemFound(id); };
+  PlayerManager::onItemAddToInventoryCollection =
+      OwnedBy(*this, [this](std::int64_t id) { OnCollectionItemFound(id); });
   INIT_PASSED = true;
 }
 

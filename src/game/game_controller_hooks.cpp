@@ -19,23 +19,22 @@ void GameController::InstallHooks() {
   topPanel->hideAllMenuPopupScreens = [this] { HideAllMenuPopupScreens(); };
   PlayerManager::onApplyPowerSaver = ReloadPowerSaver;
 
-  AdsController::hooks = {.showLoadingCover = [this](bool shown) { adLoader->SetEnabled(shown); },
+  AdsController::hooks = {.showLoadingCover = OwnedBy(*this, [this](bool shown) { adLoader->SetEnabled(shown); }),
                           .tutorialInProgress = [] { return Tutorial::IN_PROGRESS; }};
 
-  SocialCenter::hooks = {.showLoginOverlay = [this] { loginOverlay->SetVisible(true); },
-                         .hideLoginOverlay = [this] { loginOverlay->SetVisible(false); },
-                         .hideConsentCanvas = [this] { menuScreen->ui.gdprCanvas->SetEnabled(false); },
-                         .makeFadeOpaque = [this] { fade->Show(nullptr, true); },
-                         .startTutorial = [] { Tutorial::SetTutorialStage(0); },
-                         .tutorialStarted = [] { return Tutorial::currentStage >= 0; },
+  SocialCenter::hooks = {.showLoginOverlay = OwnedBy(*this, [this] { loginOverlay->SetVisible(true); }),
+                         .hideLoginOverlay = OwnedBy(*this, [this] { loginOverlay->SetVisible(false); }),
+                         .hideConsentCanvas = OwnedBy(*this, [this] { menuScreen->ui.gdprCanvas->SetEnabled(false); }),
+                         .makeFadeOpaque = OwnedBy(*this, [this] { fade->Show(nullptr, true); }),
+                         .startTutorial = [] { Tutorial::SetTutorialStage(TutorialStage::kWelcome); },
+                         .tutorialStarted = [] { return Tutorial::currentStage >= TutorialStage::kWelcome; },
                          .initPassed = [] { return INIT_PASSED; },
-                         .reloadFromCloud =
-                             [this](Action onComplete) {
-                               // The cloud was read before the tutorial began, and a reload would start it again under
-                               // its own open screens.
-                               if (Tutorial::IN_PROGRESS) return Run(onComplete);
-                               node->Start(ReloadFromCloudOnHomeMenu(onComplete));
-                             }};
+                         .reloadFromCloud = OwnedBy(*this, [this](Action onComplete) {
+                           // The cloud was read before the tutorial began, and a reload would start it again under its
+                           // own open screens.
+                           if (Tutorial::IN_PROGRESS) return Run(onComplete);
+                           node->Start(ReloadFromCloudOnHomeMenu(onComplete));
+                         })};
 }
 
 bool GameController::OnHomeMenu() const {

@@ -9,14 +9,13 @@ namespace Credentials {
 namespace {
 
 struct Stores {
-  Stores() {
-    DataFolder::Changed().Add([this] { known.clear(); });
-  }
+  Stores() : forgetOnFolderChange(DataFolder::Changed().Add([this] { known.clear(); })) {}
 
   KeyValueFile file{"credentials.json"};
   std::unique_ptr<Keyring> keyring;
   // Every save sets the credentials again, and the keyring is too slow to be asked each time.
   std::map<std::string, std::string> known;
+  Subscription forgetOnFolderChange;
 };
 
 Stores& TheStores() {

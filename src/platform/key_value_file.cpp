@@ -9,7 +9,7 @@
 #include "platform/disk_writes.h"
 
 KeyValueFile::KeyValueFile(std::string fileName) : fileName_(std::move(fileName)) {
-  DataFolder::Changed().Add([this] {
+  forgetOnFolderChange_ = DataFolder::Changed().Add([this] {
     values_.clear();
     loaded_ = writeFailed_ = false;
   });

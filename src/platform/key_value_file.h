@@ -6,6 +6,8 @@
 #include <string>
 #include <variant>
 
+#include "engine/core/action.h"
+
 class KeyValueFile {
  public:
   using Value = std::variant<int, std::string>;
@@ -32,4 +34,5 @@ class KeyValueFile {
   std::map<std::string, Value> values_;
   bool loaded_ = false;
   bool writeFailed_ = false;
+  Subscription forgetOnFolderChange_;
 };

@@ -49,7 +49,7 @@ void PrepareLoadedRecords() {
   SaveInternal();
 }
 
-Task AfterDataLoaded(Node* timerHost) {
+Task AfterDataLoaded(Handle<Node> timerHost) {
   co_await NextFrame();
   for (const TaskHandle& timer : std::exchange(timers, {})) timer.Stop();
   PrepareLoadedRecords();
@@ -57,7 +57,9 @@ Task AfterDataLoaded(Node* timerHost) {
   co_await NextFrame();
   static constexpr std::array kTimers{DailyTaskTimer,      DailyTaskSingleTimer, ShopFreeBoxTimer,
                                       PopupShopCoinsTimer, PopupShopGemsTimer,   DailyTaskCommonTimer_ResetStore};
-  for (const auto timer : kTimers) timers.push_back(timerHost->Start(timer()));
+  if (timerHost) {
+    for (const auto timer : kTimers) timers.push_back(timerHost->Start(timer()));
+  }
   Run(onInitAvatarEditor);
 }
 

@@ -13,7 +13,7 @@ extern Action onApplyPowerSaver, onInitAvatarEditor;
 
 // Repairs the records, reads the live forms, saves, and restarts the six periodic timers on `timerHost`, a node that
 // lives for the whole run. It runs after Load and after every cloud merge.
-Task AfterDataLoaded(Node* timerHost);
+Task AfterDataLoaded(Handle<Node> timerHost);
 
 // Its repairs, reading and saving alone, with no waits or timers: for tools and tests.
 void PrepareLoadedRecords();

@@ -22,7 +22,7 @@ StateButton* MakeTopTab(Node* parent, std::string name, Vec2 size, const std::st
   tab->invokeAlways = true;
   tab->activeBg = ContentStore::Get("ui/tab_on");
   tab->inactiveBg = ContentStore::Get("ui/tab_off");
-  tab->onLookChanged.Add([inked, inactiveInk](bool active) {
+  tab->onLookChanged.Add(*tab, [inked, inactiveInk](bool active) {
     for (Graphic* graphic : inked) graphic->color = active ? kWhite : inactiveInk;
   });
   tab->SetActive(false);

@@ -15,11 +15,9 @@ namespace {
 constexpr char kFileName[] = "cloud.place";
 
 struct Remembered {
-  Remembered() {
-    DataFolder::Changed().Add([this] { read = false; });
-  }
   bool read = false;
   std::optional<CloudPlace> place;
+  Subscription changed = DataFolder::Changed().Add([this] { read = false; });
 };
 
 Remembered& TheRemembered() {

@@ -18,8 +18,8 @@ Font FontSwapper::FontFor(const std::string& language) {
 
 void FontSwapper::Awake() {
   inst = this;
-  Localization::OnLanguageChanged().Add([swapper = Handle(this)] {
-    if (swapper && swapper->Live()) swapper->Apply();
+  Localization::OnLanguageChanged().Add(*this, [this] {
+    if (Live()) Apply();
   });
 }
 

@@ -12,11 +12,10 @@
 void OnLocalizeStringFormat::Awake() {
   Localize* localizer = node->Get<Localize>();
   if (!localizer) return;
-  localizer->onLocalize.Add([self = Handle(this)](std::string& translation) {
-    if (!self) return;
+  localizer->onLocalize.Add(*this, [this](std::string& translation) {
     // An argument written as a whole number is given as one, so that it picks the plural forms.
     std::vector<Localization::MessageArgument> arguments;
-    for (const std::string& text : self->formatArgs) {
+    for (const std::string& text : formatArgs) {
       const std::string name = std::to_string(arguments.size());
       long long number = 0;
       const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

@@ -14,9 +14,7 @@ constexpr float kNarrowestAspect = 0.42f, kWidestAspect = 0.75f;
 
 void ScreenScaling::Awake() {
   Rescale();
-  Screen::onResized.Add([self = Handle(this)] {
-    if (self) self->Rescale();
-  });
+  Screen::onResized.Add(*this, [this] { Rescale(); });
 }
 
 void ScreenScaling::Rescale() {

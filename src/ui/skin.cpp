@@ -47,7 +47,7 @@ struct TextLook {
 };
 
 void WhiteWhileDisabled(Button* button, Text* label) {
-  button->onInteractableChanged.Add([label, enabled = std::make_shared<TextLook>()](bool interactable) {
+  button->onInteractableChanged.Add(*label, [label, enabled = std::make_shared<TextLook>()](bool interactable) {
     if (interactable) {
       std::tie(label->color, label->outlineColor, label->outlineWidth) =
           std::tie(enabled->color, enabled->outline, enabled->outlineWidth);
@@ -61,7 +61,7 @@ void WhiteWhileDisabled(Button* button, Text* label) {
 
 void WhiteWhileDisabled(Button* button, Image* glyph) {
   button->onInteractableChanged.Add(
-      [glyph, enabled = glyph->color](bool interactable) { glyph->color = interactable ? enabled : kWhite; });
+      *glyph, [glyph, enabled = glyph->color](bool interactable) { glyph->color = interactable ? enabled : kWhite; });
 }
 
 }  // namespace

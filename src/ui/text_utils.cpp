@@ -31,13 +31,15 @@ int ShownNumber(const std::string& text) {
   return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
 
-Task Count(Text* text, CountUp count, float delay) {
+Task Count(Handle<Text> text, CountUp count, float delay) {
   co_await WaitForSeconds(delay);
+  if (!text) co_return;
   const int steps = Time::Delta() > 0 ? static_cast<int>(count.seconds / Time::Delta()) : 0;
   const double start = count.fromShown ? ShownNumber(text->GetText()) : 0;
   for (int k = 0; k < steps; ++k) {
     count.Show(text, start + (count.to - start) * k / steps);
     co_await NextFrame();
+    if (!text) co_return;
   }
   count.Show(text, count.to);
   Run(count.onComplete);

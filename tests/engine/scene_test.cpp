@@ -123,6 +123,50 @@ TEST_F(SceneTest, ATaskEndsForGoodHoweverItsNodeGoes) {
   EXPECT_FALSE(canvas->Start(FailLater()).Running());
 }
 
+// Counts through a pointer of its own, so that a tick after its end is seen and touches nothing of it.
+struct Ticker : Component {
+  explicit Ticker(int* ticks) : ticks(ticks) {}
+  Task Tick() const {
+    while (true) {
+      co_await NextFrame();
+      ++*ticks;
+    }
+  }
+  int* ticks;
+};
+
+Task Await(Task task) { co_await task; }
+
+TEST_F(SceneTest, AComponentsCoroutinesEndWithItWhereverTheyRun) {
+  const std::function<TaskHandle(Node * host, Ticker*)> starts[] = {
+      [](Node* host, Ticker* ticker) { return host->Start(ticker->Tick()); },
+      [this](Node*, Ticker* ticker) { return canvas->Start(ticker->Tick()); },
+      [this](Node*, Ticker* ticker) { return canvas->Start(Await(ticker->Tick())); },
+  };
+  for (const auto& start : starts) {
+    int ticks = 0;
+    Node* host = canvas->AddChild("host");
+    auto* ticker = host->Add<Ticker>(&ticks);
+    const TaskHandle task = start(host, ticker);
+    Frame::Step();
+    EXPECT_EQ(ticks, 1);
+    ticker->Destroy();
+    Frame::StepFor(0.1f);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(task.Running());
+    EXPECT_TRUE(host->Start(EveryFrame([] {})).Running()) << "the node itself goes on";
+  }
+
+  // One made before its component went never begins.
+  int ticks = 0;
+  auto* ticker = canvas->Add<Ticker>(&ticks);
+  Task made = ticker->Tick();
+  ticker->Destroy();
+  EXPECT_FALSE(canvas->Start(std::move(made)).Running());
+  Frame::StepFor(0.1f);
+  EXPECT_EQ(ticks, 0);
+}
+
 TEST_F(SceneTest, AnErrorReachesTheAwaitingTaskAndAtTheTopIsLogged) {
   LogCapture log;
   bool caught = false;

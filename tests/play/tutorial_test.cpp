@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "game/game_controller.h"
 #include "game/tutorial/tutorial.h"
+#include "game/tutorial/tutorial_steps.h"
 #include "game/tutorial/tutorial_ui.h"
 #include "play/play_test.h"
 #include "play/prompts.h"
@@ -116,6 +117,26 @@ TEST_F(TutorialTest, TheArrowKeepsToItsTargetThroughAResize) {
     const Vec2 gap = CanvasUtils::WorldToCanvas(ui->arrow->Parent()->WorldPosition() - top);
     EXPECT_NEAR(gap.x, 10, 0.1);
     EXPECT_NEAR(gap.y, 40 - 16, 0.1);
+  });
+}
+
+using TutorialStepTest = PlayTest;
+
+// A prompt lasts many frames, and a screen may rebuild what it is about meanwhile.
+TEST_F(TutorialStepTest, ATargetThatGoesDuringItsPromptLeavesThePlayerFreeAndIsNotPointedAt) {
+  Play([](Harness& game) {
+    const Tutorial& tutorial = *GameController::game->tutorial;
+    Node* target = tutorial.node->AddChild("target")->Place(Anchor::Center, {}, {200, 100});
+    TutorialSteps::Block();
+    const TaskHandle offer =
+        tutorial.node->Start(TutorialSteps::Offer(target, TutorialSteps::Side::TOP, "TUTORIAL_REVIEW"));
+    game.Step(0.1f);
+    ASSERT_TRUE(offer.Running());
+    target->Destroy();
+    game.Step(3);
+    EXPECT_FALSE(offer.Running());
+    EXPECT_FALSE(game.Look().blocked);
+    EXPECT_FALSE(tutorial.ui->arrow->ActiveInHierarchy());
   });
 }
 

@@ -184,7 +184,7 @@ TEST(Connectivity, RisesAtOnceAndFallsOnlyAfterThreeFailedChecksInARow) {
     const bool up = network[reported.size()] == '1';
     Reachability::Force(up ? Reachability::State::CarrierData : Reachability::State::NotReachable);
   };
-  AntiCheatUtils::onInternetAvailable.Add([&](bool online) {
+  const Subscription listening = AntiCheatUtils::onInternetAvailable.Add([&](bool online) {
     reported += online ? '1' : '0';
     AntiCheatUtils::checkInternet = reported.size() < network.size();
     prepareCheck();

@@ -22,7 +22,7 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
   ContentStore::SetDecodeAhead(options_.decodeAhead);
   if (options_.window) window_ = std::make_unique<Window>(Window::Options{.size = options_.size, .offScreen = true});
   Screen::Resize(options_.size);
-  if (options_.skipTutorial) AppController::onPlayerLoaded.Add(FinishTutorial);
+  if (options_.skipTutorial) skipTutorial_ = AppController::onPlayerLoaded.Add(FinishTutorial);
   app_ = std::make_unique<App>(App::Options{
       .dataFolder = options_.data, .server = options_.server, .language = options_.language, .driven = true});
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "drive/view.h"
+#include "engine/core/action.h"
 #include "engine/core/json_fwd.h"
 
 class App;
@@ -88,4 +89,5 @@ class Harness {
   std::unique_ptr<Window> window_;
   std::unique_ptr<App> app_;
   double clockDueMillis_ = 0;
+  Subscription skipTutorial_;
 };

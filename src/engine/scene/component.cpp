@@ -4,6 +4,7 @@
 
 #include "engine/core/guarded.h"
 #include "engine/scene/node.h"
+#include "engine/scene/task.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void Component::End() {
   RefreshLive();
   OnDestroy();
   MarkDestroyed();
+  for (const auto& task : std::exchange(tasks_, {})) TaskHandle(task).Stop();
 }
 
 void Component::Destroy() {

@@ -1,13 +1,18 @@
 // A behaviour or a look attached to a node, with Node::Add. Its life runs:
 //   Awake (inside Add), OnEnable, Start (before its first frame), Update and LateUpdate each frame, OnDisable,
 //   OnDestroy.
-// It is live while it is enabled and its node and all that node's ancestors are active.
+// It is live while it is enabled and its node and all that node's ancestors are active. Its destruction stops every
+// task that runs one of its own coroutines.
 #pragma once
+
+#include <memory>
+#include <vector>
 
 #include "engine/scene/object.h"
 
 class Node;
 class Visual;
+struct RunningTask;
 
 class Component : public Object {
  public:
@@ -36,12 +41,15 @@ class Component : public Object {
  private:
   friend class Node;
   friend struct ComponentLoop;
+  friend struct RunningTask;
 
   void RefreshLive();
   void End();
 
   bool enabled_ = true, live_ = false, started_ = false, ending_ = false;
   bool listed_ = false, updates_ = true, lateUpdates_ = true;
+  // The tasks that run its coroutines; a coroutine may be started from a const member.
+  mutable std::vector<std::weak_ptr<RunningTask>> tasks_;
 };
 
 // The frame loop's side of the life cycle.

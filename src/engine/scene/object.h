@@ -13,6 +13,8 @@ class Object {
   virtual ~Object() { MarkDestroyed(); }
 
   bool Destroyed() const { return !*alive_; }
+  // Turns false when it is destroyed, for what must end with it.
+  std::shared_ptr<const bool> Life() const { return alive_; }
 
  protected:
   void MarkDestroyed() { *alive_ = false; }

@@ -3,17 +3,31 @@
 #include <vector>
 
 #include "engine/core/guarded.h"
+#include "engine/scene/component.h"
 #include "engine/scene/time.h"
 
 // A started task and the tasks it awaits, as a stack whose top is the one to resume.
-struct RunningTask {
-  explicit RunningTask(Task task) : root(std::move(task)) {
+struct RunningTask : std::enable_shared_from_this<RunningTask> {
+  explicit RunningTask(Task task) : root(std::move(task)) {}
+
+  // Once it is shared, since its owner keeps it weakly.
+  void Begin() {
     if (root.coroutine_) Push(root.coroutine_);
   }
 
+  // A component's coroutine is listed with it, so that its end stops the whole stack.
   void Push(Task::Coroutine coroutine) {
-    coroutine.promise().running = this;
+    Task::promise_type& promise = coroutine.promise();
+    promise.running = this;
     stack.push_back(coroutine);
+    if (!promise.owned) return;
+    const Component* owner = promise.owner;
+    if (!owner) {
+      stopped = true;
+      return;
+    }
+    std::erase_if(owner->tasks_, [](const std::weak_ptr<RunningTask>& task) { return !TaskHandle(task).Running(); });
+    owner->tasks_.push_back(weak_from_this());
   }
 
   void Wait(bool untilEndOfFrame, float seconds = 0, std::function<bool()> whileTrue = nullptr) {
@@ -89,6 +103,7 @@ namespace Tasks {
 
 TaskHandle Start(Task task, const std::function<void(TaskHandle)>& onStarted) {
   const auto running = std::make_shared<RunningTask>(std::move(task));
+  running->Begin();
   tasks.push_back(running);
   onStarted(TaskHandle(running));
   running->Resume();

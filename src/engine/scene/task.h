@@ -1,6 +1,7 @@
 // Work that spans frames, written as a coroutine that returns Task and started with Node::Start. A task may await
 // another task, a tween, or one of the four waits below. It ends with its node, and for good when the node is
-// deactivated. An error that it does not catch is logged and ends it.
+// deactivated. A component's own coroutine also ends with the component, wherever it was started, and so does every
+// task that awaits it. An error that it does not catch is logged and ends it.
 //
 // GCC 12 destroys a capture twice when a capturing lambda is written inside a co_await expression: give the lambda or
 // the wait a name first. Never make a capturing lambda a coroutine, and take a coroutine's arguments by value.
@@ -10,8 +11,12 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
+#include "engine/scene/object.h"
+
+class Component;
 struct RunningTask;
 
 class [[nodiscard]] Task {
@@ -19,6 +24,20 @@ class [[nodiscard]] Task {
   struct promise_type {
     RunningTask* running = nullptr;
     std::exception_ptr error;
+    // The component whose member the coroutine is, or that it takes first.
+    Handle<const Component> owner;
+    bool owned = false;
+
+    promise_type() = default;
+    // Given the coroutine's object and parameters. GCC 12 passes over a constrained constructor here, so the test is
+    // inside.
+    template <class First, class... Rest>
+    explicit promise_type(First& first, Rest&... /*rest*/) {
+      if constexpr (std::is_base_of_v<Component, std::remove_cvref_t<First>>) {
+        owner = Handle<const Component>(&first);
+        owned = true;
+      }
+    }
 
     Task get_return_object() { return Task(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }

@@ -15,8 +15,7 @@ void RefreshAll() {
 }  // namespace
 
 void Localize::Awake() {
-  static bool listening = false;
-  if (!std::exchange(listening, true)) Localization::OnLanguageChanged().Add(RefreshAll);
+  static const Subscription refreshing = Localization::OnLanguageChanged().Add(RefreshAll);
   Refresh();
 }
 

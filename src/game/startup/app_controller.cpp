@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "engine/core/log.h"
+#include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/game_controller.h"
 #include "player/player_manager.h"

@@ -33,8 +33,8 @@ void StartupScene::Start() {
   node->Start(LoadSceneAsync());
   girlsVariant[Random::Range(0, 100) <= 50 ? 1 : 0]->SetActive(true);
   Tween(girlsRT).Y(217, 0.75f).Ease(Ease::InOutSine).Loops(kForever, Loop::Yoyo);
-  AppController::onLoginKnown.Add([line = Handle(deviceUserIdText)] {
-    if (line && SocialCenter::IsLoggedIn()) line->SetText(SocialCenter::UserID() + " | " + SocialCenter::UserName());
+  AppController::onLoginKnown.Add(*deviceUserIdText, [line = deviceUserIdText] {
+    if (SocialCenter::IsLoggedIn()) line->SetText(SocialCenter::UserID() + " | " + SocialCenter::UserName());
   });
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kLastStage = 30;
+using namespace TutorialStage;
 
 void SetRunning(bool running) {
   Tutorial::IN_PROGRESS = running;
@@ -23,12 +23,12 @@ void SetRunning(bool running) {
   TutorialSteps::DropGuard();
 }
 
-// Stage 3 sends its own once its slide has ended, and step 5 is the first submit.
+// kAfterShoes sends its own once its slide has ended, and step 5 is the first submit.
 void SendAnalyticsStep(int stage) {
-  if (stage == 0) return AnalyticsEvents::TutorialStart();
-  if (stage == kLastStage) return AnalyticsEvents::TutorialFinish();
-  if (stage == 3 || stage == 4 || stage == 8) return;
-  AnalyticsEvents::Tutorial(stage == 5 || stage > 8 ? stage - 1 : stage);
+  if (stage == kWelcome) return AnalyticsEvents::TutorialStart();
+  if (stage == kFinished) return AnalyticsEvents::TutorialFinish();
+  if (stage == kAfterShoes || stage == kPickMakeUp || stage == kBoxClosed) return;
+  AnalyticsEvents::Tutorial(stage == kSubmit || stage > kBoxClosed ? stage - 1 : stage);
 }
 
 }  // namespace
@@ -39,25 +39,26 @@ void Tutorial::Awake() {
 }
 
 void Tutorial::SetTutorialStage(int stage) {
-  if (stage == currentStage || (!IN_PROGRESS && (stage >= 1 || stage == kNextStage))) return;
+  if (stage == currentStage || (!IN_PROGRESS && (stage > kWelcome || stage == kNextStage))) return;
   currentStage = stage == kNextStage ? currentStage + 1 : stage;
   Log::Debug("Set tutorial stage: {}", currentStage);
   GameController::game->tutorial->Enter(currentStage);
 }
 
 void Tutorial::OnTap() {
-  if (currentStage == 0 || currentStage == 19 || currentStage == 24) SetTutorialStage(kNextStage);
+  if (currentStage == kWelcome || currentStage == kItemInfo || currentStage == kEventAttributes)
+    SetTutorialStage(kNextStage);
 }
 
 void Tutorial::Enter(int stage) {
-  if (stage < kStop || stage > kLastStage) return;
+  if (stage < kStop || stage > kFinished) return;
   script_.Stop();
   ui->HideArrow();
-  SetRunning(stage != kStop && stage != kLastStage);
+  SetRunning(stage != kStop && stage != kFinished);
   if (stage == kStop) return ui->Hide(nullptr, PlayerManager::Data.tutorialFinished == 1);
 
   SendAnalyticsStep(stage);
-  if (stage == kLastStage) {
+  if (stage == kFinished) {
     ui->Hide();
     PlayerManager::Data.tutorialFinished = 1;
     return PlayerManager::Save();

@@ -1,9 +1,10 @@
-// The first-run tutorial: a stage number from 0 to 30. Each stage dims the screen, lifts one target above the dim and
-// points at it. The screens move the stage on when the player does what it asks.
+// The first-run tutorial: a stage from TutorialStage::kWelcome to kFinished. Each stage dims the screen, lifts one
+// target above the dim and points at it. The screens move the stage on when the player does what it asks.
 #pragma once
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "game/tutorial/tutorial_stage.h"
 
 class TutorialUI;
 
@@ -20,7 +21,7 @@ class Tutorial : public Component {
 
   TutorialUI* ui = nullptr;
 
-  // While the tutorial is not running, only 0 and kStop do anything, so a screen need not ask first.
+  // While the tutorial is not running, only kWelcome and kStop do anything, so a screen need not ask first.
   static void SetTutorialStage(int stage);
 
  private:

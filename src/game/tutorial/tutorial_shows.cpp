@@ -16,9 +16,11 @@
 #include "ui/tween_animator.h"
 
 using namespace TutorialSteps;
+using namespace TutorialStage;
 
 namespace {
 
+// Looked up at each use, since a wait may outlast what a reference would hold.
 GameScreen& Dressing() { return *GameController::game->gameScreen; }
 
 void NextStage() { Tutorial::SetTutorialStage(Tutorial::kNextStage); }
@@ -38,115 +40,96 @@ Task CloseCategory(int position) {
 }  // namespace
 
 Task TutorialStages::FirstShow(int stage) {
-  GameController& game = *GameController::game;
-  const GameScreenUI& ui = Dressing().ui;
   // The box opening takes the player's taps during these two.
-  if (stage != 6 && stage != 7) Block();
+  if (stage != kOpenBox && stage != kBoxOpened) Block();
 
   switch (stage) {
-    case 0:
+    case kWelcome: {
+      GameController& game = *GameController::game;
       game.currentCampaign = DataManager::loadedCampaignItems.at(0);
       game.selectedEventID = game.currentCampaign->events.at(0).ID;
       game.ShowGameScreenTutorial();
       co_await WaitForSeconds(0.3f);
       co_return NextStage();
-    case 1:
-      Run(ui.btn_Body->OnClick());
-      ui.inventory->Show();
+    }
+    case kPickDress:
+      Run(Dressing().ui.btn_Body->OnClick());
+      Dressing().ui.inventory->Show();
       co_await Hide();
       co_await OfferFirstItem(Category::kDress, "TUTORIAL_PICK_CLOTHING");
       break;
-    case 2:
+    case kPickShoes:
       co_await CloseCategory(Category::kDress);
       co_await WaitForSeconds(0.1f);
       co_await Hide();
       co_await OfferFirstItem(Category::kShoes, "TUTORIAL_DRESS");
       break;
-    case 3:
+    case kAfterShoes:
       co_await CloseCategory(Category::kShoes);
-      AnalyticsEvents::Tutorial(3);
-      Run(ui.btn_Head->OnClick());
+      AnalyticsEvents::Tutorial(kAfterShoes);
+      Run(Dressing().ui.btn_Head->OnClick());
       co_await Hide();
-      game.tutorial->ui->Show(Localization::Translate("TUTORIAL_SHOES"), nullptr, kDialogTop, true, false);
+      Overlay().Show(Localization::Translate("TUTORIAL_SHOES"), nullptr, kDialogTop, true, false);
       co_await WaitForSeconds(0.15f);
       co_return NextStage();
-    case 4:
+    case kPickMakeUp:
       co_await Slide(Category::kMakeUp);
       Spotlight(FirstTile(Category::kMakeUp));
       Point(FirstTile(Category::kMakeUp), Side::LEFT);
       break;
-    case 5:
-      co_await HideAndRemoveSpotlights();
-      co_await Offer(ui.btn_Review->node, Side::TOP, "TUTORIAL_REVIEW");
-      break;
-    case 6:
+    case kOpenBox:
       RemoveSpotlights();
-      game.tutorial->ui->Show(Localization::Translate("TUTORIAL_OPEN_BOX_START"), nullptr, kDialogTop, false, false);
+      Overlay().Show(Localization::Translate("TUTORIAL_OPEN_BOX_START"), nullptr, kDialogTop, false, false);
       break;
-    case 7:
+    case kBoxOpened:
       co_await Hide();
       co_await Dialog("TUTORIAL_OPEN_BOX_OPENED");
       break;
-    case 8:
+    case kBoxClosed:
       co_await Hide();
       co_return NextStage();
   }
 }
 
 Task TutorialStages::SecondShow(int stage) {
-  const MenuScreenUI& menu = GameController::game->menuScreen->ui;
-  const GameScreenUI& ui = Dressing().ui;
   Block();
 
   switch (stage) {
-    case 22: {
-      co_await HideAndRemoveSpotlights();
-      Node* city = menu.gameEventButtons.at(0)->node;
-      co_await Offer(city, Side::BOTTOM);
-      break;
-    }
-    case 23: {
+    case kEvent: {
       RemoveSpotlights();
       co_await Hide();
-      if (menu.eventScrollContent->ChildCount() < 2) co_return NextStage();
-      Node* row = menu.eventScrollContent->Child(1);
+      const Node* list = GameController::game->menuScreen->ui.eventScrollContent;
+      if (list->ChildCount() < 2) co_return NextStage();
+      const Handle<Node> row = list->Child(1);
       Spotlight(row);
       co_await Dim();
+      if (!row) co_return Unblock();
       Point(row->Get<MenuEventListEntry>()->playEventBtn->node, Side::BOTTOM, {0, -16});
       break;
     }
-    case 24:
-      if (menu.eventScrollContent->ChildCount() < 2) co_return NextStage();
+    case kEventAttributes:
+      if (GameController::game->menuScreen->ui.eventScrollContent->ChildCount() < 2) co_return NextStage();
       RemoveSpotlights();
       co_await Hide();
-      Spotlight(ui.sidePanelAttribInfoGO, false);
+      Spotlight(Dressing().ui.sidePanelAttribInfoGO, false);
       co_await DialogWithTapHint("TUTORIAL_GAMEPLAY_FIRST_DATE_EVENT_ATTIRB", 80 - GameController::CanvasSize().y / 2);
       Unblock();
       break;
-    case 25:
-      co_await HideAndRemoveSpotlights();
-      co_await Offer(ui.showStats_Button->node, Side::TOP, "TUTORIAL_GAMEPLAY_SHOW_STATS_BTN_HIGHLIGHT");
-      break;
-    case 26:
+    case kSecondDress:
       co_await Slide(Category::kDress);
       co_await HideAndRemoveSpotlights();
       co_await Offer(FirstTile(Category::kDress), Side::LEFT);
       break;
-    case 27:
+    case kSecondShoes:
       co_await CloseCategory(Category::kDress);
       co_await Hide();
       co_await OfferFirstItem(Category::kShoes);
       break;
-    case 28:
+    case kSecondNecklace:
       co_await CloseCategory(Category::kShoes);
-      Run(ui.btn_Head->OnClick());
+      Run(Dressing().ui.btn_Head->OnClick());
       co_await Hide();
       co_await OfferFirstItem(Category::kNecklaces);
-      break;
-    case 29:
-      RemoveSpotlights();
-      co_await Hide();
-      co_await Offer(ui.btn_Review->node, Side::TOP);
       break;
   }
 }

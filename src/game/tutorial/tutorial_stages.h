@@ -1,17 +1,27 @@
-// What the tutorial's stages do on entry, in three acts.
+// What the tutorial's stages do on entry: most only offer one target, which a table says; the rest are scripts in
+// three acts.
 #pragma once
 
 #include "engine/scene/task.h"
+#include "game/tutorial/tutorial_stage.h"
 
 namespace TutorialStages {
 
-// 0 to 8: the first show and its box.
+// Whether the stage is a row of the table of offers, and what that row does.
+bool OffersOnly(int stage);
+Task Offering(int stage);
+
+// kWelcome to kBoxClosed: the first show and its box.
 Task FirstShow(int stage);
-// 9 to 21: the tasks, the box shop and the closet.
+// kTasksTab to kHomeTab: the tasks, the box shop and the closet.
 Task MenuTour(int stage);
-// 22 to 29: a city, an event and the second show.
+// kCity to kSecondSubmit: a city, an event and the second show.
 Task SecondShow(int stage);
 
-inline Task Script(int stage) { return stage <= 8 ? FirstShow(stage) : stage <= 21 ? MenuTour(stage) : SecondShow(stage); }
+inline Task Script(int stage) {
+  using namespace TutorialStage;
+  if (OffersOnly(stage)) return Offering(stage);
+  return stage <= kBoxClosed ? FirstShow(stage) : stage <= kHomeTab ? MenuTour(stage) : SecondShow(stage);
+}
 
 }  // namespace TutorialStages

@@ -20,8 +20,6 @@ class SpotlightCanvas : public Canvas, public DragHandler, public WheelHandler {
 
 auto& spotlights = *new std::vector<Handle<SpotlightCanvas>>;
 
-TutorialUI& Overlay() { return *GameController::game->tutorial->ui; }
-
 // Turns a completion callback into something to await.
 class Completion {
  public:
@@ -43,6 +41,8 @@ Task ShowDialog(std::string term, float top, bool tapHint) {
 }
 
 }  // namespace
+
+TutorialUI& Overlay() { return *GameController::game->tutorial->ui; }
 
 void Block() {
   Overlay().guard->raycastTarget = true;
@@ -101,10 +101,13 @@ void Point(Node* target, Side side, Vec2 offset) {
 }
 
 Task Offer(Node* target, Side side, std::string term) {
+  const Handle<Node> held = target;
   Spotlight(target);
   Task prompt = term.empty() ? Dim() : Dialog(term);
   co_await prompt;
-  Point(target, side);
+  // Gone with a screen that was rebuilt meanwhile: the player is let go rather than kept behind the guard.
+  if (!held) co_return Unblock();
+  Point(held, side);
 }
 
 }  // namespace TutorialSteps

@@ -12,6 +12,8 @@ using Side = TutorialUI::ArrowPos;
 
 constexpr float kDialogTop = -458;
 
+TutorialUI& Overlay();
+
 // Keeps the player waiting until Point or Unblock.
 void Block();
 void Unblock();

@@ -10,8 +10,9 @@
 
 void ArenaMenuScreen::ShowVotingScreen() {
   vote_.Stop();
-  for (Graphic* graphic : std::initializer_list<Graphic*>{voteLoveThisText, voteLoveThisIconImage[0],
-                                                          voteLoveThisIconImage[1], arenaRendererImage[0], arenaRendererImage[1]}) {
+  for (Graphic* graphic :
+       std::initializer_list<Graphic*>{voteLoveThisText, voteLoveThisIconImage[0], voteLoveThisIconImage[1],
+                                       arenaRendererImage[0], arenaRendererImage[1]}) {
     Tween(graphic).Kill();
     graphic->color.a = 0;
   }
@@ -27,14 +28,14 @@ void ArenaMenuScreen::LoveThisClicked(int idx) {
 }
 
 Task ArenaMenuScreen::CelebrateVote(int idx) {
-  Image* heart = voteLoveThisIconImage.at(idx);
+  const Handle<Image> heart = voteLoveThisIconImage.at(idx);
   Tween(heart).Alpha(1, 0.25f);
   voteLoveThisText->node->SetLocalPosition({heart->node->LocalPosition().x, -810});
   Tween(voteLoveThisText->node).LocalY(-747, 0.5f);
   co_await Tween(voteLoveThisText).Alpha(1, 0.4f);
   Tween(voteLoveThisText).Alpha(0, 0.2f).Delay(0.2f);
   co_await WaitForSeconds(0.3f);
-  Tween(heart).Alpha(0, 0.25f);
+  if (heart) Tween(heart).Alpha(0, 0.25f);
   GenerateAvatarFromOutfit(ArenaServerSimulator::GetRandomOutfits());
 }
 

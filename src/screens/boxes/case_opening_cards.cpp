@@ -20,7 +20,8 @@ constexpr float kFaceDownDegrees = 180;
 
 // After the pick the view closes in on the cards; in the tutorial it then makes room for the dialog.
 constexpr float kCloseUpScale = 1.4f, kCloseUpY = 170, kUnderDialogY = -120;
-constexpr int kFirstBoxStage = 6, kFirstBoxOpenedStage = 7, kFirstBriskStage = 10;
+// From here on she has seen a box opened and read its cards.
+constexpr int kFirstBriskStage = TutorialStage::kRewardStore;
 
 }  // namespace
 
@@ -91,8 +92,8 @@ Task CaseOpeningScreen::PresentReward(int picked) {
 
 Task CaseOpeningScreen::ExplainReward() {
   co_await WaitForSeconds(1.65f);
-  if (Tutorial::currentStage != kFirstBoxStage) co_return;
-  Tutorial::SetTutorialStage(kFirstBoxOpenedStage);
+  if (Tutorial::currentStage != TutorialStage::kOpenBox) co_return;
+  Tutorial::SetTutorialStage(TutorialStage::kBoxOpened);
   Tween(cardsRT).Scale(1, 0.4f).Ease(Ease::InOutSine);
   Tween(cardsRT).Y(kUnderDialogY, 0.4f).Ease(Ease::InOutSine);
 }

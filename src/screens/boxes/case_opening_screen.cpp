@@ -27,12 +27,11 @@ constexpr float kLandingSeconds = 1.4f, kSwellSeconds = 0.35f;
 constexpr int kMostBounces = 31;
 // The shadow is half its size when the box is this high.
 constexpr float kShadowHalvingUnits = 700;
-constexpr int kSecondGiftStage = 15;
 
 const WearableItem* TutorialGift() {
   if (!Tutorial::IN_PROGRESS) return nullptr;
-  return DataManager::GetBodyItemByID(Tutorial::currentStage == kSecondGiftStage ? Tutorial::kSecondGiftID
-                                                                                 : Tutorial::kFirstGiftID);
+  return DataManager::GetBodyItemByID(
+      Tutorial::currentStage == TutorialStage::kOpenStarterBox ? Tutorial::kSecondGiftID : Tutorial::kFirstGiftID);
 }
 
 void LoadPicture(Image* image, const WearableItemCase& box, std::size_t layer) {

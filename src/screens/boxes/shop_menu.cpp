@@ -47,14 +47,11 @@ bool ShopMenu::Slot::CanPay(bool silent) const {
 
 void ShopMenu::Init() {
   if (!newTagShop) {
-    Localization::OnLanguageChanged().Add([shop = Handle(this)] {
-      if (shop) shop->RescanShop();
-    });
+    Localization::OnLanguageChanged().Add(*this, [this] { RescanShop(); });
   }
   newTagShop = GameController::game->menuScreen->ui.shopNotif;
-  PlayerManager::timeLeftDel_ShopFreeBox = [shop = Handle(this)](const std::vector<std::int64_t>& timeLeft) {
-    if (shop) shop->UpdateShopFreeBox(timeLeft);
-  };
+  PlayerManager::timeLeftDel_ShopFreeBox =
+      OwnedBy(*this, [this](const std::vector<std::int64_t>& timeLeft) { UpdateShopFreeBox(timeLeft); });
 
   const auto& setting = DataManager::loadedCaseShopSetting;
   const int slotCount = setting ? static_cast<int>(setting->idBox.size()) : 0;

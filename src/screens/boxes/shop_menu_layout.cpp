@@ -43,7 +43,7 @@ void ShopMenu::Awake() {
   Image* shadow = Skin::Ground(node, "ui/scroll_shadow", kWhite.WithAlpha(0));
   shadow->node->StretchTop(TopPanel::kHeight, 44);
   scrollRect->onValueChanged.Add(
-      [this, shadow](Vec2) { shadow->color.a = Clamp01(scrollRect->content->position.y / 60); });
+      *this, [this, shadow](Vec2) { shadow->color.a = Clamp01(scrollRect->content->position.y / 60); });
   BuildPopup();
 }
 

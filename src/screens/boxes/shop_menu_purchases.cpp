@@ -11,16 +11,10 @@
 #include "ui/price_text_fade.h"
 #include "util/delay.h"
 
-namespace {
-
-constexpr int kStarterBoxStage = 14;
-
-}  // namespace
-
 bool ShopMenu::HandOverToTutorial(const std::vector<Button*>& buttons) {
-  if (!Tutorial::IN_PROGRESS || Tutorial::currentStage != kStarterBoxStage) return false;
+  if (!Tutorial::IN_PROGRESS || Tutorial::currentStage != TutorialStage::kStarterBox) return false;
   GameController::BlockUI(true);
-  Tutorial::SetTutorialStage(kStarterBoxStage + 1);
+  Tutorial::SetTutorialStage(TutorialStage::kOpenStarterBox);
   Delay::Execute(
       node, [starter = buttons[Tutorial::starterBoxListIndex]] { starter->onClick.Invoke(); }, 0.3f);
   return true;

@@ -40,7 +40,7 @@ void MenuInventoryUI::Init() {
   SelectDisplayMode(DisplayMode::Plain);
   ResetFilterSettings();
   // An access comes before its change, so the badges wait for the end of the frame.
-  PlayerManager::onInventoryAccess = [this](Inventory3&) { badgesStale_ = true; };
+  PlayerManager::onInventoryAccess = OwnedBy(*this, [this](Inventory3&) { badgesStale_ = true; });
   badgesStale_ = true;
 }
 

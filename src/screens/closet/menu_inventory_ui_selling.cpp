@@ -40,9 +40,9 @@ void MenuInventoryUI::BindDialogs() {
   sellConfirm_CloseButton->onClick.Set([this] { ConfirmSell_Hide(); });
   sellConfirm_SellBtn->onClick.Set([this] { SellAction(sellConfirm_Tile->wiRef); });
   // The settings can be opened over either dialog.
-  Localization::OnLanguageChanged().Add([this, alive = Handle(this)] {
-    if (alive && InfoDialogVisible()) FillInfoDialog(infoWindow_InventoryBtn->wiRef);
-    if (alive && ConfirmSellVisible()) FillConfirmation(sellConfirm_Tile->wiRef);
+  Localization::OnLanguageChanged().Add(*this, [this] {
+    if (InfoDialogVisible()) FillInfoDialog(infoWindow_InventoryBtn->wiRef);
+    if (ConfirmSellVisible()) FillConfirmation(sellConfirm_Tile->wiRef);
   });
 }
 

@@ -19,12 +19,10 @@ void ShopPopup::Awake() {
   for (int i = 0; i < kPacks; ++i) popupShopBtnCoins[i]->btn->onClick.Set([this, i] { BuyCoins(i); });
   coins.videoBtn->onClick.Set([this] { BuyCoins(kFreeVideo); });
   diamonds.videoBtn->onClick.Set([this] { BuyGems(kFreeVideo); });
-  PlayerManager::timeLeftDel_PopupShopCoins = [shop = Handle(this)](std::int64_t timeLeft) {
-    if (shop) shop->UpdatePopupShopCoins(timeLeft);
-  };
-  PlayerManager::timeLeftDel_PopupShopGems = [shop = Handle(this)](std::int64_t timeLeft) {
-    if (shop) UpdateVideoButton(shop->diamonds, timeLeft);
-  };
+  PlayerManager::timeLeftDel_PopupShopCoins =
+      OwnedBy(*this, [this](std::int64_t timeLeft) { UpdatePopupShopCoins(timeLeft); });
+  PlayerManager::timeLeftDel_PopupShopGems =
+      OwnedBy(*this, [this](std::int64_t timeLeft) { UpdateVideoButton(diamonds, timeLeft); });
 }
 
 bool ShopPopup::Visible() const { return popup->Visible(); }

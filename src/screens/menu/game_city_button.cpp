@@ -44,7 +44,7 @@ void GameCityButton::SetOnPlayClick(Action action) {
   playBtn->SetInteractable(true);
   buyUnlockBtn->onClick.Clear();
   playBtn->onClick.Set(std::move(action));
-  playBtn->onClick.Add(GameSounds::PlaySfx_ButtonClick);
+  playBtn->onClick.Add(*this, GameSounds::PlaySfx_ButtonClick);
 }
 
 void GameCityButton::SetOnUnlockClick(Action action) {

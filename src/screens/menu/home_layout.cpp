@@ -85,7 +85,7 @@ void MenuLayout::BuildCityList(Node* tab, MenuScreenUI& ui) {
   Image* shadow = Skin::Ground(tab, "ui/scroll_shadow", kWhite.WithAlpha(0));
   shadow->node->StretchTop(TopPanel::kHeight, 44);
   ui.campaignsScrollRect->onValueChanged.Add(
-      [shadow, list](Vec2) { shadow->color.a = Clamp01(list->position.y / 60); });
+      *shadow, [shadow, list](Vec2) { shadow->color.a = Clamp01(list->position.y / 60); });
 }
 
 void MenuLayout::BuildEventList(Node* tab, MenuScreenUI& ui) {

@@ -145,13 +145,15 @@ void MenuScreen::HideNewCollectionDialog() {
 Task MenuScreen::FlyCollectionItemToItsCity() {
   StopRays(ui.newCollectionPopupRays);
   const GameCityButton* city = CityButtonOf(*ui.newCollectionPopupIibFloating->wiRef, ui.gameEventButtons);
-  Node* tile = ui.newCollectionPopupIibFloating->node;
+  const Handle<Node> tile = ui.newCollectionPopupIibFloating->node;
   tile->position = ui.newCollectionPopupIib->node->position;
   tile->SetScale(1.15f)->SetActive(true);
   const Vec2 landing{tile->WorldPosition().x, city->activeBgImage->node->WorldPosition().y};
   co_await Tween(tile).WorldPosition(landing, 0.55f).Ease(Ease::InOutBack);
-  co_await Tween(tile).Scale(0, 0.4f).Ease(Ease::OutBack);
-  tile->SetActive(false);
+  if (tile) {
+    co_await Tween(tile).Scale(0, 0.4f).Ease(Ease::OutBack);
+    if (tile) tile->SetActive(false);
+  }
   ReleaseCommonPopup();
 }
 

@@ -1,21 +1,16 @@
 #include "screens/menu/menu_tabs.h"
 
 #include "game/tutorial/tutorial.h"
-
-namespace {
-
-constexpr int kTasksTabStage = 10, kShopTabStage = 14;
-
-}  // namespace
+#include "game/tutorial/tutorial_stage.h"
 
 const std::array<MenuTab, 5>& MenuTabs() {
   using enum MenuScreenState;
   static const std::array<MenuTab, 5> tabs{{
       {DAILY_TASKS, &MenuScreenUI::dailyTasksBtn, "dailyTasksBtn", "tasks", "Tab_Tasks", Color::Hex(0x6c58c4),
-       kTasksTabStage},
+       TutorialStage::kRewardStore},
       {ARENA, nullptr, "", "", "", Color::Hex(0x9c4494), Tutorial::kNextStage},
       {HOME, &MenuScreenUI::homeButton, "homeButton", "home", "Tab_Home", Color::Hex(0x8750b0), Tutorial::kNextStage},
-      {SHOP, &MenuScreenUI::shopBtn, "shopBtn", "shop", "Tab_Shop", Color::Hex(0xa0469c), kShopTabStage},
+      {SHOP, &MenuScreenUI::shopBtn, "shopBtn", "shop", "Tab_Shop", Color::Hex(0xa0469c), TutorialStage::kStarterBox},
       {CLOSET, &MenuScreenUI::closetButton, "closetButton", "closet", "Tab_Closet", Color::Hex(0x4f6cbc),
        Tutorial::kNextStage},
   }};

@@ -59,8 +59,8 @@ void OutfitOfTheDay::Init() {
   outfitOfTheDay_CloseBtn->onClick.Set([] { Menu().HideOutfitOfTheDayDialog(); });
   discordJoinButton->SetInteractable(Links::CanOpen(CurrentSettings().links.chatGroup));
   discordJoinButton->onClick.Set([] { Links::Open(CurrentSettings().links.chatGroup); });
-  Localization::OnLanguageChanged().Add([self = Handle(this)] {
-    if (self && !self->expired) self->SetPricesAndButtons(self->happyState);
+  Localization::OnLanguageChanged().Add(*this, [this] {
+    if (!expired) SetPricesAndButtons(happyState);
   });
   DownloadCurrent();
 }

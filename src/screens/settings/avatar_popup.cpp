@@ -66,7 +66,7 @@ void AvatarPopup::Awake() {
     avatarItemSelectors[row].leftSwitch->onClick.Set([this, row] { Step(row, -1); });
     avatarItemSelectors[row].rightSwitch->onClick.Set([this, row] { Step(row, 1); });
   }
-  PlayerManager::onInitAvatarEditor = [this] { Init(); };
+  PlayerManager::onInitAvatarEditor = OwnedBy(*this, [this] { Init(); });
 }
 
 void AvatarPopup::OnDestroy() { PlayerManager::onInitAvatarEditor = nullptr; }

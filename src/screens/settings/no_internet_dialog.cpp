@@ -24,9 +24,7 @@ void NoInternetDialog::Load() {
 void NoInternetDialog::Awake() {
   BuildLayout();
   retryButton->onClick.Set([this] { Retry(); });
-  AntiCheatUtils::onInternetAvailable.Add([self = Handle(this)](bool online) {
-    if (self) online ? self->Hide() : self->Show();
-  });
+  AntiCheatUtils::onInternetAvailable.Add(*this, [this](bool online) { online ? Hide() : Show(); });
 }
 
 void NoInternetDialog::Show() {

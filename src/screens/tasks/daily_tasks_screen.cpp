@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kSingleTaskIndex = 3, kMostRowsPopped = 15, kShopOpenedStage = 11;
+constexpr int kSingleTaskIndex = 3, kMostRowsPopped = 15;
 
 bool TabShows() { return MenuScreen::menuState == MenuScreenState::DAILY_TASKS; }
 
@@ -35,7 +35,7 @@ void DailyTasksScreen::Awake() {
   BuildShop();
 
   rewardsStoreBtn->onClick.Set([this] {
-    Tutorial::SetTutorialStage(kShopOpenedStage);
+    Tutorial::SetTutorialStage(TutorialStage::kClaimReward);
     ShowPopup();
   });
   popupCloseBtn->onClick.Set([this] { HidePopup(); });
@@ -47,15 +47,11 @@ void DailyTasksScreen::Awake() {
   basicTaskTabBtn->OnClick([this] { SelectList(true); });
   SelectList(false);
 
-  PlayerManager::timeLeftDel_DailyTask = [this](std::int64_t left) { UpdateRewardsUI(left); };
-  PlayerManager::timeLeftDel_DailyTaskSingle = [this](std::int64_t left) { UpdateSingleRewardsUI(left); };
-  PlayerManager::timeLeftDel_DailyTasksCommonReset = [this](std::int64_t left) { UpdateCommonRewardsTimerUI(left); };
-}
-
-void DailyTasksScreen::OnDestroy() {
-  PlayerManager::timeLeftDel_DailyTask = nullptr;
-  PlayerManager::timeLeftDel_DailyTaskSingle = nullptr;
-  PlayerManager::timeLeftDel_DailyTasksCommonReset = nullptr;
+  PlayerManager::timeLeftDel_DailyTask = OwnedBy(*this, [this](std::int64_t left) { UpdateRewardsUI(left); });
+  PlayerManager::timeLeftDel_DailyTaskSingle =
+      OwnedBy(*this, [this](std::int64_t left) { UpdateSingleRewardsUI(left); });
+  PlayerManager::timeLeftDel_DailyTasksCommonReset =
+      OwnedBy(*this, [this](std::int64_t left) { UpdateCommonRewardsTimerUI(left); });
 }
 
 void DailyTasksScreen::OnTabShown() {

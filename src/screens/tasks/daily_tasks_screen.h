@@ -50,7 +50,6 @@ class DailyTasksScreen : public Component {
   };
 
   void Awake() override;
-  void OnDestroy() override;
 
   void BuildTabs();
   void BuildLiveList();

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kClaimedStage = 12, kShopClosedStage = 13;
-
 RewardShopInstance& Offer() { return PlayerManager::rewardShopInstanceTemp; }
 
 bool Claimable(int index) {
@@ -53,7 +51,7 @@ void DailyTasksScreen::ShowPopup() {
 void DailyTasksScreen::HidePopup() {
   shopPopup->Hide([this] {
     visiblePopup = false;
-    Tutorial::SetTutorialStage(kShopClosedStage);
+    Tutorial::SetTutorialStage(TutorialStage::kShopTab);
   });
 }
 
@@ -120,5 +118,5 @@ void DailyTasksScreen::Claim(int index) {
   PlayerManager::SaveInternal();
   InitRewardShop();
   GameSounds::PlaySfx_Claim();
-  Tutorial::SetTutorialStage(kClaimedStage);
+  Tutorial::SetTutorialStage(TutorialStage::kCloseRewardStore);
 }

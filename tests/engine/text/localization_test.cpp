@@ -31,7 +31,7 @@ TEST_F(Languages, OnlyARealChangeIsAnnouncedAndADamagedFileGivesEnglish) {
   LogCapture log;
   static int changes;
   changes = 0;
-  Localization::OnLanguageChanged().Add([] { ++changes; });
+  const Subscription counting = Localization::OnLanguageChanged().Add([] { ++changes; });
   EXPECT_FALSE(Localization::SetLanguage("../languages/Arabic"));
   EXPECT_TRUE(Localization::SetLanguage("English"));
   EXPECT_EQ(changes, 0);

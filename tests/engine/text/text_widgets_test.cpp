@@ -45,7 +45,7 @@ TEST_F(TextWidgets, AnInputFieldEditsCharactersAndKeepsBackspaceFromTheGame) {
   auto* field = box->Add<InputField>(label);
   field->characterLimit = 6;
   std::vector<std::string> ended;
-  field->onEndEdit.Add([&](std::string text) { ended.push_back(text); });
+  const Subscription listening = field->onEndEdit.Add([&](std::string text) { ended.push_back(text); });
 
   Touch({{0, 0}});
   Input::QueueText("<br>\nМия");
