@@ -1,10 +1,8 @@
-// Plays runs of the game's online side against the real server. Each run is a process of its own that ends without
-// warning, so the next one finds only what had reached the disk.
+// Plays runs of the game's online side against the real server. Each run is a fresh process that ends without
+// warning, so the next one finds only what had reached the disk (see FreshProcess).
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -21,6 +19,7 @@
 #include "services/outside_services.h"
 #include "services/services_node.h"
 #include "services/social_center.h"
+#include "support/fresh_process.h"
 #include "support/log_capture.h"
 #include "support/test_server.h"
 
@@ -39,9 +38,7 @@ class OnlineGame : public testing::Test {
 
   // The server is up when `play` begins. No run may put a credential into the log.
   void InRun(const Action& play) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    FreshProcess::Run([&] {
       LogCapture log;
       server.options.port = 0;
       server.Start();
@@ -56,12 +53,16 @@ class OnlineGame : public testing::Test {
       }
       EXPECT_FALSE(log.Contains("eyJ")) << "that is how every token begins";
       DiskWrites::Flush();
-      std::fflush(nullptr);
-      _exit(HasFailure());
+    });
+  }
+
+  // Steps frames as fast as they go until `done`, and fails the run if that takes half a minute.
+  static void StepUntil(const std::function<bool()>& done, const char* what) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "still waiting for " << what;
+      Frame::Step();
     }
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0);
   }
 
   void Reinstall() { install.emplace(); }

@@ -58,7 +58,9 @@ static std::vector<std::string> Joined(std::vector<std::string> first, const std
   return first;
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& data, const std::string& port, std::vector<std::string> moreArguments) : ChildProcess("zovastyle-server", Joined({"--port=" + port, "--key=k", "--data", data}, moreArguments)) {
+ServerProcess::ServerProcess(const std::filesystem::path& data, const std::string& port,
+                             std::vector<std::string> moreArguments)
+    : ChildProcess("zovastyle-server", Joined({"--port=" + port, "--key=k", "--data", data}, moreArguments)) {
   const std::string line = ReadLine();
   if (!line.starts_with("listening on ")) throw std::runtime_error("the server did not start");
   address = line.substr(line.rfind(' ') + 1);

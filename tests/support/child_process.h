@@ -27,7 +27,8 @@ class ChildProcess {
 
 // zovastyle-server with the key "k", ready for requests.
 struct ServerProcess : ChildProcess {
-  explicit ServerProcess(const std::filesystem::path& data, const std::string& port = "0", std::vector<std::string> moreArguments = {});
+  explicit ServerProcess(const std::filesystem::path& data, const std::string& port = "0",
+                         std::vector<std::string> moreArguments = {});
 
   std::string address;
 };

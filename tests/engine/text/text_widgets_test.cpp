@@ -79,13 +79,20 @@ TEST_F(TextWidgets, AnInputFieldEditsAtItsCaret) {
 TEST(GlyphAtlas, StartsAgainWhenFullAndStillServesEveryGlyph) {
   const auto first = [] { return GlyphAtlas::Get(Font::Main, 40, 300, 0); };
   const GlyphAtlas::Entry before = first();
-  for (std::uint32_t glyph = 1000; glyph < 1080; ++glyph) {
+  // The pages of a round live on until the next start, so only then is a new page certain to lie elsewhere in
+  // memory: the first glyph is asked for again after each other one, until the atlas starts again and moves it.
+  bool moved = false;
+  for (std::uint32_t glyph = 1000; glyph < 1080 && !moved; ++glyph) {
     const GlyphAtlas::Entry entry = GlyphAtlas::Get(Font::Korean, glyph, 400, 40);
     ASSERT_NE(entry.page, nullptr);
     ASSERT_TRUE(entry.uv.max.x <= 1 && entry.uv.max.y <= 1);
+    const GlyphAtlas::Entry again = first();
+    moved = again.page != before.page;
+    if (moved) {
+      EXPECT_EQ(again.box, before.box);
+    }
   }
-  EXPECT_NE(first().page, before.page);
-  EXPECT_EQ(first().box, before.box);
+  EXPECT_TRUE(moved) << "the atlas never filled";
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+// Puts back, after each test, what a test may change of the process's world through the game's own setters: the
+// content folder and the languages read from it, the wall clock and its zone, reachability, the log, the environment
+// and the working folder. So no test finds another's clock or folder, whichever order they run in.
+//
+// What the game's namespaces hold is the fixtures' to put back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+class KeptWorld : public testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const testing::TestInfo& test) override;
+  void OnTestEnd(const testing::TestInfo& test) override;
+
+ private:
+  std::filesystem::path contentFolder_, workingFolder_;
+  std::map<std::string, std::string> environment_;
+};
