@@ -19,8 +19,8 @@
 #include "services/outside_services.h"
 #include "services/services_node.h"
 #include "services/social_center.h"
-#include "support/fresh_process.h"
 #include "support/log_capture.h"
+#include "support/part_processes.h"
 #include "support/test_server.h"
 
 class OnlineGame : public testing::Test {

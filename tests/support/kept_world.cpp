@@ -5,11 +5,12 @@
 
 #include "engine/core/files.h"
 #include "engine/core/log.h"
+#include "engine/core/workers.h"
 #include "engine/text/localization.h"
 #include "platform/reachability.h"
 #include "platform/wall_clock.h"
 #include "support/folders.h"
-#include "support/fresh_process.h"
+#include "support/part_processes.h"
 
 extern char** environ;
 
@@ -36,6 +37,8 @@ void KeptWorld::OnTestStart(const testing::TestInfo&) {
 }
 
 void KeptWorld::OnTestEnd(const testing::TestInfo&) {
+  // A job that a test started ends with it, and no result of one reaches the next test.
+  Workers::Stop();
   if (ContentFolder() != contentFolder_) {
     SetContentFolder(contentFolder_);
     Localization::Reset();

@@ -1,6 +1,7 @@
 // Puts back, after each test, what a test may change of the process's world through the game's own setters: the
 // content folder and the languages read from it, the wall clock and its zone, reachability, the log, the environment
-// and the working folder. So no test finds another's clock or folder, whichever order they run in.
+// and the working folder; and stops the background workers. So no test finds another's clock, folder or late result,
+// whichever order they run in, and a process between tests runs no worker thread.
 //
 // What the game's namespaces hold is the fixtures' to put back.
 #pragma once

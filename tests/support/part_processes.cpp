@@ -1,4 +1,4 @@
-#include "support/fresh_process.h"
+#include "support/part_processes.h"
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -49,7 +49,7 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
   return pointers;
 }
 
-[[noreturn]] void RunHere(const std::function<void()>& part) {
+void RunGuarded(const std::function<void()>& part) {
   try {
     part();
   } catch (const std::exception& error) {
@@ -58,14 +58,38 @@ std::vector<char*> Pointers(std::vector<std::string>& words) {
     ADD_FAILURE() << "the part threw";
   }
   std::fflush(nullptr);
-  _exit(testing::Test::HasFailure() ? kFailed : kPassed);
 }
 
-std::string Outcome(int status, int part) {
-  if (WIFSIGNALED(status)) return fmt::format("part {} was ended by signal {}", part, WTERMSIG(status));
-  if (WEXITSTATUS(status) == kFailed) return fmt::format("part {} failed", part);
-  return fmt::format("part {} was not reached again (exit code {}): the test must do the same before each part", part,
+std::string Outcome(int status, const std::string& part) {
+  if (WIFSIGNALED(status)) return fmt::format("{} was ended by signal {}", part, WTERMSIG(status));
+  if (WEXITSTATUS(status) == kFailed) return part + " failed";
+  return fmt::format("{} was not reached again (exit code {}): the test must do the same before each part", part,
                      WEXITSTATUS(status));
+}
+
+std::chrono::seconds Limit(std::chrono::seconds limit) {
+  return std::chrono::seconds(FromEnvironment("ZOVASTYLE_PART_SECONDS", static_cast<int>(limit.count())));
+}
+
+// Waits for the part's process within the limit, and fails the test unless the part passed.
+bool Waited(pid_t child, const std::string& part, std::chrono::seconds limit,
+            const std::function<std::string()>& printed) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (ended == 0) {
+    kill(child, SIGKILL);
+    waitpid(child, &status, 0);
+    ADD_FAILURE() << part << " had not ended after " << limit.count() << " s, and was stopped:\n" << printed();
+    return false;
+  }
+  const std::string output = printed();
+  if (WIFEXITED(status) && WEXITSTATUS(status) == kPassed) return true;
+  ADD_FAILURE() << Outcome(status, part) << (output.empty() ? "" : ":\n") << output;
+  return false;
 }
 
 }  // namespace
@@ -76,9 +100,12 @@ void OnTestStart() { nextPart = 0; }
 
 void Run(const std::function<void()>& part, const std::function<void()>& afterwards, std::chrono::seconds limit) {
   const int index = nextPart++;
-  limit = std::chrono::seconds(FromEnvironment("ZOVASTYLE_PART_SECONDS", static_cast<int>(limit.count())));
+  limit = Limit(limit);
   if (IsPartProcess()) {
-    if (index == std::atoi(OwnPart())) RunHere(part);
+    if (index == std::atoi(OwnPart())) {
+      RunGuarded(part);
+      _exit(testing::Test::HasFailure() ? kFailed : kPassed);
+    }
     if (afterwards) afterwards();
     return;
   }
@@ -113,25 +140,26 @@ void Run(const std::function<void()>& part, const std::function<void()>& afterwa
     return;
   }
 
-  const auto end = std::chrono::steady_clock::now() + limit;
-  int status = 0;
-  pid_t ended = 0;
-  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  if (ended == 0) {
-    kill(child, SIGKILL);
-    waitpid(child, &status, 0);
-    ADD_FAILURE() << "part " << index << " had not ended after " << limit.count() << " s, and was stopped:\n"
-                  << printed();
-    return;
-  }
-  if (WIFEXITED(status) && WEXITSTATUS(status) == kPassed) {
-    printed();
-    if (afterwards) afterwards();
-    return;
-  }
-  ADD_FAILURE() << Outcome(status, index) << ":\n" << printed();
+  if (Waited(child, fmt::format("part {}", index), limit, printed) && afterwards) afterwards();
 }
 
 }  // namespace FreshProcess
+
+namespace ForkedCopy {
+
+int Threads() { return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {})); }
+
+void Run(const std::function<void()>& part, std::chrono::seconds limit) {
+  ASSERT_EQ(Threads(), 1) << "a process that runs threads must not be forked: their locks would stay as they were";
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0) << "cannot fork: " << std::strerror(errno);
+  if (child == 0) {
+    FreshProcess::RunGuarded(part);
+    // Ends as a program does, so that what the part left is destroyed as it would be.
+    std::exit(testing::Test::HasFailure() ? FreshProcess::kFailed : FreshProcess::kPassed);
+  }
+  FreshProcess::Waited(child, "the forked copy", FreshProcess::Limit(limit), [] { return std::string(); });
+}
+
+}  // namespace ForkedCopy
