@@ -57,7 +57,7 @@ build() {
 # side by side. A test must pass in any order, as well as alone. ZOVASTYLE_SHUFFLE_SEED repeats a seed that failed.
 # A program that has not ended within the hour is stopped.
 run_whole_and_shuffled() {
-  local logs program seed failed=0 passed=0 run
+  local logs program seed failed=0 passed=0 run run_name
   logs=$(mktemp -d)
   seed=${ZOVASTYLE_SHUFFLE_SEED:-$(((RANDOM << 15 | RANDOM) % 99999 + 1))}
   echo "Each test program whole, and shuffled with --gtest_shuffle --gtest_random_seed=$seed"
@@ -75,7 +75,8 @@ run_whole_and_shuffled() {
       passed=$((passed + 1))
     else
       failed=$((failed + 1))
-      echo "FAILED: $(basename "$run" .log), seed $seed"
+      run_name=$(basename "$run" .log)
+      echo "FAILED: $run_name$([ "${run_name##* }" = whole ] || echo " (--gtest_random_seed=$seed)")"
       grep -E '^\[  FAILED  \] [^ ]+$' "$run" || true
       tail -n 5 "$run"
     fi
