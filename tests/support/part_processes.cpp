@@ -92,9 +92,10 @@ bool Waited(pid_t child, const std::string& part, std::chrono::seconds limit,
   return false;
 }
 
-}  // namespace
-
+// Whether this process was started for a part of the running test.
 bool IsPartProcess() { return OwnPart() != nullptr; }
+
+}  // namespace
 
 void OnTestStart() { nextPart = 0; }
 

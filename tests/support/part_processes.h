@@ -21,9 +21,6 @@ namespace FreshProcess {
 void Run(const std::function<void()>& part, const std::function<void()>& afterwards = {},
          std::chrono::seconds limit = std::chrono::seconds(300));
 
-// Whether this process was started for a part of the running test.
-bool IsPartProcess();
-
 // Called as each test starts.
 void OnTestStart();
 

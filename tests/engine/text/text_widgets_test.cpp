@@ -82,10 +82,11 @@ TEST(GlyphAtlas, StartsAgainWhenFullAndStillServesEveryGlyph) {
   // The pages of a round live on until the next start, so only then is a new page certain to lie elsewhere in
   // memory: the first glyph is asked for again after each other one, until the atlas starts again and moves it.
   bool moved = false;
-  for (std::uint32_t glyph = 1000; glyph < 1080 && !moved; ++glyph) {
+  for (std::uint32_t glyph = 1000; glyph < 1080; ++glyph) {
     const GlyphAtlas::Entry entry = GlyphAtlas::Get(Font::Korean, glyph, 400, 40);
     ASSERT_NE(entry.page, nullptr);
     ASSERT_TRUE(entry.uv.max.x <= 1 && entry.uv.max.y <= 1);
+    if (moved) continue;
     const GlyphAtlas::Entry again = first();
     moved = again.page != before.page;
     if (moved) {
@@ -93,6 +94,7 @@ TEST(GlyphAtlas, StartsAgainWhenFullAndStillServesEveryGlyph) {
     }
   }
   EXPECT_TRUE(moved) << "the atlas never filled";
+  EXPECT_EQ(first().box, before.box);
 }
 
 }  // namespace
