@@ -17,6 +17,7 @@
 #include "services/notifications.h"
 #include "services/remote_config.h"
 #include "services/services_node.h"
+#include "support/kept.h"
 #include "support/log_capture.h"
 #include "support/test_server.h"
 
@@ -228,6 +229,8 @@ TEST(Reminders, AreScheduledOnLeavingShownWhenDueAndCancelledOnReturn) {
     return minutes;
   };
   int shown = 0;
+  const Kept data(PlayerManager::Data);
+  const Kept rewards(PlayerManager::dailyRewardsCache);
   WallClock::Freeze(kStart);
   WallClock::FixUtcOffset(0);
   LocalNotifications::Open(file, [&](auto&, auto&) { ++shown; });
