@@ -52,3 +52,36 @@ build() {
   fi
   cmake --build "$folder" --target "${2:-all}"
 }
+
+# run_whole_and_shuffled FOLDER: each test program of a build folder run whole, and again shuffled under a fresh seed,
+# side by side. A test must pass in any order, as well as alone. ZOVASTYLE_SHUFFLE_SEED repeats a seed that failed.
+# A program that has not ended within the hour is stopped.
+run_whole_and_shuffled() {
+  local logs program seed failed=0 passed=0 run run_name
+  logs=$(mktemp -d)
+  seed=${ZOVASTYLE_SHUFFLE_SEED:-$(((RANDOM << 15 | RANDOM) % 99999 + 1))}
+  echo "Each test program whole, and shuffled with --gtest_shuffle --gtest_random_seed=$seed"
+  for program in "$1"/tests/*_tests; do
+    printf '%s whole\n%s shuffled\n' "$program" "$program"
+  done | xargs -P "$(nproc)" -L 1 bash -c '
+    logs=$1 seed=$2 program=$3 how=$4
+    log="$logs/$(basename "$program") $how"
+    options=()
+    [ "$how" = whole ] || options=(--gtest_shuffle --gtest_random_seed="$seed")
+    timeout -k 10 3600 "$program" "${options[@]}" >"$log.log" 2>&1
+    echo "$?" >"$log.status"' _ "$logs" "$seed" || true
+  for run in "$logs"/*.log; do
+    if [ "$(cat "${run%.log}.status" 2>/dev/null)" = 0 ]; then
+      passed=$((passed + 1))
+    else
+      failed=$((failed + 1))
+      run_name=$(basename "$run" .log)
+      echo "FAILED: $run_name$([ "${run_name##* }" = whole ] || echo " (--gtest_random_seed=$seed)")"
+      grep -E '^\[  FAILED  \] [^ ]+$' "$run" || true
+      tail -n 5 "$run"
+    fi
+  done
+  rm -rf "$logs"
+  echo "whole and shuffled: $passed passed, $failed failed"
+  [ "$failed" -eq 0 ]
+}

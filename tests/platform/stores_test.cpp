@@ -14,6 +14,7 @@
 #include "platform/preferences.h"
 #include "support/folders.h"
 #include "support/log_capture.h"
+#include "support/part_processes.h"
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
@@ -62,6 +63,7 @@ TEST_F(Stores, ASecondCopyOfTheGameIsRefusedUntilTheFirstHasGone) {
     }
     _exit(0);
   };
+  ASSERT_EQ(ForkedCopy::Threads(), 1) << "the copies are forked";
   EXPECT_EXIT(secondCopy(), testing::ExitedWithCode(1), "already running");
   DataFolder::Close();
   EXPECT_EXIT(secondCopy(), testing::ExitedWithCode(0), "");

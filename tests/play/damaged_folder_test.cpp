@@ -1,6 +1,5 @@
 // Whole runs on a data folder that is full, read-only or holds a damaged file.
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,6 +9,7 @@
 #include "platform/data_folder.h"
 #include "play/shop_moves.h"
 #include "support/log_capture.h"
+#include "support/part_processes.h"
 
 namespace {
 
@@ -72,17 +72,7 @@ class DamagedFolder : public PlayTest {
   }
 
   // For a run that must prepare something before the game starts.
-  static void InOwnProcess(const Action& run) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-      EXPECT_NO_THROW(run());
-      std::exit(HasFailure());
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0);
-  }
+  static void InOwnProcess(const Action& run) { ForkedCopy::Run(run); }
 
   void ExpectCoinsAfterRestart(int more) {
     Play([&](Harness&) { EXPECT_EQ(PlayerManager::Data.currentMoney, kept["records"][0].get<int>() + more); });

@@ -1,8 +1,5 @@
 #include "play/play_test.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <fstream>
 
 #include "engine/core/files.h"
@@ -10,6 +7,7 @@
 #include "game/game_controller.h"
 #include "platform/wall_clock.h"
 #include "screens/calendar/daily_reward_online.h"
+#include "support/part_processes.h"
 
 namespace {
 
@@ -40,15 +38,8 @@ void PlayTest::Play(const std::function<void(Harness&)>& script) {
 
 void PlayTest::Launch(const std::function<void(Harness&)>& script) {
   if (HasFailure()) return;
-  std::fflush(nullptr);
-  const pid_t child = fork();
-  if (child == 0) {
-    RunScript(script);
-    std::exit(HasFailure());
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_EQ(status, 0) << "the run failed or crashed; see above";
+  ForkedCopy::Run([&] { RunScript(script); });
+  ASSERT_FALSE(HasFailure()) << "the run failed or crashed; see above";
   const Json left = Json::parse(ReadFile(folder_.Path() / "kept.json").value());
   kept = left["kept"];
   options.clockMillis = left["clock"].get<std::int64_t>() + 60'000;

@@ -1,5 +1,5 @@
-// The fixture of whole-game runs. Each run is a process of its own on the test's data folder, so a second run is a
-// real restart. A run fails on any error in the log that it did not allow.
+// The fixture of whole-game runs. Each run is a forked copy of the test's process on the test's data folder, so a
+// second run is a real restart. A run fails on any error in the log that it did not allow.
 //
 // With ZOVASTYLE_SHOTS set to a folder, runs have a window and Snap saves the screen there.
 #pragma once

@@ -2,6 +2,7 @@
 #include "platform/disk_writes.h"
 #include "player/record_json.h"
 #include "rules/started_player.h"
+#include "support/part_processes.h"
 
 using namespace PlayerManager;
 using testing::ElementsAre;
@@ -43,6 +44,7 @@ TEST_F(Saves, TheWholeStateSurvivesIntoAnotherProcess) {
     WriteFile("expected", WholeState());
     _exit(0);
   };
+  ASSERT_EQ(ForkedCopy::Threads(), 1) << "the first run is forked";
   ASSERT_EXIT(firstRun(), testing::ExitedWithCode(0), "");
 
   WallClock::Skip(5000);

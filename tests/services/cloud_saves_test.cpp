@@ -85,7 +85,7 @@ TEST_F(CloudSaves, AReinstallWhoseReadsFailNeverOverwritesTheCloud) {
   Reinstall();
   InRun([&] {
     Launch(0);
-    while (!SocialCenter::IsLoggedIn()) Frame::StepFor(Frame::kStepSeconds);
+    StepUntil(SocialCenter::IsLoggedIn, "the sign-in");
     server.Stop();
     Frame::StepFor(3);
     EXPECT_EQ(Count("tutorial"), 1);
@@ -160,8 +160,8 @@ TEST_F(CloudSaves, ALostRecordTakesItsCopyEvenAfterARunInWhichThatCouldNotBeRead
     Launch();
     Achieve(8);
   });
-  std::ofstream(install->Path() / "i.es3") << "torn";
   InRun([&] {
+    std::ofstream(install->Path() / "i.es3") << "torn";
     server.Stop();
     Launch();
     server.Start();

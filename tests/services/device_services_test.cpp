@@ -2,6 +2,7 @@
 
 #include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/workers.h"
 #include "engine/scene/frame.h"
 #include "engine/scene/time.h"
 #include "platform/analytics_log.h"
@@ -15,6 +16,8 @@
 #include "services/anti_cheat_utils.h"
 #include "services/notifications.h"
 #include "services/remote_config.h"
+#include "services/services_node.h"
+#include "support/kept.h"
 #include "support/log_capture.h"
 #include "support/test_server.h"
 
@@ -23,8 +26,22 @@ using testing::HasSubstr;
 
 namespace {
 
+// Each test starts with the house ads fresh and the controller as the game starts it, and puts them back so.
 class Ads : public testing::Test {
  protected:
+  ~Ads() override {
+    ServicesNode()->Destroy();  // With the retries and shows still under way.
+    Frame::Step();
+    Workers::Stop();
+    AdMediation::Install(nullptr);
+    HouseAds::presenter = nullptr;
+    AdsController::hooks = {};
+    AdsController::lastInterstitialAd = -1;
+    AdsController::interstitialVisible = AdsController::isRewardedVisible = AdsController::INITOK = false;
+    AdsController::OnAdsInitialized = nullptr;
+    PlayerManager::Data = {};
+  }
+
   void Start() {
     AnalyticsLog::Open(folder.Path() / "events");
     HouseAds::presenter = [this](HouseAd ad) { shown = ad; };
@@ -196,6 +213,8 @@ TEST(Connectivity, RisesAtOnceAndFallsOnlyAfterThreeFailedChecksInARow) {
   EXPECT_EQ(reported.size(), 4u);
   Frame::StepFor(10);
   EXPECT_EQ(reported, "0111111011");
+  AntiCheatUtils::onInternetAvailable.Clear();
+  AntiCheatUtils::checkInternet = true;
 }
 
 TEST(Reminders, AreScheduledOnLeavingShownWhenDueAndCancelledOnReturn) {
@@ -210,6 +229,8 @@ TEST(Reminders, AreScheduledOnLeavingShownWhenDueAndCancelledOnReturn) {
     return minutes;
   };
   int shown = 0;
+  const Kept data(PlayerManager::Data);
+  const Kept rewards(PlayerManager::dailyRewardsCache);
   WallClock::Freeze(kStart);
   WallClock::FixUtcOffset(0);
   LocalNotifications::Open(file, [&](auto&, auto&) { ++shown; });

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "player/player_manager.h"
+#include "support/kept.h"
 #include "support/log_capture.h"
 #include "support/stage.h"
 
@@ -15,6 +16,7 @@ class Sounds : public Stage {
  protected:
   Sounds() { PlayerManager::Data.sounds = PlayerManager::Data.music = 1; }
 
+  Kept<PlayerData> data{PlayerManager::Data};
   LogCapture log;
 };
 

@@ -1,10 +1,8 @@
-// Plays runs of the game's online side against the real server. Each run is a process of its own that ends without
-// warning, so the next one finds only what had reached the disk.
+// Plays runs of the game's online side against the real server. Each run is a fresh process that ends without
+// warning, so the next one finds only what had reached the disk (see FreshProcess).
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -26,6 +24,7 @@
 #include "services/services_node.h"
 #include "services/social_center.h"
 #include "support/log_capture.h"
+#include "support/part_processes.h"
 #include "support/test_server.h"
 
 class OnlineGame : public testing::Test {
@@ -43,12 +42,15 @@ class OnlineGame : public testing::Test {
 
   // The server is up when `play` begins. No run may put a credential into the log.
   void InRun(const Action& play) {
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    FreshProcess::Run([&] {
       LogCapture capture;
       log = &capture;
-      // On the port of the last run: the marks of the cloud copies know the server by its address.
+      // On the port of the first run, which the server's folder keeps for the later ones, each in a process of its
+      // own: the marks of the cloud copies know the server by its address.
+      const std::filesystem::path portFile = server.folder.Path() / "port";
+      if (const auto kept = ReadFile(portFile)) server.options.port = std::stoi(*kept);
+      server.Start();
+      std::ofstream(portFile) << server.options.port;
       server.Start();
       SetCurrentSettings({.server = server.ClientSettings()});
       DeviceIdentifier::Force(deviceId);
@@ -61,12 +63,17 @@ class OnlineGame : public testing::Test {
       }
       EXPECT_FALSE(log->Contains("eyJ")) << "that is how every token begins";
       DiskWrites::Flush();
-      std::fflush(nullptr);
-      _exit(HasFailure());
+      log = nullptr;
+    });
+  }
+
+  // Steps frames as fast as they go until `done`, and fails the run if that takes half a minute.
+  static void StepUntil(const std::function<bool()>& done, const char* what) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!done()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), end) << "still waiting for " << what;
+      Frame::Step();
     }
-    int status = -1;
-    waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0);
   }
 
   // A new folder. The keyring outlives it, and keeps the device id it signed in with.

@@ -193,7 +193,10 @@ TEST_F(SigningIn, TheLastNameChosenStaysEvenWhenAnEarlierOneIsSlow) {
     Launch();
     holdUpMillis = 300;
     SocialCenter::SaveAccountAsync("First");
-    while (holdUpMillis > 0) PlayFor(std::chrono::milliseconds(1));
+    for (int wait = 0; holdUpMillis > 0; ++wait) {
+      ASSERT_LT(wait, 10'000) << "the first name never reached the server";
+      PlayFor(std::chrono::milliseconds(1));
+    }
     SocialCenter::SaveAccountAsync("Second");
     PlayFor(std::chrono::seconds(1));
     EXPECT_EQ(SocialCenter::accountUser->displayName, "Second");

@@ -1,14 +1,18 @@
 #include "support/child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <stdexcept>
+#include <utility>
 
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments,
-                           const std::filesystem::path& log, std::vector<std::string> environment) {
+                           const std::filesystem::path& log, std::vector<std::string> environment)
+    : program_(program) {
   std::string file = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / program;
   std::vector<char*> words{file.data()};
   for (std::string& argument : arguments) words.push_back(argument.data());
@@ -33,21 +37,35 @@ ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> 
   close(input[0]);
   close(output[1]);
   input_ = input[1];
-  output_ = fdopen(output[0], "r");
+  output_ = output[0];
 }
 
 ChildProcess::~ChildProcess() {
   kill(id_, SIGKILL);
   waitpid(id_, nullptr, 0);
   close(input_);
-  std::fclose(output_);
+  close(output_);
 }
 
 void ChildProcess::WriteLine(const std::string& line) { dprintf(input_, "%s\n", line.c_str()); }
 
-std::string ChildProcess::ReadLine() {
-  std::string line;
-  for (int letter; (letter = std::fgetc(output_)) != EOF && letter != '\n';) line += static_cast<char>(letter);
+std::string ChildProcess::ReadLine(std::chrono::seconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  std::size_t lineEnd;
+  while ((lineEnd = unread_.find('\n')) == unread_.npos) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd waiting{.fd = output_, .events = POLLIN};
+    if (left.count() <= 0 || poll(&waiting, 1, static_cast<int>(left.count())) == 0) {
+      throw std::runtime_error(program_ + " printed no line within " + std::to_string(limit.count()) + " s");
+    }
+    char block[4096];
+    const ssize_t count = read(output_, block, sizeof block);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return std::exchange(unread_, {});
+    unread_.append(block, static_cast<std::size_t>(count));
+  }
+  std::string line = unread_.substr(0, lineEnd);
+  unread_.erase(0, lineEnd + 1);
   return line;
 }
 

@@ -2,7 +2,7 @@
 // goes.
 #pragma once
 
-#include <cstdio>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,13 +17,14 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   void WriteLine(const std::string& line);
-  // Empty once the program has ended.
-  std::string ReadLine();
+  // Empty once the program has ended. Throws if no line came within the time given.
+  std::string ReadLine(std::chrono::seconds limit = std::chrono::seconds(60));
   bool HasEnded() const;
 
  private:
-  int id_, input_;
-  std::FILE* output_;
+  std::string program_;
+  int id_, input_, output_;
+  std::string unread_;
 };
 
 // What the games of the tests show to a server program.

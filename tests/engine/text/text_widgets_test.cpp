@@ -81,16 +81,21 @@ TEST_F(TextWidgets, AnInputFieldEditsAtItsCaret) {
 TEST(GlyphAtlas, StartsAgainWhenFullAndStillServesEveryGlyph) {
   const auto first = [] { return GlyphAtlas::Get(Font::Main, 40, 300, 0); };
   const GlyphAtlas::Entry before = first();
-  // Up to the first start again: after a second one, a new page may take the address of a page freed by then.
-  std::set<Texture*> pages{before.page};
-  for (std::uint32_t glyph = 1000; glyph < 1080 && pages.size() <= 6; ++glyph) {
+  // The pages of a round live on until the next start, so only then is a new page certain to lie elsewhere in
+  // memory: the first glyph is asked for again after each other one, until the atlas starts again and moves it.
+  bool moved = false;
+  for (std::uint32_t glyph = 1000; glyph < 1080; ++glyph) {
     const GlyphAtlas::Entry entry = GlyphAtlas::Get(Font::Korean, glyph, 400, 40);
     ASSERT_NE(entry.page, nullptr);
     ASSERT_TRUE(entry.uv.max.x <= 1 && entry.uv.max.y <= 1);
-    pages.insert(entry.page);
+    if (moved) continue;
+    const GlyphAtlas::Entry again = first();
+    moved = again.page != before.page;
+    if (moved) {
+      EXPECT_EQ(again.box, before.box);
+    }
   }
-  ASSERT_GT(pages.size(), 6u);
-  EXPECT_NE(first().page, before.page);
+  EXPECT_TRUE(moved) << "the atlas never filled";
   EXPECT_EQ(first().box, before.box);
 }
 
