@@ -47,7 +47,8 @@ class OnlineGame : public testing::Test {
       log = &capture;
       // On the port of the first run, which the server's folder keeps for the later ones, each in a process of its
       // own: the marks of the cloud copies know the server by its address.
-      const std::filesystem::path portFile = server.folder.Path() / "port";
+      std::filesystem::create_directories(server.options.dataFolder);
+      const std::filesystem::path portFile = server.options.dataFolder / "port";
       if (const auto kept = ReadFile(portFile)) server.options.port = std::stoi(*kept);
       server.Start();
       std::ofstream(portFile) << server.options.port;
@@ -78,9 +79,11 @@ class OnlineGame : public testing::Test {
 
   // A new folder. The keyring outlives it, and keeps the device id it signed in with.
   void Reinstall() {
-    const std::string credentials = ReadFile(install->Path() / "credentials.json").value_or("{}");
-    const Json kept = {{"sessionDeviceId", Json::parse(credentials).value("sessionDeviceId", "")}};
+    const std::optional<std::string> credentials = ReadFile(install->Path() / "credentials.json");
     install.emplace();
+    // A later part's process does this again, when the old folder is gone and the new one has what it was given.
+    if (!credentials) return;
+    const Json kept = {{"sessionDeviceId", Json::parse(*credentials).value("sessionDeviceId", "")}};
     std::ofstream(install->Path() / "credentials.json") << kept.dump();
   }
 
