@@ -90,7 +90,6 @@ class Node final : public Object {
   bool IsWithin(const Node* ancestor) const;
   // Keeps the anchors and position, and becomes the last child.
   void SetParent(Node* parent);
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void BringToFront() { SetSiblingIndex(parent_->ChildCount() - 1); }
 

@@ -38,10 +38,8 @@ class NodeTweens : public ObjectTweens {
   Motion LocalX(float to, float seconds) const;
   Motion LocalY(float to, float seconds) const;
   Motion WorldPosition(Vec2 to, float seconds) const;
-  Motion Depth(float to, float seconds) const;
   Motion Scale(float to, float seconds) const;
   Motion Scale(Vec2 to, float seconds) const;
-  Motion ScaleX(float to, float seconds) const;
   Motion ScaleY(float to, float seconds) const;
   Motion Rotation(float toDegrees, float seconds) const;
   Motion Turn(float toDegrees, float seconds) const;
