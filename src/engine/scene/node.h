@@ -62,7 +62,6 @@ class Node final : public Object {
   Node* StretchBottom(float fromBottom, float height, float margin = 0);
   Node* SetScale(float uniform);
 
-  Direction GetDirection() const { return direction_; }
   Node* SetDirection(Direction direction);
   // Whether this node's children, and its own contents such as a text's alignment, are laid out mirrored.
   bool Mirrored() const;
