@@ -46,7 +46,6 @@ Motion NodeTweens::Scale(Vec2 to, float seconds) const { return Field(node_, &no
 Motion NodeTweens::ScaleY(float to, float seconds) const { return Field(node_, &node_->scale.y, to, seconds); }
 Motion NodeTweens::Rotation(float to, float seconds) const { return Field(node_, &node_->rotation, to, seconds); }
 Motion NodeTweens::Turn(float to, float seconds) const { return Field(node_, &node_->turn, to, seconds); }
-Motion NodeTweens::Size(Vec2 to, float seconds) const { return Field(node_, &node_->size, to, seconds); }
 Motion NodeTweens::Width(float to, float seconds) const { return Field(node_, &node_->size.x, to, seconds); }
 Motion NodeTweens::Height(float to, float seconds) const { return Field(node_, &node_->size.y, to, seconds); }
 
