@@ -21,7 +21,6 @@ class AvatarRenderer : public Component {
     float halfHeight;
   };
   static constexpr View kPortrait{{512, 512}, {0, 4.6f}, 1.9f};
-  static constexpr View kBust{{512, 640}, {0, 3.6f}, 3.4f};
   static constexpr View kFullFigure{{560, 1280}, {0, -1}, 8};
 
   explicit AvatarRenderer(View view) : view_(view) {}

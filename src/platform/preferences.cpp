@@ -32,8 +32,6 @@ void SetInt(const std::string& key, int value) { Store().Set(key, value); }
 
 void SetString(const std::string& key, const std::string& value) { Store().Set(key, value); }
 
-void DeleteKey(const std::string& key) { Store().Erase(key); }
-
 void Save() { Store().Save(); }
 
 }  // namespace Preferences

@@ -14,7 +14,6 @@ std::string GetString(const std::string& key, const std::string& fallback = "");
 
 void SetInt(const std::string& key, int value);
 void SetString(const std::string& key, const std::string& value);
-void DeleteKey(const std::string& key);
 
 // Makes sure that all changes are on their way, those whose write failed included.
 void Save();

@@ -43,10 +43,6 @@ Result Draw(const WearableItemCase& box) {
   return {reward, OtherCards(pool)};
 }
 
-bool HasEnoughItems(const WearableItemCase& box) {
-  return std::ssize(DataManager::GetBoxPool(box)) >= kOtherCards + (IsMixed(box) ? 0 : 1);
-}
-
 std::vector<Chance> Contents(const WearableItemCase& box) {
   ItemList pool = DataManager::GetBoxPool(box);
   std::ranges::stable_sort(pool, std::greater(), &WearableItem::rarity);

@@ -22,9 +22,6 @@ struct Result {
 // Changes nothing of the player's.
 Result Draw(const WearableItemCase& box);
 
-// Whether the other cards can all differ. The content check demands it of every box.
-bool HasEnoughItems(const WearableItemCase& box);
-
 struct Chance {
   const WearableItem* item;
   float percent;

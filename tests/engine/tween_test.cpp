@@ -51,15 +51,10 @@ TEST_F(TweenTest, LoopsOfEachKind) {
   }
 }
 
-TEST_F(TweenTest, ACompletionMayKillItsSiblingsDestroyItsTargetOrRewind) {
+TEST_F(TweenTest, ACompletionMayKillItsSiblingsOrDestroyItsTarget) {
   Tween(node).X(1, 0.1f).OnComplete([this] { Tween(node).Kill(); });
   Tween(node).Y(1, 0.1f).OnComplete(count);
   Frame::StepFor(0.2f);
-
-  const Motion swell = Tween(node).Scale(3, 0.1f);
-  swell.OnComplete([swell] { swell.Rewind(); });
-  Frame::StepFor(0.2f);
-  EXPECT_EQ(node->scale, Vec2(1, 1));
 
   Tween(node).X(5, 0.1f).OnComplete([this] { node->Destroy(); });
   Tween(node).Y(5, 0.2f).OnComplete(count);

@@ -12,7 +12,6 @@ FuzzTarget LaidOut(std::string seed, TextStyle style) {
           [style](const std::string& input) {
             const StyledText styled = Markup::Parse(input, style.size);
             EXPECT_EQ(styled.characters.size(), styled.styles.size());
-            EXPECT_EQ(Markup::Parse(Markup::Escape(input), 1).characters, Markup::Parse(input, 1, false).characters);
             Markup::ToUpper(input);
 
             // No text of the game is longer, and layout takes its time.

@@ -83,8 +83,6 @@ TEST_F(Economy, ADrawAlwaysFillsFourCards) {
   }
   EXPECT_THAT(rare, ElementsAre(kRedTop, kGown));
   EXPECT_EQ(any.size(), 5U);
-  EXPECT_TRUE(BoxDraw::HasEnoughItems(Box(kCommonBox)));
-  EXPECT_FALSE(BoxDraw::HasEnoughItems(tiny));
   EXPECT_THAT(IDsOf(BoxDraw::Draw(tiny).alternativeItems), ElementsAre(kCrown, kCrown, kCrown));
   tiny.rarity = RarityItem::NOBLE;
   EXPECT_EQ(BoxDraw::Draw(tiny).reward, nullptr);

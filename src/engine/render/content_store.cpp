@@ -93,8 +93,6 @@ void Remember(const SpritePtr& sprite, size_t bytes) {
 
 int Count() { return static_cast<int>(Index().size()); }
 
-bool Has(const std::string& path) { return Index().contains(path); }
-
 SpritePtr Get(const std::string& path) {
   Entry* entry = Find(path);
   if (!entry) return nullptr;

@@ -13,7 +13,6 @@ enum class Detail { Full, Thumbnail };
 
 // Reads the index on first use; the number of paths in it.
 int Count();
-bool Has(const std::string& path);
 
 // At once, and kept for the whole run: for the skin. A worker decodes it meanwhile.
 SpritePtr Get(const std::string& path);

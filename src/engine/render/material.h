@@ -24,9 +24,6 @@ class Material {
   void SetFloat(const std::string& parameter, float value) { floats_[parameter] = value; }
   void SetVector(const std::string& parameter, Vector value) { vectors_[parameter] = value; }
   float GetFloat(const std::string& parameter) const { return floats_.contains(parameter) ? floats_.at(parameter) : 0; }
-  Vector GetVector(const std::string& parameter) const {
-    return vectors_.contains(parameter) ? vectors_.at(parameter) : Vector{};
-  }
 
   const char* Shader() const { return shader_; }
   const std::map<std::string, float>& Floats() const { return floats_; }

@@ -40,7 +40,6 @@ class Particles : public Graphic {
   void Play();
   // Ends the emission; what is in the air lives on unless cleared.
   void Stop(bool clear = false);
-  bool Emitting() const { return emitting_; }
   int Count() const { return static_cast<int>(particles_.size()); }
 
   void Draw(Painter& painter) override;

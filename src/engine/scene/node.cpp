@@ -50,11 +50,6 @@ void Node::SetParent(Node* parent) {
   RefreshActive();
 }
 
-int Node::SiblingIndex() const {
-  const auto& siblings = parent_->children_;
-  return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
-}
-
 void Node::SetSiblingIndex(int index) {
   auto& siblings = parent_->children_;
   std::unique_ptr<Node> self = TakeOut(siblings, this);

@@ -62,7 +62,6 @@ class Node final : public Object {
   Node* StretchBottom(float fromBottom, float height, float margin = 0);
   Node* SetScale(float uniform);
 
-  Direction GetDirection() const { return direction_; }
   Node* SetDirection(Direction direction);
   // Whether this node's children, and its own contents such as a text's alignment, are laid out mirrored.
   bool Mirrored() const;
@@ -90,7 +89,6 @@ class Node final : public Object {
   bool IsWithin(const Node* ancestor) const;
   // Keeps the anchors and position, and becomes the last child.
   void SetParent(Node* parent);
-  int SiblingIndex() const;
   void SetSiblingIndex(int index);
   void BringToFront() { SetSiblingIndex(parent_->ChildCount() - 1); }
 

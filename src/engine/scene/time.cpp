@@ -15,7 +15,6 @@ float Delta() { return delta; }
 double UnscaledNow() { return unscaledNow; }
 float UnscaledDelta() { return unscaledDelta; }
 std::int64_t FrameCount() { return frameCount; }
-float Scale() { return scale; }
 void SetScale(float value) { scale = value; }
 int TargetFrameRate() { return targetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { targetFrameRate = framesPerSecond; }

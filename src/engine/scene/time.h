@@ -14,7 +14,6 @@ float UnscaledDelta();
 
 std::int64_t FrameCount();
 
-float Scale();
 void SetScale(float scale);
 
 int TargetFrameRate();

@@ -131,17 +131,6 @@ StyledText Parse(std::string_view text, float size, bool rich) {
   return parser.Take();
 }
 
-std::string Escape(std::string_view text) {
-  std::string safe;
-  for (const char c : text) {
-    if (c == '<')
-      safe += "<noparse><</noparse>";
-    else
-      safe += c;
-  }
-  return safe;
-}
-
 std::string ToUpper(std::string_view text) {
   std::string upper;
   for (std::size_t open, close; (open = text.find('<')) != text.npos && (close = text.find('>', open)) != text.npos;) {

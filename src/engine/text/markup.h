@@ -33,9 +33,6 @@ constexpr char32_t kIconCharacter = 0xFFFC;
 // `size` is that of characters outside any size tag. With `rich` off no tag is read.
 StyledText Parse(std::string_view text, float size, bool rich = true);
 
-// Makes text that a player typed safe to put inside rich text.
-std::string Escape(std::string_view text);
-
 // Upper case outside the tags, whose icon names and addresses must stay as they are.
 std::string ToUpper(std::string_view text);
 

@@ -96,11 +96,6 @@ void TweenHandle::Kill() const {
   With(state_, [](MotionState& state) { state.ended = true; });
 }
 
-void TweenHandle::Rewind() const {
-  With(state_, [](MotionState& state) { state.ShowStart(); });
-  Kill();
-}
-
 Motion::Motion(Object* target, float seconds, Begin begin) {
   state_ = motions.emplace_back(
       std::make_shared<MotionState>(MotionState{.target = target, .seconds = seconds, .begin = std::move(begin)}));

@@ -17,8 +17,6 @@ class TweenHandle {
   bool Running() const;
   // Stops where it is; its completion never runs. Safe from inside any callback.
   void Kill() const;
-  // Puts the start value back, and stops. Also from inside its own completion.
-  void Rewind() const;
 
  protected:
   friend class Sequence;

@@ -41,14 +41,11 @@ Motion NodeTweens::X(float to, float seconds) const { return Field(node_, &node_
 Motion NodeTweens::Y(float to, float seconds) const { return Field(node_, &node_->position.y, to, seconds); }
 Motion NodeTweens::LocalX(float to, float seconds) const { return LocalAxis(node_, &Vec2::x, to, seconds); }
 Motion NodeTweens::LocalY(float to, float seconds) const { return LocalAxis(node_, &Vec2::y, to, seconds); }
-Motion NodeTweens::Depth(float to, float seconds) const { return Field(node_, &node_->depth, to, seconds); }
 Motion NodeTweens::Scale(float to, float seconds) const { return Scale({to, to}, seconds); }
 Motion NodeTweens::Scale(Vec2 to, float seconds) const { return Field(node_, &node_->scale, to, seconds); }
-Motion NodeTweens::ScaleX(float to, float seconds) const { return Field(node_, &node_->scale.x, to, seconds); }
 Motion NodeTweens::ScaleY(float to, float seconds) const { return Field(node_, &node_->scale.y, to, seconds); }
 Motion NodeTweens::Rotation(float to, float seconds) const { return Field(node_, &node_->rotation, to, seconds); }
 Motion NodeTweens::Turn(float to, float seconds) const { return Field(node_, &node_->turn, to, seconds); }
-Motion NodeTweens::Size(Vec2 to, float seconds) const { return Field(node_, &node_->size, to, seconds); }
 Motion NodeTweens::Width(float to, float seconds) const { return Field(node_, &node_->size.x, to, seconds); }
 Motion NodeTweens::Height(float to, float seconds) const { return Field(node_, &node_->size.y, to, seconds); }
 

@@ -38,14 +38,11 @@ class NodeTweens : public ObjectTweens {
   Motion LocalX(float to, float seconds) const;
   Motion LocalY(float to, float seconds) const;
   Motion WorldPosition(Vec2 to, float seconds) const;
-  Motion Depth(float to, float seconds) const;
   Motion Scale(float to, float seconds) const;
   Motion Scale(Vec2 to, float seconds) const;
-  Motion ScaleX(float to, float seconds) const;
   Motion ScaleY(float to, float seconds) const;
   Motion Rotation(float toDegrees, float seconds) const;
   Motion Turn(float toDegrees, float seconds) const;
-  Motion Size(Vec2 to, float seconds) const;
   Motion Width(float to, float seconds) const;
   Motion Height(float to, float seconds) const;
   // Swings the scale out by `punch` and back to rest, `vibrato` swings a second; `elasticity` is how far it swings the

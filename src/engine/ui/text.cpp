@@ -55,8 +55,6 @@ TextStyle Text::EffectiveStyle() const {
 
 float Text::PreferredWidth() const { return MeasureText(text_, EffectiveStyle(), INFINITY).x; }
 
-float Text::PreferredHeight() const { return MeasureText(text_, EffectiveStyle(), node->LocalRect().Width()).y; }
-
 std::string Text::PlainText() const { return style.rich ? Markup::Strip(text_) : text_; }
 
 const TextLayout& Text::Layout() const { return LayoutIn(node->LocalRect().Size()); }

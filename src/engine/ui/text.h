@@ -27,9 +27,8 @@ class Text : public Graphic {
   Text* SetAlign(Align align, VAlign vAlign = VAlign::Middle);
   Text* ShrinkToFit(float minSize);
 
-  // The room it wants at its full size: on one line, or wrapped to its node's width.
+  // The room it wants at its full size, on one line.
   float PreferredWidth() const;
-  float PreferredHeight() const;
 
   // Its words as a player reads them, without tags or icons.
   std::string PlainText() const;

@@ -37,11 +37,9 @@ TEST(Markup, ReadsEverySpellingOfATag) {
   EXPECT_EQ(text.styles[6].size, 20);
 }
 
-TEST(Markup, WhatIsNoTagOrWasEscapedIsShown) {
+TEST(Markup, WhatIsNoTagIsShown) {
   for (const char* text : {"1 < 2 > 0", "<3 <>", "<color=#12>", "<size=nan>", "<size=-99>", "<sprite>", "a<b"})
     EXPECT_EQ(Markup::Strip(text), text);
-  for (const char* typed : {"<size=900>x", "</noparse><sprite=0>", "<noparse>", "<<color=red>>", "<"})
-    EXPECT_EQ(Markup::Strip("<color=red>" + Markup::Escape(typed) + "</color>!"), typed + std::string("!"));
 }
 
 TEST(TextLayout, NumbersAndLatinWordsInsideArabicReadTheRightWayRound) {
