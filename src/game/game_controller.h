@@ -10,6 +10,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "screens/shared/screen_hub.h"
 
 class ArenaMenuScreen;
 class Canvas;
@@ -33,7 +34,7 @@ struct EventSaveItem;
 struct PriceEntry;
 struct RemoteConfig;
 
-class GameController : public Component {
+class GameController : public Component, public ScreenHub {
  public:
   // Says whether it used the key.
   using BackBtnAction = std::function<bool()>;
@@ -91,10 +92,20 @@ class GameController : public Component {
   EventRewards GetCurrentEventReward(int newStarCount, int previousStarCount, bool addZeroStarsReward) const;
 
   // The top bar counts to the balances, after that delay.
-  void ReloadTopPanelData(float countDelay = 0);
+  void ReloadTopPanelData(float countDelay = 0) override;
 
   static Vec2 CanvasSize();
   static void ReloadPowerSaver();
+
+  // What the screens ask of the game.
+  bool ScreensReady() const override { return INIT_PASSED; }
+  MenuScreenState ShownTab() const override;
+  void OpenTab(MenuScreenState tab) override;
+  Node* MenuSlotNode(MenuSlot slot) const override;
+  void ShowOutfitOfTheDayDialog() override;
+  void HideOutfitOfTheDayDialog() override;
+  bool CanBuyDiamonds(int price, float shopDelay) override;
+  int GemsForCoins(int coins) const override;
 
  private:
   void Awake() override;

@@ -9,6 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "screens/shared/screen_hub.h"
 
 class Button;
 class Canvas;
@@ -27,8 +28,6 @@ struct CampaignItem;
 struct EventItem;
 struct WearableItem;
 struct WearableItemCase;
-
-enum class MenuScreenState { DAILY_TASKS, ARENA, HOME, SHOP, CLOSET };
 
 struct MenuScreenUI {
   // The tab bar covers this much of the bottom of every tab.

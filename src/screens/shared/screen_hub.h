@@ -1,0 +1,37 @@
+// What a screen asks of the rest of the game. The controller answers it, so that a screen never includes another.
+#pragma once
+
+enum class MenuScreenState { DAILY_TASKS, ARENA, HOME, SHOP, CLOSET };
+
+// The home menu's nodes that another screen fills with its own look.
+enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GROUP_POPUP };
+
+class Node;
+
+class ScreenHub {
+ public:
+  // The controller of the main scene while it lives; null before and after.
+  static inline ScreenHub* hub = nullptr;
+
+  // Whether the screens are set up for the player signed in.
+  virtual bool ScreensReady() const = 0;
+
+  // The home menu's tab that shows, or last showed.
+  virtual MenuScreenState ShownTab() const = 0;
+  virtual void OpenTab(MenuScreenState tab) = 0;
+  virtual Node* MenuSlotNode(MenuSlot slot) const = 0;
+
+  // The home menu's popup of the outfit of the day; it waits its turn for the shared frame.
+  virtual void ShowOutfitOfTheDayDialog() = 0;
+  virtual void HideOutfitOfTheDayDialog() = 0;
+
+  // The top bar counts to the balances, after that delay.
+  virtual void ReloadTopPanelData(float countDelay = 0) = 0;
+  // Whether the player can pay that many gems; on a shortfall the currency shop opens after that delay.
+  virtual bool CanBuyDiamonds(int price, float shopDelay) = 0;
+  // What the dressing screen charges in gems for an item of that price in coins.
+  virtual int GemsForCoins(int coins) const = 0;
+
+ protected:
+  ~ScreenHub() = default;
+};
