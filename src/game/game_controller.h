@@ -104,6 +104,14 @@ class GameController : public Component, public ScreenHub {
   Node* MenuSlotNode(MenuSlot slot) const override;
   void ShowOutfitOfTheDayDialog() override;
   void HideOutfitOfTheDayDialog() override;
+  bool ShowDailyRewardsOnlineDialog() override;
+  void HideDailyRewardsOnlineDialog(bool force) override;
+  bool DailyRewardsOnlineDialogVisible() const override;
+  void SetCalendarCloseButton(Button* button) override;
+  void ReloadClosetIfShown() override;
+  void RescanShop() override;
+  void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) override;
+  void BlockInput(bool block) override { BlockUI(block); }
   bool CanBuyDiamonds(int price, float shopDelay) override;
   int GemsForCoins(int coins) const override;
 

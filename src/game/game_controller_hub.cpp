@@ -1,6 +1,9 @@
 #include "dressing/game_screen.h"
 #include "game/game_controller.h"
 #include "game/purchases.h"
+#include "screens/boxes/case_opening_screen.h"
+#include "screens/boxes/shop_menu.h"
+#include "screens/closet/menu_inventory_ui.h"
 #include "screens/menu/menu_screen.h"
 
 MenuScreenState GameController::ShownTab() const { return MenuScreen::menuState; }
@@ -16,6 +19,8 @@ Node* GameController::MenuSlotNode(MenuSlot slot) const {
       return ui.outfitOfTheDayPopupContentGO;
     case MenuSlot::CHAT_GROUP_POPUP:
       return ui.discordPopupContentGO;
+    case MenuSlot::CALENDAR_POPUP:
+      return ui.dailyRewardsPopupContentGO;
   }
   return nullptr;
 }
@@ -23,6 +28,24 @@ Node* GameController::MenuSlotNode(MenuSlot slot) const {
 void GameController::ShowOutfitOfTheDayDialog() { menuScreen->ShowOutfitOfTheDayDialog_Request(); }
 
 void GameController::HideOutfitOfTheDayDialog() { menuScreen->HideOutfitOfTheDayDialog(); }
+
+bool GameController::ShowDailyRewardsOnlineDialog() { return menuScreen->ShowDailyRewardsOnlineDialog(); }
+
+void GameController::HideDailyRewardsOnlineDialog(bool force) { menuScreen->HideDailyRewardsOnlineDialog(force); }
+
+bool GameController::DailyRewardsOnlineDialogVisible() const { return menuScreen->DailyRewardsOnlineDialogVisible(); }
+
+void GameController::SetCalendarCloseButton(Button* button) { menuScreen->ui.dailyRewardsPopup_CloseBtn = button; }
+
+void GameController::ReloadClosetIfShown() {
+  if (MenuScreen::menuState == MenuScreenState::CLOSET) menuScreen->ui.menuInventoryUI->ReloadFromInventory();
+}
+
+void GameController::RescanShop() { menuScreen->ui.shopMenu->RescanShop(); }
+
+void GameController::ShowCaseOpening(const WearableItemCase* box, bool dontRemove) {
+  caseOpeningScreen->Show(box, dontRemove);
+}
 
 bool GameController::CanBuyDiamonds(int price, float shopDelay) {
   return PlayerManager::CanBuyDiamonds(price, false, false, shopDelay);

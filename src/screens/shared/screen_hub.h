@@ -4,9 +4,11 @@
 enum class MenuScreenState { DAILY_TASKS, ARENA, HOME, SHOP, CLOSET };
 
 // The home menu's nodes that another screen fills with its own look.
-enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GROUP_POPUP };
+enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GROUP_POPUP, CALENDAR_POPUP };
 
+class Button;
 class Node;
+struct WearableItemCase;
 
 class ScreenHub {
  public:
@@ -24,6 +26,20 @@ class ScreenHub {
   // The home menu's popup of the outfit of the day; it waits its turn for the shared frame.
   virtual void ShowOutfitOfTheDayDialog() = 0;
   virtual void HideOutfitOfTheDayDialog() = 0;
+  // The calendar's popup: false when it already shows. Unless forced, it hides only while its close button shows.
+  virtual bool ShowDailyRewardsOnlineDialog() = 0;
+  virtual void HideDailyRewardsOnlineDialog(bool force) = 0;
+  virtual bool DailyRewardsOnlineDialogVisible() const = 0;
+  // The calendar makes the close button of its popup, and the menu tells by it whether the popup may close.
+  virtual void SetCalendarCloseButton(Button* button) = 0;
+
+  // The closet, while it shows, and the shop read the player's items again.
+  virtual void ReloadClosetIfShown() = 0;
+  virtual void RescanShop() = 0;
+  virtual void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) = 0;
+
+  // While it is on, every touch is swallowed and the back key is ignored.
+  virtual void BlockInput(bool block) = 0;
 
   // The top bar counts to the balances, after that delay.
   virtual void ReloadTopPanelData(float countDelay = 0) = 0;
