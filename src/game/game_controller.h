@@ -108,7 +108,9 @@ class GameController : public Component, public ScreenHub {
   void HideDailyRewardsOnlineDialog(bool force) override;
   bool DailyRewardsOnlineDialogVisible() const override;
   void SetCalendarCloseButton(Button* button) override;
-  void ReloadClosetIfShown() override;
+  void SetTabBadge(MenuScreenState tab, bool on) override;
+  void ReloadCloset() override;
+  void SetTutorialStage(int stage) override;
   void RescanShop() override;
   void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) override;
   void BlockInput(bool block) override { BlockUI(block); }

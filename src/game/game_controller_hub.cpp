@@ -1,6 +1,7 @@
 #include "dressing/game_screen.h"
 #include "game/game_controller.h"
 #include "game/purchases.h"
+#include "game/tutorial/tutorial.h"
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
@@ -37,9 +38,24 @@ bool GameController::DailyRewardsOnlineDialogVisible() const { return menuScreen
 
 void GameController::SetCalendarCloseButton(Button* button) { menuScreen->ui.dailyRewardsPopup_CloseBtn = button; }
 
-void GameController::ReloadClosetIfShown() {
-  if (MenuScreen::menuState == MenuScreenState::CLOSET) menuScreen->ui.menuInventoryUI->ReloadFromInventory();
+void GameController::SetTabBadge(MenuScreenState tab, bool on) {
+  const MenuScreenUI& ui = menuScreen->ui;
+  switch (tab) {
+    case MenuScreenState::DAILY_TASKS:
+      return ui.dailyTasksNotif->SetActive(on);
+    case MenuScreenState::SHOP:
+      return ui.shopNotif->SetActive(on);
+    case MenuScreenState::CLOSET:
+      return ui.closetNotif->SetActive(on);
+    case MenuScreenState::ARENA:
+    case MenuScreenState::HOME:
+      return;
+  }
 }
+
+void GameController::ReloadCloset() { menuScreen->ui.menuInventoryUI->ReloadFromInventory(); }
+
+void GameController::SetTutorialStage(int stage) { Tutorial::SetTutorialStage(stage); }
 
 void GameController::RescanShop() { menuScreen->ui.shopMenu->RescanShop(); }
 

@@ -131,7 +131,7 @@ void DailyRewardOnline::ClaimReward(const EventRewardsID& reward, bool dontOpenC
     // A box is hers from this moment, even if the game ends before it opens.
     PlayerManager::Inventory().AddItem(*item);
     PlayerManager::SaveInventory();
-    Hub().ReloadClosetIfShown();
+    if (Hub().ShownTab() == MenuScreenState::CLOSET) Hub().ReloadCloset();
     if (item->AsCase() && !dontOpenCase) OpenBoxSoon(item->AsCase());
   }
   Hub().RescanShop();

@@ -31,7 +31,7 @@ struct WearableItemCase;
 
 struct MenuScreenUI {
   // The tab bar covers this much of the bottom of every tab.
-  static constexpr float kTabBarHeight = 180;
+  static constexpr float kTabBarHeight = kMenuTabBarHeight;
   static constexpr float kCityRowHeight = 292, kFirstCityTop = 434, kEventRowHeight = 180;
 
   Canvas* menuCanvas;

@@ -3,6 +3,9 @@
 
 enum class MenuScreenState { DAILY_TASKS, ARENA, HOME, SHOP, CLOSET };
 
+// The home menu's tab bar covers this much of the bottom of every tab.
+constexpr float kMenuTabBarHeight = 180;
+
 // The home menu's nodes that another screen fills with its own look.
 enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GROUP_POPUP, CALENDAR_POPUP };
 
@@ -33,10 +36,16 @@ class ScreenHub {
   // The calendar makes the close button of its popup, and the menu tells by it whether the popup may close.
   virtual void SetCalendarCloseButton(Button* button) = 0;
 
-  // The closet, while it shows, and the shop read the player's items again.
-  virtual void ReloadClosetIfShown() = 0;
+  // A tab's badge on the tab bar: the tasks', the shop's or the closet's.
+  virtual void SetTabBadge(MenuScreenState tab, bool on) = 0;
+
+  // The closet and the shop read the player's items again.
+  virtual void ReloadCloset() = 0;
   virtual void RescanShop() = 0;
   virtual void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) = 0;
+
+  // Takes a running tutorial to that stage.
+  virtual void SetTutorialStage(int stage) = 0;
 
   // While it is on, every touch is swallowed and the back key is ignored.
   virtual void BlockInput(bool block) = 0;
