@@ -112,6 +112,7 @@ class GameController : public Component, public ScreenHub {
   void SetTabBadge(MenuScreenState tab, bool on) override;
   void ReloadCloset() override;
   void SetTutorialStage(int stage) override;
+  void NextTutorialStage() override;
   void RescanShop() override;
   void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) override;
   void BlockInput(bool block) override { BlockUI(block); }

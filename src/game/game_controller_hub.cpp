@@ -57,6 +57,8 @@ void GameController::ReloadCloset() { menuScreen->ui.menuInventoryUI->ReloadFrom
 
 void GameController::SetTutorialStage(int stage) { Tutorial::SetTutorialStage(stage); }
 
+void GameController::NextTutorialStage() { Tutorial::SetTutorialStage(Tutorial::kNextStage); }
+
 void GameController::RescanShop() { menuScreen->ui.shopMenu->RescanShop(); }
 
 void GameController::ShowCaseOpening(const WearableItemCase* box, bool dontRemove) {

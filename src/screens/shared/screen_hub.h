@@ -46,6 +46,7 @@ class ScreenHub {
 
   // Takes a running tutorial to that stage.
   virtual void SetTutorialStage(int stage) = 0;
+  virtual void NextTutorialStage() = 0;
 
   // While it is on, every touch is swallowed and the back key is ignored.
   virtual void BlockInput(bool block) = 0;
