@@ -100,6 +100,11 @@ class GameController : public Component, public ScreenHub {
 
   // What the screens ask of the game.
   bool ScreensReady() const override { return INIT_PASSED; }
+  bool DressingShows() const override;
+  TopPanel& TopBar() override { return *topPanel; }
+  void RetranslateShownTab() override;
+  void ShowStoreRatePopup() override;
+  void ApplyPowerSaver() override { ReloadPowerSaver(); }
   MenuScreenState ShownTab() const override;
   void OpenTab(MenuScreenState tab) override;
   Node* MenuSlotNode(MenuSlot slot) const override;

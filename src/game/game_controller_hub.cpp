@@ -1,4 +1,5 @@
 #include "dressing/game_screen.h"
+#include "engine/ui/canvas.h"
 #include "game/game_controller.h"
 #include "game/purchases.h"
 #include "game/tutorial/tutorial.h"
@@ -6,6 +7,19 @@
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/settings/store_rate_popup.h"
+
+bool GameController::DressingShows() const { return gameScreen->ui.gameCanvas->Enabled(); }
+
+void GameController::RetranslateShownTab() {
+  const MenuScreenUI& ui = menuScreen->ui;
+  if (!ui.menuCanvas->Enabled()) return;
+  if (ui.shopScr->Enabled()) ui.shopMenu->RescanShop();
+  if (ui.homeScr->Enabled()) menuScreen->RescanEventLocks();
+  if (ui.closetScr->Enabled()) ui.menuInventoryUI->ReloadFromInventory();
+}
+
+void GameController::ShowStoreRatePopup() { storeRatePopup->Show(); }
 
 MenuScreenState GameController::ShownTab() const { return MenuScreen::menuState; }
 

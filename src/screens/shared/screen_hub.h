@@ -11,6 +11,7 @@ enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GR
 
 class Button;
 class Node;
+class TopPanel;
 struct WearableItemCase;
 
 class ScreenHub {
@@ -20,6 +21,9 @@ class ScreenHub {
 
   // Whether the screens are set up for the player signed in.
   virtual bool ScreensReady() const = 0;
+  // Whether the dressing screen shows, and not the home menu.
+  virtual bool DressingShows() const = 0;
+  virtual TopPanel& TopBar() = 0;
 
   // The home menu's tab that shows, or last showed.
   virtual MenuScreenState ShownTab() const = 0;
@@ -36,6 +40,8 @@ class ScreenHub {
   // The calendar makes the close button of its popup, and the menu tells by it whether the popup may close.
   virtual void SetCalendarCloseButton(Button* button) = 0;
 
+  // The tab that shows reads its texts again, in a new language.
+  virtual void RetranslateShownTab() = 0;
   // A tab's badge on the tab bar: the tasks', the shop's or the closet's.
   virtual void SetTabBadge(MenuScreenState tab, bool on) = 0;
 
@@ -43,6 +49,7 @@ class ScreenHub {
   virtual void ReloadCloset() = 0;
   virtual void RescanShop() = 0;
   virtual void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) = 0;
+  virtual void ShowStoreRatePopup() = 0;
 
   // Takes a running tutorial to that stage.
   virtual void SetTutorialStage(int stage) = 0;
@@ -50,6 +57,8 @@ class ScreenHub {
 
   // While it is on, every touch is swallowed and the back key is ignored.
   virtual void BlockInput(bool block) = 0;
+  // The frame rate follows the player's power saver switch.
+  virtual void ApplyPowerSaver() = 0;
 
   // The top bar counts to the balances, after that delay.
   virtual void ReloadTopPanelData(float countDelay = 0) = 0;
