@@ -22,7 +22,8 @@ endfunction()
 
 try_header(screens/shared/screen_hub.h TRUE)
 foreach(header game/game_controller.h dressing/game_screen.h screens/menu/menu_screen.h screens/boxes/shop_menu.h
-               screens/arena/arena_menu_screen.h screens/closet/menu_inventory_ui.h screens/tasks/daily_tasks_screen.h)
+               screens/arena/arena_menu_screen.h screens/closet/menu_inventory_ui.h screens/currency/shop_popup.h
+               screens/settings/settings_screen.h screens/tasks/daily_tasks_screen.h)
   if(NOT header MATCHES "^${OWN}/")
     try_header(${header} FALSE)
   endif()

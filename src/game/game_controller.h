@@ -102,6 +102,8 @@ class GameController : public Component, public ScreenHub {
   bool ScreensReady() const override { return INIT_PASSED; }
   bool DressingShows() const override;
   TopPanel& TopBar() override { return *topPanel; }
+  ShopPopup& CurrencyShop() override { return *shopPopup; }
+  FreeCoinsGemsPopup& FreeCurrencyOffer() override { return *freeCoinsGemsPopup; }
   void RetranslateShownTab() override;
   void ShowStoreRatePopup() override;
   void ApplyPowerSaver() override { ReloadPowerSaver(); }
@@ -118,6 +120,7 @@ class GameController : public Component, public ScreenHub {
   void ReloadCloset() override;
   void SetTutorialStage(int stage) override;
   void NextTutorialStage() override;
+  bool TutorialRunning() const override;
   void RescanShop() override;
   void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) override;
   void BlockInput(bool block) override { BlockUI(block); }

@@ -71,6 +71,8 @@ void GameController::ReloadCloset() { menuScreen->ui.menuInventoryUI->ReloadFrom
 
 void GameController::SetTutorialStage(int stage) { Tutorial::SetTutorialStage(stage); }
 
+bool GameController::TutorialRunning() const { return Tutorial::IN_PROGRESS; }
+
 void GameController::NextTutorialStage() { Tutorial::SetTutorialStage(Tutorial::kNextStage); }
 
 void GameController::RescanShop() { menuScreen->ui.shopMenu->RescanShop(); }

@@ -10,7 +10,9 @@ constexpr float kMenuTabBarHeight = 180;
 enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GROUP_POPUP, CALENDAR_POPUP };
 
 class Button;
+class FreeCoinsGemsPopup;
 class Node;
+class ShopPopup;
 class TopPanel;
 struct WearableItemCase;
 
@@ -24,6 +26,9 @@ class ScreenHub {
   // Whether the dressing screen shows, and not the home menu.
   virtual bool DressingShows() const = 0;
   virtual TopPanel& TopBar() = 0;
+  // The currency shop and its free offer, which the controller holds over every screen.
+  virtual ShopPopup& CurrencyShop() = 0;
+  virtual FreeCoinsGemsPopup& FreeCurrencyOffer() = 0;
 
   // The home menu's tab that shows, or last showed.
   virtual MenuScreenState ShownTab() const = 0;
@@ -54,6 +59,7 @@ class ScreenHub {
   // Takes a running tutorial to that stage.
   virtual void SetTutorialStage(int stage) = 0;
   virtual void NextTutorialStage() = 0;
+  virtual bool TutorialRunning() const = 0;
 
   // While it is on, every touch is swallowed and the back key is ignored.
   virtual void BlockInput(bool block) = 0;
