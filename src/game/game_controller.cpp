@@ -25,6 +25,7 @@
 void GameController::Awake() {
   if (game) return node->Destroy();
   game = this;
+  hub = this;
   TimeUtils::CultureFix();
   INIT_STARTED = INIT_PASSED = false;
   BuildScene();
@@ -34,6 +35,7 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (game == this) game = nullptr;
+  if (hub == this) hub = nullptr;
 }
 
 void GameController::Init() {

@@ -1,6 +1,7 @@
 // The main scene's controller. It holds every screen, sets them up once the player's records are ready, switches
 // between the home menu and the dressing screen behind the fade, and owns the back key and the input blocker.
-// Screens reach each other through `GameController::game`.
+// It answers what a screen asks of the game (`ScreenHub`); the screens still on its floor reach it as
+// `GameController::game`.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "screens/shared/screen_hub.h"
 
 class ArenaMenuScreen;
 class Canvas;
@@ -33,7 +35,7 @@ struct EventSaveItem;
 struct PriceEntry;
 struct RemoteConfig;
 
-class GameController : public Component {
+class GameController : public Component, public ScreenHub {
  public:
   // Says whether it used the key.
   using BackBtnAction = std::function<bool()>;
@@ -91,10 +93,39 @@ class GameController : public Component {
   EventRewards GetCurrentEventReward(int newStarCount, int previousStarCount, bool addZeroStarsReward) const;
 
   // The top bar counts to the balances, after that delay.
-  void ReloadTopPanelData(float countDelay = 0);
+  void ReloadTopPanelData(float countDelay = 0) override;
 
   static Vec2 CanvasSize();
   static void ReloadPowerSaver();
+
+  // What the screens ask of the game.
+  bool ScreensReady() const override { return INIT_PASSED; }
+  bool DressingShows() const override;
+  TopPanel& TopBar() override { return *topPanel; }
+  ShopPopup& CurrencyShop() override { return *shopPopup; }
+  FreeCoinsGemsPopup& FreeCurrencyOffer() override { return *freeCoinsGemsPopup; }
+  void RetranslateShownTab() override;
+  void ShowStoreRatePopup() override;
+  void ApplyPowerSaver() override { ReloadPowerSaver(); }
+  MenuScreenState ShownTab() const override;
+  void OpenTab(MenuScreenState tab) override;
+  Node* MenuSlotNode(MenuSlot slot) const override;
+  void ShowOutfitOfTheDayDialog() override;
+  void HideOutfitOfTheDayDialog() override;
+  bool ShowDailyRewardsOnlineDialog() override;
+  void HideDailyRewardsOnlineDialog(bool force) override;
+  bool DailyRewardsOnlineDialogVisible() const override;
+  void SetCalendarCloseButton(Button* button) override;
+  void SetTabBadge(MenuScreenState tab, bool on) override;
+  void ReloadCloset() override;
+  void SetTutorialStage(int stage) override;
+  void NextTutorialStage() override;
+  bool TutorialRunning() const override;
+  void RescanShop() override;
+  void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) override;
+  void BlockInput(bool block) override { BlockUI(block); }
+  bool CanBuyDiamonds(int price, float shopDelay) override;
+  int GemsForCoins(int coins) const override;
 
  private:
   void Awake() override;

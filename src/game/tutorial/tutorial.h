@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
-#include "game/tutorial/tutorial_stage.h"
+#include "screens/shared/tutorial_stage.h"
 
 class TutorialUI;
 

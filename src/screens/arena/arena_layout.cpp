@@ -1,6 +1,6 @@
 #include "engine/ui/scroll_view.h"
 #include "screens/arena/arena_menu_screen.h"
-#include "screens/top_tab.h"
+#include "screens/shared/top_tab.h"
 #include "ui/skin.h"
 #include "ui/sorting.h"
 #include "ui/state_button.h"
@@ -10,7 +10,9 @@ namespace {
 constexpr float kListTop = 536;
 
 void AddHeading(Node* parent, const char* term, float fromTop) {
-  Skin::Term(parent, term, 48, Skin::Ink::Light)->SetAlign(Align::Left)->node->Place(Anchor::Top, {0, -fromTop}, {1000, 76});
+  Skin::Term(parent, term, 48, Skin::Ink::Light)
+      ->SetAlign(Align::Left)
+      ->node->Place(Anchor::Top, {0, -fromTop}, {1000, 76});
 }
 
 Node* AddNotice(Node* parent, const char* term) {

@@ -5,7 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
 #include "services/social_center.h"
 #include "ui/state_button.h"
 
@@ -36,7 +36,7 @@ void ArenaMenuScreen::Awake() {
 }
 
 void ArenaMenuScreen::Update() {
-  if (MenuScreen::menuState != MenuScreenState::ARENA) return;
+  if (ScreenHub::hub->ShownTab() != MenuScreenState::ARENA) return;
   for (FashionShowMenuEntry* entry : eventListEntriesList) entry->UpdateTimer();
 }
 
@@ -73,9 +73,8 @@ void ArenaMenuScreen::PrepareShowScroll() {
   int ended = 0;
   for (const ArenaEvent& show : serverInstance.GetMyEvents(player)) {
     const bool over = ArenaEventUtils::TimeLeftToEventEnd(show) == 0;
-    AddEntry(scrollContentMain, show, over ? MY_SHOWS_CLAIM : MY_SHOWS_ACTIVE, y)->showResultButton->onClick.Set([this] {
-      SelectTab(true);
-    });
+    AddEntry(scrollContentMain, show, over ? MY_SHOWS_CLAIM : MY_SHOWS_ACTIVE, y)
+        ->showResultButton->onClick.Set([this] { SelectTab(true); });
     y -= kEntryPitch;
     if (over) AddEntry(scrollContentHistory, show, HISTORY_ENDED, -30 - kEntryPitch * static_cast<float>(ended++));
   }

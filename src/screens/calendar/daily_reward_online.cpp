@@ -12,13 +12,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
 #include "player/player_manager.h"
-#include "screens/boxes/case_opening_screen.h"
-#include "screens/boxes/shop_menu.h"
 #include "screens/calendar/daily_reward_online_item.h"
-#include "screens/closet/menu_inventory_ui.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
@@ -29,39 +25,39 @@ namespace {
 
 constexpr float kBoxOpeningDelaySeconds = 0.5f;
 
-MenuScreen& Menu() { return *GameController::game->menuScreen; }
+ScreenHub& Hub() { return *ScreenHub::hub; }
 
 }  // namespace
 
 void DailyRewardOnline::Update() {
-  if (!GameController::INIT_PASSED) return;
+  if (!ScreenHub::hub || !Hub().ScreensReady()) return;
   if (!initOk) Init();
   if (Time::FrameCount() % 2 == 0) RefreshDailyRewards();
 }
 
 void DailyRewardOnline::Init() {
   calendar.Load();
-  Menu().ui.dailyRewardsPopup_CloseBtn->onClick.Set([] { Menu().HideDailyRewardsOnlineDialog(false); });
+  closeBtn_->onClick.Set([] { Hub().HideDailyRewardsOnlineDialog(false); });
   initOk = true;
 }
 
 void DailyRewardOnline::RefreshDailyRewards() {
   const LoginCalendar::Change change = calendar.Advance();
   if (change != LoginCalendar::Change::None) visibleThisSession = false;
-  if (change == LoginCalendar::Change::StartedOver) Menu().HideDailyRewardsOnlineDialog(true);
+  if (change == LoginCalendar::Change::StartedOver) Hub().HideDailyRewardsOnlineDialog(true);
   if (calendar.HasAnyToday() && !visibleThisSession) visibleThisSession = ShowDialog();
   ReloadItems();
 }
 
 // Not before the tutorial is over: a reward would not be saved until then.
 bool DailyRewardOnline::ShowDialog() {
-  if (PlayerManager::Data.tutorialFinished != 1 || !Menu().ShowDailyRewardsOnlineDialog()) return false;
+  if (PlayerManager::Data.tutorialFinished != 1 || !Hub().ShowDailyRewardsOnlineDialog()) return false;
   pressedClaim = false;
   return true;
 }
 
 void DailyRewardOnline::ReloadItems() {
-  const bool visible = Menu().DailyRewardsOnlineDialogVisible();
+  const bool visible = Hub().DailyRewardsOnlineDialogVisible();
   AnimateStars(visible);
   if (!visible) return;
 
@@ -86,7 +82,7 @@ void DailyRewardOnline::ReloadItems() {
   claimBtn->node->SetActive(hasAnyToday);
   claimWatchAdBtn->node->SetActive(hasAnyWatchAd && !hasAnyToday);
   farewell_->SetActive(!hasAnyToday && !hasAnyWatchAd);
-  Menu().ui.dailyRewardsPopup_CloseBtn->node->SetActive(pressedClaim || !hasAnyToday);
+  closeBtn_->node->SetActive(pressedClaim || !hasAnyToday);
 }
 
 void DailyRewardOnline::AnimateStars(bool on) {
@@ -118,7 +114,7 @@ void DailyRewardOnline::ClaimDay(int day, bool claimedFromAd) {
   ClaimReward(calendar.dailyRewardsItems[day], moreToClaim, claimedFromAd);
   pressedClaim = !calendar.HasAnyToday();
   RefreshDailyRewards();
-  if (claimedFromAd && !moreToClaim) Menu().HideDailyRewardsOnlineDialog(true);
+  if (claimedFromAd && !moreToClaim) Hub().HideDailyRewardsOnlineDialog(true);
 }
 
 void DailyRewardOnline::ClaimReward(const EventRewardsID& reward, bool dontOpenCase, bool claimedFromAd) {
@@ -135,22 +131,22 @@ void DailyRewardOnline::ClaimReward(const EventRewardsID& reward, bool dontOpenC
     // A box is hers from this moment, even if the game ends before it opens.
     PlayerManager::Inventory().AddItem(*item);
     PlayerManager::SaveInventory();
-    if (MenuScreen::menuState == MenuScreenState::CLOSET) Menu().ui.menuInventoryUI->ReloadFromInventory();
+    if (Hub().ShownTab() == MenuScreenState::CLOSET) Hub().ReloadCloset();
     if (item->AsCase() && !dontOpenCase) OpenBoxSoon(item->AsCase());
   }
-  Menu().ui.shopMenu->RescanShop();
+  Hub().RescanShop();
   AnalyticsEvents::DailyRewardClaimed(calendar.CurrentDay(), claimedFromAd);
-  GameController::game->ReloadTopPanelData();
+  Hub().ReloadTopPanelData();
   PlayerManager::SaveInternal();
   GameSounds::PlaySfx_Claim();
 }
 
 void DailyRewardOnline::OpenBoxSoon(const WearableItemCase* box) {
   const auto open = [box] {
-    GameController::BlockUI(false);
-    Menu().HideDailyRewardsOnlineDialog(true);
-    GameController::game->caseOpeningScreen->Show(box, false);
+    Hub().BlockInput(false);
+    Hub().HideDailyRewardsOnlineDialog(true);
+    Hub().ShowCaseOpening(box, false);
   };
-  GameController::BlockUI(true);
+  Hub().BlockInput(true);
   Delay::Execute(node, open, kBoxOpeningDelaySeconds);
 }

@@ -36,6 +36,8 @@ class DailyRewardOnline : public Component {
   void OpenBoxSoon(const WearableItemCase* box);
 
   std::vector<Node*> smallStars;
+  // Also the menu's: its popup closes only while this shows.
+  Button* closeBtn_ = nullptr;
   // In place of the buttons, once nothing is left to claim.
   Node* farewell_ = nullptr;
 

@@ -1,6 +1,6 @@
 // The look of a calendar day.
 #include "screens/calendar/daily_reward_online_item.h"
-#include "screens/menu/menu_layout.h"
+#include "screens/shared/frames.h"
 #include "ui/item_icon.h"
 #include "ui/rays.h"
 #include "ui/skin.h"

@@ -1,9 +1,8 @@
 // The look of the login calendar: two rows of three days, and the seventh across the panel.
-#include "game/game_controller.h"
 #include "screens/calendar/daily_reward_online.h"
 #include "screens/calendar/daily_reward_online_item.h"
-#include "screens/menu/menu_layout.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/frames.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/skin.h"
 
 namespace {
@@ -31,8 +30,8 @@ Node* InButtonRow(Node* node, float width) { return node->PlaceCenter(Anchor::Bo
 }  // namespace
 
 void DailyRewardOnline::Awake() {
-  MenuScreenUI& ui = GameController::game->menuScreen->ui;
-  Node* panel = ui.dailyRewardsPopupContentGO->Place(Anchor::Center, {0, -50}, kPanelSize);
+  ScreenHub& hub = *ScreenHub::hub;
+  Node* panel = hub.MenuSlotNode(MenuSlot::CALENDAR_POPUP)->Place(Anchor::Center, {0, -50}, kPanelSize);
   Skin::TitledPanel(panel, "DailyReward_Title");
   Text* hint = Skin::Term(panel, "DailyReward_Hint", 38);
   hint->color = Palette::kSoftInk;
@@ -64,5 +63,6 @@ void DailyRewardOnline::Awake() {
     Node* star = Skin::Picture(panel, "ui/sparkle", Color::Hex(0xffcf5c))->node;
     smallStars.push_back(star->Place(Anchor::Center, position, {size, size}));
   }
-  ui.dailyRewardsPopup_CloseBtn = Skin::CloseButton(panel, "dailyRewardsPopup_CloseBtn");
+  closeBtn_ = Skin::CloseButton(panel, "dailyRewardsPopup_CloseBtn");
+  hub.SetCalendarCloseButton(closeBtn_);
 }

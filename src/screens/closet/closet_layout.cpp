@@ -1,7 +1,7 @@
 // The look of the closet's header and grid.
 #include "engine/ui/scroll_view.h"
 #include "screens/closet/menu_inventory_ui.h"
-#include "screens/top_tab.h"
+#include "screens/shared/top_tab.h"
 #include "ui/inventory_item_button.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/skin.h"

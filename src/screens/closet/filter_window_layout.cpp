@@ -1,7 +1,7 @@
 // The look of the closet's filter window.
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/closet/price_handle.h"
-#include "screens/top_tab.h"
+#include "screens/shared/top_tab.h"
 #include "ui/skin.h"
 #include "ui/state_button.h"
 #include "ui/text_utils.h"

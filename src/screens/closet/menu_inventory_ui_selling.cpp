@@ -4,10 +4,9 @@
 #include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
 #include "player/player_manager.h"
 #include "screens/closet/menu_inventory_ui.h"
+#include "screens/shared/screen_hub.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
 #include "ui/currency_sprite_anim.h"
@@ -47,7 +46,7 @@ void MenuInventoryUI::BindDialogs() {
 }
 
 void MenuInventoryUI::ShowInfoDialog(const WearableItem* item) {
-  Tutorial::SetTutorialStage(Tutorial::kNextStage);
+  ScreenHub::hub->NextTutorialStage();
   FillInfoDialog(item);
   infoWindow->Show();
   nextSaleAt_ = Time::Now() + kPauseBetweenSalesSeconds;
@@ -65,7 +64,7 @@ void MenuInventoryUI::FillInfoDialog(const WearableItem* item) {
 }
 
 void MenuInventoryUI::CloseInfoDialog() {
-  Tutorial::SetTutorialStage(Tutorial::kNextStage);
+  ScreenHub::hub->NextTutorialStage();
   HideInfoDialog();
 }
 
@@ -92,7 +91,7 @@ void MenuInventoryUI::Sell(const WearableItem& item) {
     PlayerManager::Save();
     CurrencySpriteAnim::ShowCoinsAnim();
     PriceTextFade::ShowText(item.price, false);
-    GameController::game->ReloadTopPanelData(kCountDelaySeconds);
+    ScreenHub::hub->ReloadTopPanelData(kCountDelaySeconds);
     GameSounds::PlaySfx_PurchaseSuccess();
   }
   ReloadFromInventory();

@@ -3,9 +3,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
 #include "screens/currency/shop_popup.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/popup.h"
 #include "ui/rays.h"
 #include "util/time_utils.h"
@@ -24,7 +23,8 @@ void FreeCoinsGemsPopup::Awake() {
 bool FreeCoinsGemsPopup::Visible() const { return popup->Visible(); }
 
 void FreeCoinsGemsPopup::TryShow() {
-  if (Visible() || Tutorial::IN_PROGRESS || TimeUtils::CurrentTimeMillis() - startTimer <= kGapMillis) return;
+  if (Visible() || ScreenHub::hub->TutorialRunning() || TimeUtils::CurrentTimeMillis() - startTimer <= kGapMillis)
+    return;
   const bool gems = ShopPopup::CanClaimGems();
   if (gems || ShopPopup::CanClaimCoins()) Show(gems);
 }
@@ -34,8 +34,8 @@ void FreeCoinsGemsPopup::Show(bool gems) {
   gemsGO->SetActive(gems);
   valueTxt->SetText("x" + std::to_string(gems ? ShopPopup::videoGemsAmount : ShopPopup::videoCoinsAmount));
   collectBtn->onClick.Set([gems] {
-    ShopPopup* shop = GameController::game->shopPopup;
-    gems ? shop->BuyGems(ShopPopup::kFreeVideo, "popupDiamonds") : shop->BuyCoins(ShopPopup::kFreeVideo, "popupCoins");
+    ShopPopup& shop = ScreenHub::hub->CurrencyShop();
+    gems ? shop.BuyGems(ShopPopup::kFreeVideo, "popupDiamonds") : shop.BuyCoins(ShopPopup::kFreeVideo, "popupCoins");
   });
   TurnRays(ray, 0.35f);
   popup->Show();

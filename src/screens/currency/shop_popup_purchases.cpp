@@ -1,11 +1,8 @@
 // Coin packs and the two free videos.
-#include "game/game_controller.h"
-#include "game/purchases.h"
 #include "rules/tasks.h"
-#include "screens/boxes/shop_menu.h"
 #include "screens/currency/free_coins_gems_popup.h"
 #include "screens/currency/shop_popup.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "ui/currency_sprite_anim.h"
@@ -18,7 +15,7 @@ namespace {
 constexpr float kCountDelaySeconds = 0.45f;
 constexpr float kOfferLingersSeconds = 1.5f;
 
-void RescanBoxShop() { GameController::game->menuScreen->ui.shopMenu->RescanShop(); }
+void RescanBoxShop() { ScreenHub::hub->RescanShop(); }
 
 }  // namespace
 
@@ -52,7 +49,7 @@ void ShopPopup::BuyGems(int i, const std::string& analyticsParameterOverride) {
 
 void ShopPopup::BuyPack(int pack) {
   const int price = PackPrice(pack);
-  if (!PlayerManager::CanBuyDiamonds(price)) return;
+  if (!ScreenHub::hub->CanBuyDiamonds(price, 0)) return;
   PlayerManager::Data.currentDiamonds -= price;
   Credit(buyCoinsAmounts[pack], false);
   AnalyticsEvents::TrackCurrencySpent("coins" + std::to_string(pack + 1), "coinShop", 1, price, true);
@@ -61,7 +58,7 @@ void ShopPopup::BuyPack(int pack) {
 void ShopPopup::Credit(int amount, bool gems) {
   (gems ? PlayerManager::Data.currentDiamonds : PlayerManager::Data.currentMoney) += amount;
   AnalyticsEvents::TrackCurrencyIncome(amount, gems, true);
-  GameController::game->ReloadTopPanelData(kCountDelaySeconds);
+  ScreenHub::hub->ReloadTopPanelData(kCountDelaySeconds);
   PlayerManager::SaveInternal();
   gems ? CurrencySpriteAnim::ShowGemsAnim() : CurrencySpriteAnim::ShowCoinsAnim();
   PriceTextFade::ShowText(amount, gems);
@@ -75,11 +72,11 @@ void ShopPopup::GrantVideoReward(bool gems) {
       gems ? DailyRewardType::LIVE_CLAIM_FREE_GEMS : DailyRewardType::LIVE_CLAIM_FREE_COINS, 1);
   Credit(gems ? videoGemsAmount : videoCoinsAmount, gems);
 
-  if (FreeCoinsGemsPopup* offer = GameController::game->freeCoinsGemsPopup; offer->Visible()) {
-    GameController::BlockUI(true);
+  if (FreeCoinsGemsPopup* offer = &ScreenHub::hub->FreeCurrencyOffer(); offer->Visible()) {
+    ScreenHub::hub->BlockInput(true);
     const auto closeOffer = [offer] {
       offer->Hide();
-      GameController::BlockUI(false);
+      ScreenHub::hub->BlockInput(false);
     };
     Delay::Execute(node, closeOffer, kOfferLingersSeconds);
   }

@@ -1,9 +1,9 @@
 // The home tab's two views: the banners over the cities, and one city's events.
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "screens/menu/home_banner.h"
 #include "screens/menu/menu_layout.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/shared/home_banner.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/rays.h"
 #include "ui/skin.h"
@@ -57,22 +57,6 @@ void BuildCityHeader(Node* panel, MenuScreenUI& ui) {
 }
 
 }  // namespace
-
-Button* MakeHomeBanner(Node* holder, Color color, const std::string& portraitPath, std::string titleTerm) {
-  Button* button = Skin::MakeTappable(holder);
-  button->pressedScale = 0.97f;
-  Node* window = MenuLayout::FramedWindow(holder);
-  window->AddChild("ground")->Stretch()->Add<Image>(nullptr, color);
-  TurnRays(MakeRays(window, {0, 40}, 720, kWhite.WithAlpha(0.55f)), 1);
-  MenuLayout::AddSparkles(window, {{{-196, 30}, 56}, {{-160, -56}, 32}, {{200, 70}, 64}, {{172, -40}, 38}});
-  Skin::Picture(window, portraitPath)->node->Place(Anchor::Top, {0, -4}, {390, 420});
-
-  Node* band = window->AddChild("band")->StretchBottom(0, 84);
-  band->Add<Image>(nullptr, Palette::kInk.WithAlpha(0.78f));
-  band->AddChild("trim")->StretchTop(0, 4)->Add<Image>(nullptr, Color::Hex(0xf6cf7a));
-  Skin::Term(band, std::move(titleTerm), 44, Skin::Ink::Light)->node->Stretch(20, 6, 20, 4);
-  return button;
-}
 
 void MenuLayout::BuildCityList(Node* tab, MenuScreenUI& ui) {
   ui.campaignsScrollRect = ScrollView::Build(tab->AddChild("campaignsScrollRect")->Stretch(0, TopPanel::kHeight));

@@ -9,6 +9,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "screens/shared/screen_hub.h"
 
 class Button;
 class Canvas;
@@ -28,11 +29,9 @@ struct EventItem;
 struct WearableItem;
 struct WearableItemCase;
 
-enum class MenuScreenState { DAILY_TASKS, ARENA, HOME, SHOP, CLOSET };
-
 struct MenuScreenUI {
   // The tab bar covers this much of the bottom of every tab.
-  static constexpr float kTabBarHeight = 180;
+  static constexpr float kTabBarHeight = kMenuTabBarHeight;
   static constexpr float kCityRowHeight = 292, kFirstCityTop = 434, kEventRowHeight = 180;
 
   Canvas* menuCanvas;

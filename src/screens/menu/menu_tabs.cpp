@@ -1,7 +1,7 @@
 #include "screens/menu/menu_tabs.h"
 
 #include "game/tutorial/tutorial.h"
-#include "game/tutorial/tutorial_stage.h"
+#include "screens/shared/tutorial_stage.h"
 
 const std::array<MenuTab, 5>& MenuTabs() {
   using enum MenuScreenState;

@@ -3,20 +3,17 @@
 #include "avatar/avatar_renderer.h"
 #include "avatar/character_body.h"
 #include "data/data_manager.h"
-#include "dressing/game_screen.h"
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
-#include "game/purchases.h"
 #include "platform/links.h"
 #include "platform/settings.h"
 #include "player/player_manager.h"
 #include "player/record_json.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "services/social_center.h"
@@ -30,7 +27,7 @@ constexpr int kOfferPercent = 50, kHappyPercent = 40;
 constexpr int kFramesPerRefresh = 5;
 constexpr float kShopDelaySeconds = 0.3f, kAdGraceSeconds = 10;
 
-MenuScreen& Menu() { return *GameController::game->menuScreen; }
+ScreenHub& Hub() { return *ScreenHub::hub; }
 std::int64_t UtcDay() { return TimeUtils::CurrentTimeMillisUnixUtc() / kMillisPerDay; }
 std::string Gems(int amount) { return fmt::format("<sprite=\"Gem_icon\" index=0> {}", amount); }
 
@@ -45,7 +42,7 @@ std::int64_t HappyMillisLeft(const OutfitOfTheDayServer& offer) {
 }  // namespace
 
 void OutfitOfTheDay::Update() {
-  if (!GameController::INIT_PASSED) return;
+  if (!ScreenHub::hub || !Hub().ScreensReady()) return;
   if (!std::exchange(started_, true)) Init();
   // Until the render is done, the picture is still yesterday's.
   figure_->SetEnabled(!outfitOfTheDay_renderer->Rendering());
@@ -56,7 +53,7 @@ void OutfitOfTheDay::Update() {
 
 void OutfitOfTheDay::Init() {
   outfitMainButton->onClick.Set([this] { expired ? DownloadCurrent() : Open(); });
-  outfitOfTheDay_CloseBtn->onClick.Set([] { Menu().HideOutfitOfTheDayDialog(); });
+  outfitOfTheDay_CloseBtn->onClick.Set([] { Hub().HideOutfitOfTheDayDialog(); });
   discordJoinButton->SetInteractable(Links::CanOpen(CurrentSettings().links.chatGroup));
   discordJoinButton->onClick.Set([] { Links::Open(CurrentSettings().links.chatGroup); });
   Localization::OnLanguageChanged().Add(*this, [this] {
@@ -92,7 +89,7 @@ void OutfitOfTheDay::TakeOffer(const OutfitOfTheDayServer& answer) {
       outfitOfTheDay_ListOfItems[i]->SetItemColorOnly(answer.data.hairColor.ToColor());
     coins += item->price;
   }
-  downloadedOutfitPriceGems = GameScreen::FashionTipsPriceCalculator(coins);
+  downloadedOutfitPriceGems = Hub().GemsForCoins(coins);
   expired = false;
   RefreshCountdown();
   SetPricesAndButtons(happyState);
@@ -100,7 +97,7 @@ void OutfitOfTheDay::TakeOffer(const OutfitOfTheDayServer& answer) {
 
 void OutfitOfTheDay::Expire() {
   expired = true;
-  Menu().HideOutfitOfTheDayDialog();
+  Hub().HideOutfitOfTheDayDialog();
   DownloadCurrent();
 }
 
@@ -138,18 +135,18 @@ void OutfitOfTheDay::Open() {
   if (std::ranges::none_of(itemsOnSale_, isSkin)) outfitOfTheDay_renderer->body->ColorSkin(outfit.bodyColor.ToColor());
   PlayerManager::Inventory().skinColor = ownSkin;
 
-  Menu().ShowOutfitOfTheDayDialog_Request();
+  Hub().ShowOutfitOfTheDayDialog();
 }
 
 void OutfitOfTheDay::Buy(bool happy) {
   if (expired) return;
-  if (PlayerManager::CanBuyDiamonds(adjustedPriceGems, false, false, kShopDelaySeconds)) {
+  if (Hub().CanBuyDiamonds(adjustedPriceGems, kShopDelaySeconds)) {
     PlayerManager::Data.currentDiamonds -= adjustedPriceGems;
-    GameController::game->ReloadTopPanelData();
+    Hub().ReloadTopPanelData();
     AnalyticsEvents::OOTDEvent(outfitOfDayCurrent.day, adjustedPriceGems, happy);
     AddOutfitToInventory();
   }
-  Menu().HideOutfitOfTheDayDialog();
+  Hub().HideOutfitOfTheDayDialog();
 }
 
 void OutfitOfTheDay::AddOutfitToInventory() {
@@ -157,5 +154,5 @@ void OutfitOfTheDay::AddOutfitToInventory() {
   PlayerManager::SaveInventory();
   PlayerManager::SaveInternal();
   AdsController::lastInterstitialAd += kAdGraceSeconds;
-  Menu().SetMenuScreen(MenuScreenState::CLOSET);
+  Hub().OpenTab(MenuScreenState::CLOSET);
 }

@@ -1,11 +1,10 @@
 // The look of the outfit of the day: its banner, the model on a stage between her items, and the chat group's card.
 #include "avatar/avatar_renderer.h"
 #include "engine/tween/tween.h"
-#include "game/game_controller.h"
-#include "screens/menu/home_banner.h"
-#include "screens/menu/menu_layout.h"
-#include "screens/menu/menu_screen.h"
 #include "screens/outfit_of_the_day/outfit_of_the_day.h"
+#include "screens/shared/frames.h"
+#include "screens/shared/home_banner.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/inventory_item_button.h"
 #include "ui/rays.h"
 #include "ui/skin.h"
@@ -38,16 +37,16 @@ Node* HappyHourTag(Node* parent, Vec2 anchor, Vec2 position, Vec2 size) {
 }  // namespace
 
 void OutfitOfTheDay::Awake() {
-  const MenuScreenUI& ui = GameController::game->menuScreen->ui;
-  BuildBanner(ui.outfitOfTheDayHolder);
+  const ScreenHub& hub = *ScreenHub::hub;
+  BuildBanner(hub.MenuSlotNode(MenuSlot::OUTFIT_OF_THE_DAY_BANNER));
 
-  Node* panel = ui.outfitOfTheDayPopupContentGO->Place(Anchor::Center, {0, -4}, kPanelSize);
+  Node* panel = hub.MenuSlotNode(MenuSlot::OUTFIT_OF_THE_DAY_POPUP)->Place(Anchor::Center, {0, -4}, kPanelSize);
   Skin::TitledPanel(panel, "OutfitOfTheDay");
   BuildStage(panel);
   BuildOffer(panel);
   outfitOfTheDay_CloseBtn = Skin::CloseButton(panel, "outfitOfTheDay_CloseBtn");
 
-  BuildChatGroup(ui.discordPopupContentGO->Place(Anchor::Center, {0, -846}, {kPanelSize.x, 160}));
+  BuildChatGroup(hub.MenuSlotNode(MenuSlot::CHAT_GROUP_POPUP)->Place(Anchor::Center, {0, -846}, {kPanelSize.x, 160}));
 }
 
 void OutfitOfTheDay::BuildBanner(Node* holder) {

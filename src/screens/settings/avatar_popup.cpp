@@ -4,9 +4,9 @@
 #include "data/color_utils.h"
 #include "data/data_manager.h"
 #include "engine/text/localization.h"
-#include "game/game_controller.h"
 #include "player/player_manager.h"
 #include "rules/after_data_loaded.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/popup.h"
 #include "ui/skin.h"
 #include "ui/text_utils.h"
@@ -58,7 +58,7 @@ void SetItem_HairColor(const AvatarItemSelector& selector, int colorIndex) {
 
 void AvatarPopup::Awake() {
   avatarRenderer = node->Add<AvatarRenderer>(AvatarRenderer::kPortrait);
-  GameController::game->topPanel->ui.settingsBtnAvatarImg->sprite = avatarRenderer->Snapshot();
+  ScreenHub::hub->TopBar().ui.settingsBtnAvatarImg->sprite = avatarRenderer->Snapshot();
   BuildLayout();
   closeBtn->onClick.Set([this] { Hide(); });
   popup->OnBackdropTap([this] { Hide(); });

@@ -1,7 +1,7 @@
 // The looks of the rate popup and the no-connection dialog.
-#include "screens/menu/menu_layout.h"
 #include "screens/settings/no_internet_dialog.h"
 #include "screens/settings/store_rate_popup.h"
+#include "screens/shared/frames.h"
 #include "ui/popup.h"
 #include "ui/skin.h"
 

@@ -1,6 +1,6 @@
 #include "screens/settings/portrait.h"
 
-#include "screens/menu/menu_layout.h"
+#include "screens/shared/frames.h"
 #include "ui/skin.h"
 
 void MakePortraitStage(Node* stage, SpritePtr picture, float diameter, float height) {
@@ -24,6 +24,10 @@ void MakePortraitStage(Node* stage, SpritePtr picture, float diameter, float hei
   face->fit = Image::Fit::Cover;
 
   const float r = diameter / 2;
-  MenuLayout::AddSparkles(node, {{{-1.22f * r, 0.55f * r}, 76}, {{-1.4f * r, 0.15f * r}, 42}, {{-1.2f * r, -0.6f * r}, 54},
-                                 {{1.15f * r, 0.7f * r}, 58}, {{1.38f * r, 0.25f * r}, 84}, {{1.3f * r, -0.35f * r}, 38}});
+  MenuLayout::AddSparkles(node, {{{-1.22f * r, 0.55f * r}, 76},
+                                 {{-1.4f * r, 0.15f * r}, 42},
+                                 {{-1.2f * r, -0.6f * r}, 54},
+                                 {{1.15f * r, 0.7f * r}, 58},
+                                 {{1.38f * r, 0.25f * r}, 84},
+                                 {{1.3f * r, -0.35f * r}, 38}});
 }

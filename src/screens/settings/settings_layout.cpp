@@ -4,7 +4,7 @@
 #include "screens/settings/portrait.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/switches.h"
-#include "screens/top_tab.h"
+#include "screens/shared/top_tab.h"
 #include "ui/skin.h"
 #include "ui/sorting.h"
 #include "ui/state_button.h"

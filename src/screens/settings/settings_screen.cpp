@@ -1,19 +1,19 @@
 // Opening and closing the settings, their tabs and their links.
 #include "screens/settings/settings_screen.h"
 
-#include "dressing/game_screen.h"
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/input_field.h"
-#include "game/game_controller.h"
 #include "platform/app_version.h"
 #include "platform/links.h"
 #include "platform/settings.h"
 #include "screens/settings/avatar_popup.h"
 #include "screens/settings/store_rate_popup.h"
 #include "screens/settings/switches.h"
-#include "ui/state_button.h"
+#include "screens/shared/screen_hub.h"
+#include "ui/screen_scaling.h"
 #include "ui/skin.h"
+#include "ui/state_button.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void SettingsScreen::BindLinks() {
   BindLink(customerSupport, links.support);
   BindLink(privacyPolicy, links.privacyPolicy);
   BindLink(termsAndConditions, links.termsAndConditions);
-  rateGame->onClick.Set([] { GameController::game->storeRatePopup->Show(); });
+  rateGame->onClick.Set([] { ScreenHub::hub->ShowStoreRatePopup(); });
 }
 
 bool SettingsScreen::Visible() const { return settingsCanvas->Enabled(); }
@@ -66,11 +66,11 @@ void SettingsScreen::Open() {
   HoldInput(true);
   RefreshProfileUI();
   // The window may have changed its width since the last time.
-  if (!Visible()) contentRt->position.x = GameController::CanvasSize().x;
+  if (!Visible()) contentRt->position.x = CanvasUtils::CanvasSize().x;
   settingsCanvas->SetEnabled(true);
   sheetGroup_->blocksRaycasts = true;
 
-  const bool dressing = GameController::game->gameScreen->ui.gameCanvas->Enabled();
+  const bool dressing = ScreenHub::hub->DressingShows();
   if (dressing) SelectTab(false);
   gameplayLock->SetActive(dressing);
   ShowLanguage();
@@ -84,7 +84,7 @@ void SettingsScreen::Close() {
   if (avatarSelectorPopup->Visible()) avatarSelectorPopup->Hide();
   sheetGroup_->blocksRaycasts = false;
   Tween(contentRt).Kill();
-  Tween(contentRt).X(GameController::CanvasSize().x, kCloseSeconds).Ease(Ease::InBack).OnComplete([this] {
+  Tween(contentRt).X(CanvasUtils::CanvasSize().x, kCloseSeconds).Ease(Ease::InBack).OnComplete([this] {
     settingsCanvas->SetEnabled(false);
     HoldInput(false);
   });
@@ -92,7 +92,7 @@ void SettingsScreen::Close() {
 
 // Lowers only a blocker that this screen raised: a popup may be opening while it slides out.
 void SettingsScreen::HoldInput(bool hold) {
-  if (std::exchange(holdsInput_, hold) != hold) GameController::BlockUI(hold);
+  if (std::exchange(holdsInput_, hold) != hold) ScreenHub::hub->BlockInput(hold);
 }
 
 void SettingsScreen::SelectTab(bool profile) {

@@ -1,10 +1,7 @@
 #include "engine/text/localization.h"
-#include "game/game_controller.h"
 #include "platform/preferences.h"
-#include "screens/boxes/shop_menu.h"
-#include "screens/closet/menu_inventory_ui.h"
-#include "screens/menu/menu_screen.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/skin.h"
 
 namespace {
@@ -44,14 +41,6 @@ const char* NextLanguage() {
   return kLanguages.front().name;
 }
 
-void RetranslateShownTab() {
-  MenuScreen* menu = GameController::game->menuScreen;
-  if (!menu->ui.menuCanvas->Enabled()) return;
-  if (menu->ui.shopScr->Enabled()) menu->ui.shopMenu->RescanShop();
-  if (menu->ui.homeScr->Enabled()) menu->RescanEventLocks();
-  if (menu->ui.closetScr->Enabled()) menu->ui.menuInventoryUI->ReloadFromInventory();
-}
-
 }  // namespace
 
 void SettingsScreen::ShowLanguage() {
@@ -66,5 +55,5 @@ void SettingsScreen::ChangeLangOnClick() {
   Preferences::SetString("language", next);
   Preferences::Save();
   ShowLanguage();
-  RetranslateShownTab();
+  ScreenHub::hub->RetranslateShownTab();
 }

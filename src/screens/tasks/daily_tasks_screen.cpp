@@ -4,11 +4,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
 #include "player/live_forms.h"
 #include "rules/tasks.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "screens/tasks/daily_tasks_entry.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
@@ -21,7 +20,7 @@ namespace {
 
 constexpr int kSingleTaskIndex = 3, kMostRowsPopped = 15;
 
-bool TabShows() { return MenuScreen::menuState == MenuScreenState::DAILY_TASKS; }
+bool TabShows() { return ScreenHub::hub->ShownTab() == MenuScreenState::DAILY_TASKS; }
 
 void ShowCountdown(Text* text, std::int64_t millis) {
   text->SetText(TimeUtils::ConvertMillisToStringHMS(std::max<std::int64_t>(0, millis)));
@@ -35,7 +34,7 @@ void DailyTasksScreen::Awake() {
   BuildShop();
 
   rewardsStoreBtn->onClick.Set([this] {
-    Tutorial::SetTutorialStage(TutorialStage::kClaimReward);
+    ScreenHub::hub->SetTutorialStage(TutorialStage::kClaimReward);
     ShowPopup();
   });
   popupCloseBtn->onClick.Set([this] { HidePopup(); });
@@ -130,7 +129,7 @@ void DailyTasksScreen::RescanNewTag() {
   const bool basic = PlayerManager::HasAnyUnclaimedBasicTasks(), rewards = PlayerManager::HasAnyUnclaimedRewardInShop();
   newTag_Basic->SetActive(basic);
   newTag_Rewards->SetActive(rewards);
-  node->GetInParents<MenuScreen>()->ui.dailyTasksNotif->SetActive(basic || rewards);
+  ScreenHub::hub->SetTabBadge(MenuScreenState::DAILY_TASKS, basic || rewards);
 }
 
 void DailyTasksScreen::Collect(const DailyReward& shown) {
@@ -146,7 +145,7 @@ void DailyTasksScreen::Collect(const DailyReward& shown) {
     CurrencySpriteAnim::ShowCoinsAnim();
   }
   AnalyticsEvents::TrackCurrencyIncome(gems ? task->gemsReward : task->coinsReward, gems, false);
-  GameController::game->ReloadTopPanelData();
+  ScreenHub::hub->ReloadTopPanelData();
   PlayerManager::SaveInternal();
   GameSounds::PlaySfx_Claim();
   Log::Debug("CLAIM TASK TYPE: {} DR LIMIT{}", EnumName(task->rewardType), task->taskCompletionLimit);

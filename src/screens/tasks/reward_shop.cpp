@@ -3,16 +3,14 @@
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
 #include "engine/text/unicode.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
 #include "rules/tasks.h"
-#include "screens/boxes/shop_menu.h"
-#include "screens/closet/menu_inventory_ui.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "screens/tasks/daily_tasks_screen.h"
 #include "services/game_sounds.h"
 #include "ui/currency_sprite_anim.h"
 #include "ui/inventory_item_button.h"
+#include "ui/popup.h"
 #include "ui/skin.h"
 
 namespace {
@@ -51,7 +49,7 @@ void DailyTasksScreen::ShowPopup() {
 void DailyTasksScreen::HidePopup() {
   shopPopup->Hide([this] {
     visiblePopup = false;
-    Tutorial::SetTutorialStage(TutorialStage::kShopTab);
+    ScreenHub::hub->SetTutorialStage(TutorialStage::kShopTab);
   });
 }
 
@@ -102,9 +100,8 @@ void DailyTasksScreen::Claim(int index) {
   if (const WearableItem* item = ItemOf(reward)) {
     PlayerManager::Inventory().AddItem(*item);
     PlayerManager::SaveInventory();
-    const MenuScreenUI& menu = GameController::game->menuScreen->ui;
-    menu.menuInventoryUI->ReloadFromInventory();
-    if (item->AsCase()) menu.shopMenu->RescanShop();
+    ScreenHub::hub->ReloadCloset();
+    if (item->AsCase()) ScreenHub::hub->RescanShop();
   } else if (reward.money > 0) {
     PlayerManager::Data.currentMoney += reward.money;
     PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_COINS, reward.money);
@@ -114,9 +111,9 @@ void DailyTasksScreen::Claim(int index) {
     PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_GEMS, reward.diamonds);
     CurrencySpriteAnim::ShowGemsAnim();
   }
-  GameController::game->ReloadTopPanelData();
+  ScreenHub::hub->ReloadTopPanelData();
   PlayerManager::SaveInternal();
   InitRewardShop();
   GameSounds::PlaySfx_Claim();
-  Tutorial::SetTutorialStage(TutorialStage::kCloseRewardStore);
+  ScreenHub::hub->SetTutorialStage(TutorialStage::kCloseRewardStore);
 }

@@ -1,11 +1,11 @@
 // The look of the tasks tab.
 #include "engine/core/log.h"
 #include "engine/ui/scroll_view.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/top_tab.h"
 #include "screens/tasks/countdown_pill.h"
 #include "screens/tasks/daily_tasks_entry.h"
 #include "screens/tasks/daily_tasks_screen.h"
-#include "screens/top_tab.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/rays.h"
 #include "ui/skin.h"
@@ -52,7 +52,7 @@ void DailyTasksScreen::BuildTabs() {
 }
 
 void DailyTasksScreen::BuildLiveList() {
-  liveTaskGO = node->AddChild("liveTaskGO")->Stretch(0, kListTop, 0, MenuScreenUI::kTabBarHeight + 32);
+  liveTaskGO = node->AddChild("liveTaskGO")->Stretch(0, kListTop, 0, kMenuTabBarHeight + 32);
   tasksTimer = Heading(Band(liveTaskGO, "dailyHeading", 4, 92), "Tasks_Daily");
   taskSingleTimer = Heading(Band(liveTaskGO, "singleHeading", 624, 92), "Tasks_Single");
   for (const float top : {98.0f, 98 + kRowStep, 98 + 2 * kRowStep, 718.0f})

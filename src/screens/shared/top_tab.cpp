@@ -1,4 +1,4 @@
-#include "screens/top_tab.h"
+#include "screens/shared/top_tab.h"
 
 #include "ui/skin.h"
 #include "ui/state_button.h"

@@ -1,0 +1,88 @@
+#include "dressing/game_screen.h"
+#include "engine/ui/canvas.h"
+#include "game/game_controller.h"
+#include "game/purchases.h"
+#include "game/tutorial/tutorial.h"
+#include "screens/boxes/case_opening_screen.h"
+#include "screens/boxes/shop_menu.h"
+#include "screens/closet/menu_inventory_ui.h"
+#include "screens/menu/menu_screen.h"
+#include "screens/settings/store_rate_popup.h"
+
+bool GameController::DressingShows() const { return gameScreen->ui.gameCanvas->Enabled(); }
+
+void GameController::RetranslateShownTab() {
+  const MenuScreenUI& ui = menuScreen->ui;
+  if (!ui.menuCanvas->Enabled()) return;
+  if (ui.shopScr->Enabled()) ui.shopMenu->RescanShop();
+  if (ui.homeScr->Enabled()) menuScreen->RescanEventLocks();
+  if (ui.closetScr->Enabled()) ui.menuInventoryUI->ReloadFromInventory();
+}
+
+void GameController::ShowStoreRatePopup() { storeRatePopup->Show(); }
+
+MenuScreenState GameController::ShownTab() const { return MenuScreen::menuState; }
+
+void GameController::OpenTab(MenuScreenState tab) { menuScreen->SetMenuScreen(tab); }
+
+Node* GameController::MenuSlotNode(MenuSlot slot) const {
+  const MenuScreenUI& ui = menuScreen->ui;
+  switch (slot) {
+    case MenuSlot::OUTFIT_OF_THE_DAY_BANNER:
+      return ui.outfitOfTheDayHolder;
+    case MenuSlot::OUTFIT_OF_THE_DAY_POPUP:
+      return ui.outfitOfTheDayPopupContentGO;
+    case MenuSlot::CHAT_GROUP_POPUP:
+      return ui.discordPopupContentGO;
+    case MenuSlot::CALENDAR_POPUP:
+      return ui.dailyRewardsPopupContentGO;
+  }
+  return nullptr;
+}
+
+void GameController::ShowOutfitOfTheDayDialog() { menuScreen->ShowOutfitOfTheDayDialog_Request(); }
+
+void GameController::HideOutfitOfTheDayDialog() { menuScreen->HideOutfitOfTheDayDialog(); }
+
+bool GameController::ShowDailyRewardsOnlineDialog() { return menuScreen->ShowDailyRewardsOnlineDialog(); }
+
+void GameController::HideDailyRewardsOnlineDialog(bool force) { menuScreen->HideDailyRewardsOnlineDialog(force); }
+
+bool GameController::DailyRewardsOnlineDialogVisible() const { return menuScreen->DailyRewardsOnlineDialogVisible(); }
+
+void GameController::SetCalendarCloseButton(Button* button) { menuScreen->ui.dailyRewardsPopup_CloseBtn = button; }
+
+void GameController::SetTabBadge(MenuScreenState tab, bool on) {
+  const MenuScreenUI& ui = menuScreen->ui;
+  switch (tab) {
+    case MenuScreenState::DAILY_TASKS:
+      return ui.dailyTasksNotif->SetActive(on);
+    case MenuScreenState::SHOP:
+      return ui.shopNotif->SetActive(on);
+    case MenuScreenState::CLOSET:
+      return ui.closetNotif->SetActive(on);
+    case MenuScreenState::ARENA:
+    case MenuScreenState::HOME:
+      return;
+  }
+}
+
+void GameController::ReloadCloset() { menuScreen->ui.menuInventoryUI->ReloadFromInventory(); }
+
+void GameController::SetTutorialStage(int stage) { Tutorial::SetTutorialStage(stage); }
+
+bool GameController::TutorialRunning() const { return Tutorial::IN_PROGRESS; }
+
+void GameController::NextTutorialStage() { Tutorial::SetTutorialStage(Tutorial::kNextStage); }
+
+void GameController::RescanShop() { menuScreen->ui.shopMenu->RescanShop(); }
+
+void GameController::ShowCaseOpening(const WearableItemCase* box, bool dontRemove) {
+  caseOpeningScreen->Show(box, dontRemove);
+}
+
+bool GameController::CanBuyDiamonds(int price, float shopDelay) {
+  return PlayerManager::CanBuyDiamonds(price, false, false, shopDelay);
+}
+
+int GameController::GemsForCoins(int coins) const { return GameScreen::FashionTipsPriceCalculator(coins); }

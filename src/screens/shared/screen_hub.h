@@ -1,0 +1,78 @@
+// What a screen asks of the rest of the game. The controller answers it, so that a screen never includes another.
+#pragma once
+
+enum class MenuScreenState { DAILY_TASKS, ARENA, HOME, SHOP, CLOSET };
+
+// The home menu's tab bar covers this much of the bottom of every tab.
+constexpr float kMenuTabBarHeight = 180;
+
+// The home menu's nodes that another screen fills with its own look.
+enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GROUP_POPUP, CALENDAR_POPUP };
+
+class Button;
+class FreeCoinsGemsPopup;
+class Node;
+class ShopPopup;
+class TopPanel;
+struct WearableItemCase;
+
+class ScreenHub {
+ public:
+  // The controller of the main scene while it lives; null before and after.
+  static inline ScreenHub* hub = nullptr;
+
+  // Whether the screens are set up for the player signed in.
+  virtual bool ScreensReady() const = 0;
+  // Whether the dressing screen shows, and not the home menu.
+  virtual bool DressingShows() const = 0;
+  virtual TopPanel& TopBar() = 0;
+  // The currency shop and its free offer, which the controller holds over every screen.
+  virtual ShopPopup& CurrencyShop() = 0;
+  virtual FreeCoinsGemsPopup& FreeCurrencyOffer() = 0;
+
+  // The home menu's tab that shows, or last showed.
+  virtual MenuScreenState ShownTab() const = 0;
+  virtual void OpenTab(MenuScreenState tab) = 0;
+  virtual Node* MenuSlotNode(MenuSlot slot) const = 0;
+
+  // The home menu's popup of the outfit of the day; it waits its turn for the shared frame.
+  virtual void ShowOutfitOfTheDayDialog() = 0;
+  virtual void HideOutfitOfTheDayDialog() = 0;
+  // The calendar's popup: false when it already shows. Unless forced, it hides only while its close button shows.
+  virtual bool ShowDailyRewardsOnlineDialog() = 0;
+  virtual void HideDailyRewardsOnlineDialog(bool force) = 0;
+  virtual bool DailyRewardsOnlineDialogVisible() const = 0;
+  // The calendar makes the close button of its popup, and the menu tells by it whether the popup may close.
+  virtual void SetCalendarCloseButton(Button* button) = 0;
+
+  // The tab that shows reads its texts again, in a new language.
+  virtual void RetranslateShownTab() = 0;
+  // A tab's badge on the tab bar: the tasks', the shop's or the closet's.
+  virtual void SetTabBadge(MenuScreenState tab, bool on) = 0;
+
+  // The closet and the shop read the player's items again.
+  virtual void ReloadCloset() = 0;
+  virtual void RescanShop() = 0;
+  virtual void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) = 0;
+  virtual void ShowStoreRatePopup() = 0;
+
+  // Takes a running tutorial to that stage.
+  virtual void SetTutorialStage(int stage) = 0;
+  virtual void NextTutorialStage() = 0;
+  virtual bool TutorialRunning() const = 0;
+
+  // While it is on, every touch is swallowed and the back key is ignored.
+  virtual void BlockInput(bool block) = 0;
+  // The frame rate follows the player's power saver switch.
+  virtual void ApplyPowerSaver() = 0;
+
+  // The top bar counts to the balances, after that delay.
+  virtual void ReloadTopPanelData(float countDelay = 0) = 0;
+  // Whether the player can pay that many gems; on a shortfall the currency shop opens after that delay.
+  virtual bool CanBuyDiamonds(int price, float shopDelay) = 0;
+  // What the dressing screen charges in gems for an item of that price in coins.
+  virtual int GemsForCoins(int coins) const = 0;
+
+ protected:
+  ~ScreenHub() = default;
+};
