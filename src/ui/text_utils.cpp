@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/ui/text.h"
 
 namespace TextUtils {
@@ -17,7 +18,7 @@ struct CountUp {
   Action onComplete;
 
   void Show(Text* text, double value) const {
-    text->SetText(oneDecimal ? fmt::format("{:.1f}", value) : std::to_string(static_cast<int>(value)));
+    text->SetText(oneDecimal ? Localization::FormatDecimal(value, 1) : std::to_string(static_cast<int>(value)));
   }
 };
 

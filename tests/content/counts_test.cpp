@@ -49,8 +49,9 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
        "0포인트|1포인트|2포인트|3포인트|5포인트|11포인트|21포인트|22포인트|101포인트",
        "별 0개 필요|별 1개 필요|별 2개 필요|별 3개 필요|별 5개 필요|별 11개 필요|별 21개 필요|별 22개 필요|별 101개 "
        "필요"},
-      {"Portuguese (Brazil)", TwoForms("# dia", "# dias", true), TwoForms("# ponto", "# pontos", true),
-       TwoForms("Requer # estrela", "Requer # estrelas", true)},
+      // Brazil says "0 pontos", although the language's plural rule counts 0 with 1.
+      {"Portuguese (Brazil)", TwoForms("# dia", "# dias", false), TwoForms("# ponto", "# pontos", false),
+       TwoForms("Requer # estrela", "Requer # estrelas", false)},
       {"Russian", "0 дней|1 день|2 дня|3 дня|5 дней|11 дней|21 день|22 дня|101 день",
        "0 баллов|1 балл|2 балла|3 балла|5 баллов|11 баллов|21 балл|22 балла|101 балл",
        "Нужно 0 звёзд|Нужна 1 звезда|Нужно 2 звезды|Нужно 3 звезды|Нужно 5 звёзд|Нужно 11 звёзд|Нужна 21 звезда|"

@@ -1,5 +1,7 @@
 #include "engine/text/message.h"
 
+#include <fmt/core.h>
+#include <unicode/dcfmtsym.h>
 #include <unicode/messagepattern.h>
 #include <unicode/msgfmt.h>
 
@@ -157,5 +159,18 @@ std::string Detail::MessageOfList(std::string_view term, std::vector<MessageArgu
 }
 
 void ForgetMessages() { cache.clear(); }
+
+std::string FormatDecimal(double value, int fractionDigits) {
+  std::string text = fmt::format("{:.{}f}", value, std::max(fractionDigits, 0));
+  UErrorCode status = U_ZERO_ERROR;
+  // The sign that goes with plain digits, which the game writes in every language.
+  const icu::DecimalFormatSymbols symbols(icu::Locale((std::string(CurrentLocale()) + "@numbers=latn").c_str()),
+                                          status);
+  if (U_FAILURE(status)) return text;
+  std::string sign;
+  symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(sign);
+  if (const std::size_t point = text.find('.'); point != text.npos && !sign.empty()) text.replace(point, 1, sign);
+  return text;
+}
 
 }  // namespace Localization

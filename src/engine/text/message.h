@@ -37,6 +37,9 @@ std::string Message(std::string_view term, std::initializer_list<MessageArgument
 template <class... Args>
 std::string Message(std::string_view term, const Args&... arguments);
 
+// A number with that many digits after the current language's decimal sign, in plain digits: "0.25", "0,25".
+std::string FormatDecimal(double value, int fractionDigits);
+
 // Forgets the patterns read so far.
 void ForgetMessages();
 

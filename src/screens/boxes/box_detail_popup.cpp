@@ -1,5 +1,6 @@
 #include "screens/boxes/box_detail_popup.h"
 
+#include "engine/text/message.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -45,6 +46,6 @@ void BoxDetailPopup::RescanOwned() {
 
 void BoxDetailPopup::FillTile(InventoryItemButton* tile, const WearableItem* item) {
   tile->SetItemAuto(item);
-  tile->SetRarityPct(fmt::format("{:.2f} %", percents_.at(item)));
+  tile->SetRarityPct(Localization::FormatDecimal(percents_.at(item), 2) + " %");
   MarkOwned(tile);
 }

@@ -28,6 +28,14 @@ TEST_F(Messages, TakeThePluralFormOfTheCurrentLanguageAndShowPlainDigits) {
   EXPECT_EQ(Localization::Message("Found", 3, 1000), "3 من 1000");
 }
 
+TEST_F(Messages, ADecimalTakesTheSignOfTheCurrentLanguage) {
+  EXPECT_EQ(Localization::FormatDecimal(0.25, 2), "0.25");
+  for (const auto& [language, shown] : {std::pair("Russian", "12,50"), {"Arabic", "12.50"}}) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    EXPECT_EQ(Localization::FormatDecimal(12.5, 2), shown) << language;
+  }
+}
+
 TEST(MessagePatterns, SelectsWordsAndSurvivesBadPatternsAndArguments) {
   LogCapture log;
   const Localization::MessageArgument red[] = {{"gender", "f"}, {"n", 2}};
