@@ -121,7 +121,9 @@ TEST_F(ShowTest, ContinueStaysWhereThePlayerLearntIt) {
     Submit(game);
     ASSERT_THAT(Dressing().rewardsList, testing::Not(IsEmpty()));
     for (int frame = 0; frame < 30; ++frame) {
-      const Target* shown = game.Look().Find("rewardsPopup_Continue");
+      // The view is kept: what it finds lives in it.
+      const View view = game.Look();
+      const Target* shown = view.Find("rewardsPopup_Continue");
       ASSERT_TRUE(shown);
       ASSERT_NEAR(shown->position.x, learnt.x, 1);
       ASSERT_NEAR(shown->position.y, learnt.y, 1);

@@ -148,7 +148,31 @@ void Run(const std::function<void()>& part, const std::function<void()>& afterwa
 
 namespace ForkedCopy {
 
-int Threads() { return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {})); }
+namespace {
+
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kThreadSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool kThreadSanitizer = __has_feature(thread_sanitizer);
+#else
+constexpr bool kThreadSanitizer = false;
+#endif
+
+// The thread sanitizer starts a thread of its own with the process's first new thread, keeps it to the end, and makes
+// a fork safe for it. So it is started as the program starts, to be there whatever ran before, and is not counted.
+int SanitizerThreads() {
+  if (!kThreadSanitizer) return 0;
+  std::thread([] {}).join();
+  return 1;
+}
+
+const int sanitizerThreads = SanitizerThreads();
+
+}  // namespace
+
+int Threads() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {})) - sanitizerThreads;
+}
 
 void Run(const std::function<void()>& part, std::chrono::seconds limit) {
   ASSERT_EQ(Threads(), 1) << "a process that runs threads must not be forked: their locks would stay as they were";

@@ -1,4 +1,5 @@
 // The skin's buttons, as a player reads them.
+#include <algorithm>
 #include <cmath>
 
 #include "support/stage.h"
@@ -17,7 +18,8 @@ float Luminance(Color c) {
 }
 
 float Contrast(Color a, Color b) {
-  const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
+  // The list form gives values: the pair form would hold references to the two temporaries, gone by the next line.
+  const auto [darker, lighter] = std::minmax({Luminance(a), Luminance(b)});
   return (lighter + 0.05f) / (darker + 0.05f);
 }
 
