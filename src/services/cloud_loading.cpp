@@ -50,13 +50,7 @@ void ReplaceLocalSavesWithCloud(const CloudReads& reads, bool copiesAreBehind) {
   Log::Debug("PlayerManager : ReplaceLocalSavesWithCloud");
   if ((player ? player->tutorialFinished : Data.tutorialFinished) == 0) return;
   const auto before = LocalTexts();
-  if (inventory) Inventory() = std::move(*inventory);
-  if (progress) gameProgress = std::move(*progress);
-  if (player) ImportPrefsFromCloudSave(*player);
-  if (avatar) {
-    avatarOutfit = *avatar;
-    Data.avatarOutfitItems = ToJsonText(avatarOutfit);
-  }
+  TakeCopies(inventory, progress, player, avatar);
   if (LocalTexts() != before) StoreMergedRecords();
 }
 

@@ -93,13 +93,7 @@ std::optional<std::vector<CloudRecord*>> Meet(const CloudReads& reads) {
     for (CloudRecord* record : CloudRecords::kAll) {
       if (!usable.at(record)) toSend.push_back(record);
     }
-    if (inventory) Inventory() = std::move(*inventory);
-    if (progress) gameProgress = std::move(*progress);
-    if (player) ImportPrefsFromCloudSave(*player);
-    if (avatar) {
-      avatarOutfit = *avatar;
-      Data.avatarOutfitItems = ToJsonText(avatarOutfit);
-    }
+    TakeCopies(inventory, progress, player, avatar);
     Log::Warning(
         "{} ({}) meet {} for the first time, whose copies are {} ({}). The copies replace the records on "
         "this device{}",

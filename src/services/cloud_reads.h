@@ -53,6 +53,18 @@ std::optional<Record> ReadCopy(const CloudRecord& record, const CloudReads& read
   return copy;
 }
 
+// Puts each copy that was read in place of the device's record.
+inline void TakeCopies(std::optional<Inventory3>& inventory, std::optional<GameProgressSave>& progress,
+                       const std::optional<CloudSave>& player, const std::optional<OutfitSave>& avatar) {
+  if (inventory) Inventory() = std::move(*inventory);
+  if (progress) gameProgress = std::move(*progress);
+  if (player) ImportPrefsFromCloudSave(*player);
+  if (avatar) {
+    avatarOutfit = *avatar;
+    Data.avatarOutfitItems = ToJsonText(avatarOutfit);
+  }
+}
+
 // The device must hold what was taken before a later save sets the unsent mark, which would let its older files win.
 inline void StoreMergedRecords() {
   const CloudHooks hooks = std::exchange(cloudHooks, {});
