@@ -69,11 +69,11 @@ class GameController : public Component, public ScreenHub {
   // Runs again after every later sign-in.
   void Init();
 
-  void ShowMenuScreen(bool skipFade, bool fromGameplay);
-  void ShowGameScreen();
+  void ShowMenuScreen(bool skipFade, bool fromGameplay) override;
+  void ShowGameScreen() override;
   void ShowGameScreenTutorial();
-  void ShowGameScreenArena();
-  void HideAllMenuPopupScreens();
+  void ShowGameScreenArena() override;
+  void HideAllMenuPopupScreens() override;
 
   static PriceEntry GetCurrentAutodressPrice();
   static PriceEntry GetCurrentAutodressPremiumPrice();
@@ -86,10 +86,10 @@ class GameController : public Component, public ScreenHub {
 
   // These throw when the current city has no such event; FindCurrentEvent gives null instead.
   const EventItem& GetEvent(std::int64_t id) const;
-  const EventItem& GetCurrentEvent() const { return GetEvent(selectedEventID); }
-  const EventItem* FindCurrentEvent() const;
+  const EventItem& GetCurrentEvent() const override { return GetEvent(selectedEventID); }
+  const EventItem* FindCurrentEvent() const override;
   EventSaveItem& GetEventSaveItem(std::int64_t id) const;
-  EventSaveItem& GetCurrentEventSaveItem() const { return GetEventSaveItem(selectedEventID); }
+  EventSaveItem& GetCurrentEventSaveItem() const override { return GetEventSaveItem(selectedEventID); }
   EventRewards GetCurrentEventReward(int newStarCount, int previousStarCount, bool addZeroStarsReward) const;
 
   // The top bar counts to the balances, after that delay.
@@ -121,10 +121,18 @@ class GameController : public Component, public ScreenHub {
   void SetTutorialStage(int stage) override;
   void NextTutorialStage() override;
   bool TutorialRunning() const override;
+  int CurrentTutorialStage() const override;
+  void HideTutorialOverlay(bool instant = false) override;
+  void HideTutorialArrow() override;
   void RescanShop() override;
   void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) override;
   void BlockInput(bool block) override { BlockUI(block); }
-  bool CanBuyDiamonds(int price, float shopDelay) override;
+  bool CanBuyCoins(int price, bool quietly = false) override;
+  bool CanBuyDiamonds(int price, float shopDelay = 0, bool quietly = false) override;
+  const CampaignItem* CurrentCity() const override { return currentCampaign; }
+  void SetCurrentCity(const CampaignItem* city) override { currentCampaign = city; }
+  std::int64_t SelectedEventID() const override { return selectedEventID; }
+  void SelectEvent(std::int64_t eventID) override { selectedEventID = eventID; }
   int GemsForCoins(int coins) const override;
 
  private:

@@ -3,6 +3,7 @@
 #include "game/game_controller.h"
 #include "game/purchases.h"
 #include "game/tutorial/tutorial.h"
+#include "game/tutorial/tutorial_ui.h"
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
@@ -73,6 +74,12 @@ void GameController::SetTutorialStage(int stage) { Tutorial::SetTutorialStage(st
 
 bool GameController::TutorialRunning() const { return Tutorial::IN_PROGRESS; }
 
+int GameController::CurrentTutorialStage() const { return Tutorial::currentStage; }
+
+void GameController::HideTutorialOverlay(bool instant) { tutorial->ui->Hide(nullptr, instant); }
+
+void GameController::HideTutorialArrow() { tutorial->ui->HideArrow(); }
+
 void GameController::NextTutorialStage() { Tutorial::SetTutorialStage(Tutorial::kNextStage); }
 
 void GameController::RescanShop() { menuScreen->ui.shopMenu->RescanShop(); }
@@ -81,8 +88,10 @@ void GameController::ShowCaseOpening(const WearableItemCase* box, bool dontRemov
   caseOpeningScreen->Show(box, dontRemove);
 }
 
-bool GameController::CanBuyDiamonds(int price, float shopDelay) {
-  return PlayerManager::CanBuyDiamonds(price, false, false, shopDelay);
+bool GameController::CanBuyCoins(int price, bool quietly) { return PlayerManager::CanBuy(price, quietly, quietly); }
+
+bool GameController::CanBuyDiamonds(int price, float shopDelay, bool quietly) {
+  return PlayerManager::CanBuyDiamonds(price, quietly, quietly, shopDelay);
 }
 
 int GameController::GemsForCoins(int coins) const { return GameScreen::FashionTipsPriceCalculator(coins); }

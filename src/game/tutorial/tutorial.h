@@ -10,11 +10,10 @@ class TutorialUI;
 
 class Tutorial : public Component {
  public:
-  static constexpr int kStop = -1, kNextStage = -99;
-  // The starter box's slot in the box shop.
-  static constexpr int starterBoxListIndex = 6;
-  // What its two boxes give, whatever is drawn.
-  static constexpr std::int64_t kFirstGiftID = 63729041015088, kSecondGiftID = 63724371946341;
+  static constexpr int kStop = TutorialStage::kStop, kNextStage = TutorialStage::kNextStage;
+  static constexpr int starterBoxListIndex = TutorialStage::kStarterBoxSlot;
+  static constexpr std::int64_t kFirstGiftID = TutorialStage::kFirstGiftID,
+                                kSecondGiftID = TutorialStage::kSecondGiftID;
 
   static inline int currentStage = -2;
   static inline bool IN_PROGRESS = false;

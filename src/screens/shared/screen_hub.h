@@ -1,6 +1,8 @@
 // What a screen asks of the rest of the game. The controller answers it, so that a screen never includes another.
 #pragma once
 
+#include <cstdint>
+
 enum class MenuScreenState { DAILY_TASKS, ARENA, HOME, SHOP, CLOSET };
 
 // The home menu's tab bar covers this much of the bottom of every tab.
@@ -10,6 +12,9 @@ constexpr float kMenuTabBarHeight = 180;
 enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GROUP_POPUP, CALENDAR_POPUP };
 
 class Button;
+struct CampaignItem;
+struct EventItem;
+struct EventSaveItem;
 class FreeCoinsGemsPopup;
 class Node;
 class ShopPopup;
@@ -25,6 +30,23 @@ class ScreenHub {
   virtual bool ScreensReady() const = 0;
   // Whether the dressing screen shows, and not the home menu.
   virtual bool DressingShows() const = 0;
+  // Behind the fade: the home menu (on the home tab when coming back from a show), or the dressing screen for the
+  // current event, or for the free styling of the arena.
+  virtual void ShowMenuScreen(bool skipFade, bool fromGameplay) = 0;
+  virtual void ShowGameScreen() = 0;
+  virtual void ShowGameScreenArena() = 0;
+  // Closes the popups that lie over the home menu's tabs: the settings, the currency shop and the like.
+  virtual void HideAllMenuPopupScreens() = 0;
+
+  // The city that the player opened, and the event she chose in it.
+  virtual const CampaignItem* CurrentCity() const = 0;
+  virtual void SetCurrentCity(const CampaignItem* city) = 0;
+  virtual std::int64_t SelectedEventID() const = 0;
+  virtual void SelectEvent(std::int64_t eventID) = 0;
+  // These throw when the current city has no such event; FindCurrentEvent gives null instead.
+  virtual const EventItem& GetCurrentEvent() const = 0;
+  virtual const EventItem* FindCurrentEvent() const = 0;
+  virtual EventSaveItem& GetCurrentEventSaveItem() const = 0;
   virtual TopPanel& TopBar() = 0;
   // The currency shop and its free offer, which the controller holds over every screen.
   virtual ShopPopup& CurrencyShop() = 0;
@@ -56,10 +78,15 @@ class ScreenHub {
   virtual void ShowCaseOpening(const WearableItemCase* box, bool dontRemove) = 0;
   virtual void ShowStoreRatePopup() = 0;
 
-  // Takes a running tutorial to that stage.
+  // Takes a running tutorial to that stage (one of `TutorialStage`).
   virtual void SetTutorialStage(int stage) = 0;
   virtual void NextTutorialStage() = 0;
   virtual bool TutorialRunning() const = 0;
+  // The stage it is at: kStop once stopped, kFinished once done, below kWelcome before it ever ran.
+  virtual int CurrentTutorialStage() const = 0;
+  // Takes the tutorial's dim and dialog away; `instant` drops the dialog at once. The arrow goes on its own.
+  virtual void HideTutorialOverlay(bool instant = false) = 0;
+  virtual void HideTutorialArrow() = 0;
 
   // While it is on, every touch is swallowed and the back key is ignored.
   virtual void BlockInput(bool block) = 0;
@@ -68,8 +95,10 @@ class ScreenHub {
 
   // The top bar counts to the balances, after that delay.
   virtual void ReloadTopPanelData(float countDelay = 0) = 0;
-  // Whether the player can pay that many gems; on a shortfall the currency shop opens after that delay.
-  virtual bool CanBuyDiamonds(int price, float shopDelay) = 0;
+  // Whether the player can pay that many coins or gems. Unless `quietly`, the answer comes with its sound (and a blink
+  // of the counter on a shortfall), and a shortfall opens the currency shop, for gems after that delay.
+  virtual bool CanBuyCoins(int price, bool quietly = false) = 0;
+  virtual bool CanBuyDiamonds(int price, float shopDelay = 0, bool quietly = false) = 0;
   // What the dressing screen charges in gems for an item of that price in coins.
   virtual int GemsForCoins(int coins) const = 0;
 

@@ -2,6 +2,8 @@
 // compare them in order, so the numbers never change.
 #pragma once
 
+#include <cstdint>
+
 namespace TutorialStage {
 
 enum : int {
@@ -40,5 +42,12 @@ enum : int {
   kSecondSubmit = 29,
   kFinished = 30,
 };
+
+// What a screen may ask of a running tutorial beside a stage: to end it, or to move it on by one.
+constexpr int kStop = -1, kNextStage = -99;
+
+// The starter box's slot in the box shop, and what the tutorial's two boxes give, whatever is drawn.
+constexpr int kStarterBoxSlot = 6;
+constexpr std::int64_t kFirstGiftID = 63729041015088, kSecondGiftID = 63724371946341;
 
 }  // namespace TutorialStage
