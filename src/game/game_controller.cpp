@@ -10,9 +10,12 @@
 #include "game/tutorial/tutorial_ui.h"
 #include "player/player_manager.h"
 #include "rules/event_rewards.h"
+#include "screens/boxes/shop_menu.h"
+#include "screens/closet/menu_inventory_ui.h"
 #include "screens/currency/shop_popup.h"
 #include "screens/menu/menu_screen.h"
 #include "screens/settings/settings_screen.h"
+#include "screens/tasks/daily_tasks_screen.h"
 #include "services/ads_controller.h"
 #include "services/game_sounds.h"
 #include "services/remote_config.h"
@@ -45,7 +48,14 @@ void GameController::Init() {
   GameSounds::SetMuteSounds(PlayerManager::Data.sounds == 0);
   GameSounds::SetMuteMusic(PlayerManager::Data.music == 0);
   adLoader->SetEnabled(false);
+  // The screens on the menu's tabs before the menu, whose set-up ends by shutting every tab.
+  MenuScreenUI& menu = menuScreen->ui;
+  menu.menuInventoryUI->Init();
+  menu.shopMenu->Init();
+  menu.dailyTasksUI->InitRewardShop();
+  menu.dailyTasksUI->UpdateBasicRewardsUI(true);
   menuScreen->Init();
+  backBtnAction = [this] { return HandleBackKey(); };
 
   topPanel->SetOnCoinsClicked([this] { shopPopup->ShowCoins(); });
   topPanel->SetOnDiamondsClicked([this] { shopPopup->ShowDiamonds(); });

@@ -135,6 +135,13 @@ class GameController : public Component, public ScreenHub {
   void SelectEvent(std::int64_t eventID) override { selectedEventID = eventID; }
   int GemsForCoins(int coins) const override;
 
+  // What the home menu asks of the game.
+  void OfferFreeCurrency() override;
+  void SetDressingTips(const EventItem& event) override;
+  // Closes what lies on top of every screen, the topmost first, or the dressing screen's topmost popup. Says whether
+  // it used the key; it swallows it while offline, on the consent screen and while a box opens.
+  bool HandleBackKey();
+
  private:
   void Awake() override;
   void Update() override;

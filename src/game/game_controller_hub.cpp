@@ -1,4 +1,6 @@
 #include "dressing/game_screen.h"
+#include "engine/core/log.h"
+#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "game/game_controller.h"
 #include "game/purchases.h"
@@ -7,8 +9,10 @@
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
+#include "screens/currency/free_coins_gems_popup.h"
 #include "screens/menu/menu_screen.h"
 #include "screens/settings/store_rate_popup.h"
+#include "ui/text_utils.h"
 
 bool GameController::DressingShows() const { return gameScreen->ui.gameCanvas->Enabled(); }
 
@@ -95,3 +99,19 @@ bool GameController::CanBuyDiamonds(int price, float shopDelay, bool quietly) {
 }
 
 int GameController::GemsForCoins(int coins) const { return GameScreen::FashionTipsPriceCalculator(coins); }
+
+// What the home menu asks of the game.
+
+void GameController::OfferFreeCurrency() { freeCoinsGemsPopup->TryShow(); }
+
+void GameController::SetDressingTips(const EventItem& event) {
+  gameScreen->SetTips(TextUtils::ColorizeWords(Localization::Translate(event.eventDescription),
+                                               {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3}));
+  const ItemList& tips = event.fashionTips_WearableItems;
+  Log::Debug("MenuScreen : SetPlayClick | Fashion len:  {}", tips.size());
+  for (int slot = 0; slot < GameScreenUI::kTipSlots; ++slot) {
+    const WearableItem* tip = slot < std::ssize(tips) ? tips[slot] : nullptr;
+    if (tip) Log::Debug("MenuScreen : SetPlayClick: {} {}", event.eventName, tip->name);
+    gameScreen->SetFashionTipsItem(tip, slot);
+  }
+}

@@ -4,13 +4,16 @@
 #include "game/tutorial/tutorial.h"
 #include "screens/arena/arena_menu_screen.h"
 #include "screens/boxes/case_opening_screen.h"
+#include "screens/boxes/shop_menu.h"
 #include "screens/calendar/daily_reward_online.h"
+#include "screens/closet/menu_inventory_ui.h"
 #include "screens/currency/free_coins_gems_popup.h"
 #include "screens/currency/shop_popup.h"
 #include "screens/menu/menu_screen.h"
 #include "screens/outfit_of_the_day/outfit_of_the_day.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/store_rate_popup.h"
+#include "screens/tasks/daily_tasks_screen.h"
 #include "services/game_sounds.h"
 #include "ui/font_swapper.h"
 #include "ui/loading_overlay.h"
@@ -45,6 +48,17 @@ Canvas* AddAdLoader(Node* canvas) {
   return cover;
 }
 
+// The screens that fill the menu's tasks, shop and closet tabs.
+void AddTabPages(MenuScreen& menu) {
+  MenuScreenUI& ui = menu.ui;
+  ui.dailyTasksUI = ui.dailyTasksScr->node->Add<DailyTasksScreen>();
+  ui.shopMenu = ui.shopScr->node->Add<ShopMenu>();
+  ui.menuInventoryUI = ui.closetScr->node->Add<MenuInventoryUI>();
+  menu.SetTabPage(MenuScreenState::DAILY_TASKS, ui.dailyTasksUI);
+  menu.SetTabPage(MenuScreenState::SHOP, ui.shopMenu);
+  menu.SetTabPage(MenuScreenState::CLOSET, ui.menuInventoryUI);
+}
+
 }  // namespace
 
 void GameController::BuildScene() {
@@ -63,6 +77,7 @@ void GameController::BuildScene() {
 
   gameScreen = AddScreen<GameScreen>(canvas, "gameScreen");
   menuScreen = AddScreen<MenuScreen>(canvas, "menuScreen");
+  AddTabPages(*menuScreen);
   arenaMenuScreen = menuScreen->ui.arenaScr->node->Add<ArenaMenuScreen>();
   dailyRewardOnline = AddScreen<DailyRewardOnline>(canvas, "dailyRewardOnline");
   AddScreen<OutfitOfTheDay>(canvas, "outfitOfTheDay");

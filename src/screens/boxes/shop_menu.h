@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "screens/shared/menu_page.h"
 
 class BoxDetailPopup;
 class Button;
@@ -15,7 +16,7 @@ class ScrollView;
 class Text;
 struct WearableItemCase;
 
-class ShopMenu : public Component {
+class ShopMenu : public Component, public MenuPage {
  public:
   static constexpr int kShelves = 5, kSlotsPerShelf = 3;
 
@@ -28,6 +29,12 @@ class ShopMenu : public Component {
   void Init();
   // After any change of the balances, the stars or the owned boxes.
   void RescanShop();
+
+  // The box's contents close on any switch of tabs and by the back key. Coming to the tab, the shop rescans and, out
+  // of the tutorial, scrolls to its first shelf.
+  void OnTabsSwitch() override;
+  void OnTabShown() override;
+  bool CloseOnTop() override;
 
  private:
   // A button with its label and the number on its corner.

@@ -64,6 +64,19 @@ void MenuInventoryUI::RescanNewTags() {
   if (anyShown) PlayerManager::SaveInventory();
 }
 
+bool MenuInventoryUI::CloseOnTop() {
+  if (ConfirmSellVisible()) {
+    ConfirmSell_Hide();
+  } else if (InfoDialogVisible()) {
+    HideInfoDialog();
+  } else if (FilterVisible()) {
+    FilterHide();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void MenuInventoryUI::SelectTab(KindTab& tab) {
   RescanNewTags();
   openTab_ = &tab;

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "screens/closet/closet_filter.h"
+#include "screens/shared/menu_page.h"
 #include "ui/popup.h"
 #include "ui/scroll_recycler.h"
 
@@ -16,7 +17,7 @@ class PriceHandle;
 class StateButton;
 class Text;
 
-class MenuInventoryUI : public Component {
+class MenuInventoryUI : public Component, public MenuPage {
  public:
   // The tutorial points at these.
   std::unique_ptr<ScrollRecycler> sRec;
@@ -30,6 +31,12 @@ class MenuInventoryUI : public Component {
   void ReloadFromInventory();
   // What the player has had in front of her is no longer new.
   void RescanNewTags();
+
+  // Leaving the closet, what she saw stops being new; coming to it, it shows afresh. The back key closes the sale's
+  // confirmation, the item's dialog and the filter, the topmost first.
+  void OnTabLeft() override { RescanNewTags(); }
+  void OnTabShown() override { ReloadFromInventory(); }
+  bool CloseOnTop() override;
 
   bool ConfirmSellVisible() const { return sellConfirm_GO->Visible(); }
   void ConfirmSell_Hide() { sellConfirm_GO->Hide(); }

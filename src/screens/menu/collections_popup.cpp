@@ -6,7 +6,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/blocking_popup.h"
+#include "screens/shared/blocking_popup.h"
 
 bool CollectionsPopup::Visible() const { return popup_->Visible(); }
 

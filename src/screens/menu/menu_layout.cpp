@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-#include "screens/boxes/shop_menu.h"
-#include "screens/closet/menu_inventory_ui.h"
 #include "screens/menu/collections_popup.h"
 #include "screens/menu/menu_screen.h"
 #include "screens/menu/menu_tabs.h"
-#include "screens/tasks/daily_tasks_screen.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/skin.h"
 #include "ui/sorting.h"
@@ -86,10 +83,6 @@ void MenuScreen::Awake() {
   MenuLayout::BuildCommonPopup(menu, ui);
   MenuLayout::BuildQuitDialog(menu, ui);
   MenuLayout::BuildConsent(node, ui);
-
-  ui.dailyTasksUI = ui.dailyTasksScr->node->Add<DailyTasksScreen>();
-  ui.shopMenu = ui.shopScr->node->Add<ShopMenu>();
-  ui.menuInventoryUI = ui.closetScr->node->Add<MenuInventoryUI>();
 
   BindPopups();
 }

@@ -7,19 +7,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
-#include "game/tutorial/tutorial_ui.h"
 #include "platform/preferences.h"
 #include "player/player_manager.h"
 #include "rules/rating_system.h"
-#include "screens/boxes/box_detail_popup.h"
-#include "screens/boxes/shop_menu.h"
-#include "screens/closet/menu_inventory_ui.h"
-#include "screens/currency/free_coins_gems_popup.h"
 #include "screens/menu/menu_tabs.h"
-#include "screens/settings/store_rate_popup.h"
-#include "screens/tasks/daily_tasks_screen.h"
+#include "screens/shared/menu_page.h"
 #include "services/ads_controller.h"
 #include "ui/state_button.h"
 #include "ui/top_panel.h"
@@ -32,27 +24,25 @@ constexpr char kRatePromptOfferedKey[] = "ratingPassed";
 }  // namespace
 
 void MenuScreen::Init() {
-  GameController* game = GameController::game;
   BindTabButtons();
-  ui.menuInventoryUI->Init();
-  ui.arena_FreeStylingBtn->onClick.Set([game] { game->ShowGameScreenArena(); });
-  ui.shopMenu->Init();
+  ui.arena_FreeStylingBtn->onClick.Set([] { ScreenHub::hub->ShowGameScreenArena(); });
   BuildCityList();
   ui.backToMapBtn->onClick.Set([this] { ShowHomeCityList(false); });
   ui.collectionBtn->onClick.Set([this] { OpenCollection(); });
   ui.eventScrollRect->onValueChanged.Set([this](Vec2) { OnEventsScrollChanged(); });
-  ui.dailyTasksUI->InitRewardShop();
-  ui.dailyTasksUI->UpdateBasicRewardsUI(true);
   SwitchTabCanvases({});
-  game->backBtnAction = [this] { return HandleBackKey(); };
-  game->ReloadTopPanelData();
+  ScreenHub::hub->ReloadTopPanelData();
 }
+
+void MenuScreen::SetTabPage(MenuScreenState tab, MenuPage* page) { pages_.at(static_cast<std::size_t>(tab)) = page; }
+
+MenuPage* MenuScreen::PageOf(MenuScreenState tab) const { return pages_.at(static_cast<std::size_t>(tab)); }
 
 void MenuScreen::BindTabButtons() {
   for (const MenuTab& tab : MenuTabs()) {
     if (!tab.button) continue;
     (ui.*tab.button)->OnClick([this, &tab] {
-      if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(tab.tutorialStage);
+      if (ScreenHub::hub->TutorialRunning()) ScreenHub::hub->SetTutorialStage(tab.tutorialStage);
       SetMenuScreen(tab.state);
     });
   }
@@ -60,20 +50,23 @@ void MenuScreen::BindTabButtons() {
 
 void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
   if (newState == menuState && !fromGameplay) return;
-  GameController* game = GameController::game;
+  ScreenHub* hub = ScreenHub::hub;
   SetAllBtnsInactiveImg();
-  if (menuState == MenuScreenState::CLOSET) ui.menuInventoryUI->RescanNewTags();
+  if (MenuPage* left = PageOf(menuState)) left->OnTabLeft();
   menuState = newState;
   ShowTopPanel();
-  game->HideAllMenuPopupScreens();
-  // A new collection item leads home from under these.
-  ui.shopMenu->boxDetailPopup->Hide();
-  if (ui.dailyTasksUI->visiblePopup && !Tutorial::IN_PROGRESS) ui.dailyTasksUI->HidePopup();
+  hub->HideAllMenuPopupScreens();
+  // A new collection item leads home from under what the pages opened.
+  for (MenuPage* page : pages_)
+    if (page) page->OnTabsSwitch();
 
+  const auto showPage = [this, newState] {
+    if (MenuPage* page = PageOf(newState)) page->OnTabShown();
+  };
   switch (newState) {
     case MenuScreenState::DAILY_TASKS:
       SwitchTabCanvases({ui.dailyTasksScr});
-      ui.dailyTasksUI->OnTabShown();
+      showPage();
       AdsController::ShowInterstitial("tabPress");
       break;
     case MenuScreenState::ARENA:
@@ -81,26 +74,25 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
       AdsController::ShowInterstitial("tabPress");
       break;
     case MenuScreenState::HOME:
-      game->ReloadTopPanelData();
+      hub->ReloadTopPanelData();
       ShowHomeCityList(fromGameplay);
       ui.homeButton->SetActive(true);
-      game->tutorial->ui->Hide(nullptr, PlayerManager::Data.tutorialFinished == 1);
+      hub->HideTutorialOverlay(PlayerManager::Data.tutorialFinished == 1);
       SwitchTabCanvases({ui.homeScr, ui.homeScr_EventScrollCanvas});
       AdsController::ShowInterstitial(fromGameplay ? "gameplayEnd" : "tabPress");
       if (fromGameplay) ScheduleRatePrompt();
       break;
     case MenuScreenState::SHOP:
       SwitchTabCanvases({ui.shopScr});
-      ui.shopMenu->RescanShop();
-      if (!Tutorial::IN_PROGRESS) ui.shopMenu->scrollRect->SetNormalizedPosition(1);
+      showPage();
       AdsController::ShowInterstitial("tabPress");
-      game->freeCoinsGemsPopup->TryShow();
+      hub->OfferFreeCurrency();
       break;
     case MenuScreenState::CLOSET:
       SwitchTabCanvases({ui.closetScr});
-      ui.menuInventoryUI->ReloadFromInventory();
+      showPage();
       AdsController::ShowInterstitial("tabPress");
-      game->freeCoinsGemsPopup->TryShow();
+      hub->OfferFreeCurrency();
       break;
   }
   SetTabColor(newState);
@@ -108,7 +100,7 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
 
 void MenuScreen::ShowTopPanel() {
   topPanelHide_.Stop();
-  GameController::game->topPanel->ShowPanel();
+  ScreenHub::hub->TopBar().ShowPanel();
 }
 
 void MenuScreen::SetAllBtnsInactiveImg() {
@@ -134,9 +126,9 @@ void MenuScreen::ScheduleRatePrompt() {
   if (!rating || rating->totalStars < popupRateDialog_MinStars || Preferences::GetInt(kRatePromptOfferedKey) != 0)
     return;
   // Another city may have been opened since that show.
-  const EventItem* event = GameController::game->FindCurrentEvent();
+  const EventItem* event = ScreenHub::hub->FindCurrentEvent();
   if (!event || event->level < popupRateDialog_MinLevel) return;
   Delay::Execute(
-      node, [] { GameController::game->storeRatePopup->Show(); }, 0.3f);
+      node, [] { ScreenHub::hub->ShowStoreRatePopup(); }, 0.3f);
   Preferences::SetInt(kRatePromptOfferedKey, 1);
 }

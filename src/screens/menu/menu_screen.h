@@ -1,7 +1,8 @@
 // The home menu: a tab bar over the tasks, home, shop and closet tabs, the cities with their events, the popup frame
-// that its announcements share, the quit dialog and the back key.
+// that its announcements share and the quit dialog. Other screens fill the tasks, shop and closet tabs (`MenuPage`).
 #pragma once
 
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -19,6 +20,7 @@ class GameCityButton;
 class Image;
 class InventoryItemButton;
 class MenuInventoryUI;
+class MenuPage;
 class Popup;
 class ScrollView;
 class ShopMenu;
@@ -38,6 +40,7 @@ struct MenuScreenUI {
 
   // Each tab fills the screen, over the menu's backdrop and under the tab bar.
   Canvas *dailyTasksScr, *arenaScr, *homeScr, *homeScr_EventScrollCanvas, *shopScr, *closetScr;
+  // The screens on those tabs, which the controller adds; the menu reaches them only as their `MenuPage`.
   DailyTasksScreen* dailyTasksUI;
   MenuInventoryUI* menuInventoryUI;
   ShopMenu* shopMenu;
@@ -100,6 +103,8 @@ class MenuScreen : public Component {
 
   // Runs again after every later sign-in.
   void Init();
+  // The screen that fills that tab, before Init.
+  void SetTabPage(MenuScreenState tab, MenuPage* page);
   void SetMenuScreen(MenuScreenState newState, bool fromGameplay = false);
 
   void ShowHomeCityList(bool fromGameplay);
@@ -127,8 +132,8 @@ class MenuScreen : public Component {
   void ShowQuitDialog();
   void HideQuitDialog();
 
-  // Closes what lies on top, in the menu or on the dressing screen. False when there was nothing to close.
-  bool HandleBackKey();
+  // Closes what lies on top of the menu, its tabs' pages included. False when there was nothing to close.
+  bool CloseMenuPopup();
 
  private:
   void Awake() override;
@@ -163,8 +168,11 @@ class MenuScreen : public Component {
   void ShowNextCollectionItem();
   Task FlyCollectionItemToItsCity();
 
-  bool CloseMenuPopup();
+  MenuPage* PageOf(MenuScreenState tab) const;
+  // Whether that tab's page closed something.
+  bool ClosePageTop(MenuScreenState tab) const;
 
+  std::array<MenuPage*, 5> pages_{};
   std::deque<const WearableItem*> commonPopupQueue;
   TaskHandle newCaseRequest_, outfitRequest_, calendarRequest_;
   // Takes the top bar away again after it has shown a collection's reward.

@@ -5,13 +5,12 @@
 #include "engine/core/log.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
-#include "game/game_controller.h"
-#include "game/purchases.h"
-#include "game/tutorial/tutorial.h"
 #include "player/player_manager.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
 #include "services/analytics_events.h"
+#include "ui/screen_scaling.h"
 
 namespace {
 
@@ -40,15 +39,15 @@ void MenuScreen::BuildCityList() {
 }
 
 void MenuScreen::ShowHomeCityList(bool fromGameplay) {
-  GameController::BlockUI(true);
+  ScreenHub::hub->BlockInput(true);
   ui.campaignsScrollRect->node->SetActive(true);
   RescanEventLocks();
   ShowTopPanel();
   Node* panel = ui.eventScrollParentGO;
   Tween(panel).Kill();
-  Tween(panel).X(GameController::CanvasSize().x, fromGameplay ? 0 : 0.25f).Ease(Ease::InBack).OnComplete([panel] {
+  Tween(panel).X(CanvasUtils::CanvasSize().x, fromGameplay ? 0 : 0.25f).Ease(Ease::InBack).OnComplete([panel] {
     panel->SetActive(false);
-    GameController::BlockUI(false);
+    ScreenHub::hub->BlockInput(false);
   });
 }
 
@@ -60,9 +59,9 @@ void MenuScreen::RescanEventLocks() {
     button->SetLocked(!unlocked);
     if (unlocked) {
       button->SetOnPlayClick([this, city] {
-        GameController::game->currentCampaign = city;
+        ScreenHub::hub->SetCurrentCity(city);
         ShowHomeEventList();
-        if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(Tutorial::kNextStage);
+        if (ScreenHub::hub->TutorialRunning()) ScreenHub::hub->NextTutorialStage();
       });
     } else {
       button->SetUnlockPrice(city->unlockBuyCost);
@@ -73,9 +72,9 @@ void MenuScreen::RescanEventLocks() {
 }
 
 void MenuScreen::BuyCity(const CampaignItem& city) {
-  if (!PlayerManager::CanBuyDiamonds(city.unlockBuyCost)) return;
+  if (!ScreenHub::hub->CanBuyDiamonds(city.unlockBuyCost)) return;
   PlayerManager::Data.currentDiamonds -= city.unlockBuyCost;
-  GameController::game->ReloadTopPanelData();
+  ScreenHub::hub->ReloadTopPanelData();
   AddIdOnce(PlayerManager::forceUnlockedCities, city.ID);
   RescanEventLocks();
 

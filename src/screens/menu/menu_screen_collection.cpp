@@ -7,12 +7,12 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
 #include "player/player_manager.h"
 #include "rules/tasks.h"
 #include "screens/menu/collections_popup.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
 #include "services/game_sounds.h"
 #include "ui/inventory_item_button.h"
 #include "ui/top_panel.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr float kFaceDownDegrees = 180;
 constexpr float kRevealDelaySeconds = 0.25f;
 
-const CampaignItem& City() { return *GameController::game->currentCampaign; }
+const CampaignItem& City() { return *ScreenHub::hub->CurrentCity(); }
 
 CollectionSaveEntry& Progress() { return DataManager::Current(PlayerManager::collectionsSave, City()); }
 
@@ -77,9 +77,9 @@ void MenuScreen::OpenCollection() {
     RefreshCollectionSummary();
     if (toReveal.empty()) return;
     Delay::Execute(node, GameSounds::PlaySfx_BoxOpen, kRevealDelaySeconds);
-    GameController::BlockUI(true);
+    ScreenHub::hub->BlockInput(true);
     Delay::Execute(
-        node, [] { GameController::BlockUI(false); }, 1.0f);
+        node, [] { ScreenHub::hub->BlockInput(false); }, 1.0f);
     for (InventoryItemButton* card : toReveal) {
       card->SetOwned(true);
       Tween(card->node).Turn(0, 0.85f).Delay(kRevealDelaySeconds);
@@ -98,11 +98,11 @@ void MenuScreen::ClaimCollectionReward() {
   ui.collectionsPopup->SetRewardClaimed(true);
 
   const auto countUp = [this] {
-    GameController::game->ReloadTopPanelData();
-    GameController::BlockUI(false);
+    ScreenHub::hub->ReloadTopPanelData();
+    ScreenHub::hub->BlockInput(false);
     topPanelHide_ = Delay::Execute(
-        node, [] { GameController::game->topPanel->HidePanel(); }, 1.15f);
+        node, [] { ScreenHub::hub->TopBar().HidePanel(); }, 1.15f);
   };
-  GameController::BlockUI(true);
-  GameController::game->topPanel->ShowPanel(countUp, true);
+  ScreenHub::hub->BlockInput(true);
+  ScreenHub::hub->TopBar().ShowPanel(countUp, true);
 }

@@ -2,7 +2,6 @@
 #include <algorithm>
 
 #include "data/data_manager.h"
-#include "dressing/game_screen.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
@@ -10,12 +9,12 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
 #include "player/player_manager.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_event_list_entry.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
+#include "ui/screen_scaling.h"
 #include "ui/sprite_loader.h"
 #include "ui/text_utils.h"
 #include "ui/top_panel.h"
@@ -24,28 +23,27 @@ namespace {
 
 constexpr float kFirstRowTop = 30;
 constexpr float kShadowFromOffset = 35;
-constexpr int kTipSlots = 8;
 
 }  // namespace
 
 void MenuScreen::ShowHomeEventList() {
-  GameController::BlockUI(true);
+  ScreenHub::hub->BlockInput(true);
   Node* panel = ui.eventScrollParentGO;
   panel->SetActive(true);
   FillHomeEventList();
-  GameController::game->topPanel->HidePanel();
+  ScreenHub::hub->TopBar().HidePanel();
 
   Tween(panel).Kill();
-  panel->position.x = GameController::CanvasSize().x;
+  panel->position.x = CanvasUtils::CanvasSize().x;
   Tween(panel).X(0, 0.35f).Ease(Ease::OutBack).OnComplete([this] {
     ui.campaignsScrollRect->node->SetActive(false);
-    GameController::BlockUI(false);
+    ScreenHub::hub->BlockInput(false);
   });
 }
 
 void MenuScreen::FillHomeEventList() {
-  const CampaignItem*& city = GameController::game->currentCampaign;
-  if (!city) city = DataManager::loadedCampaignItems.front();
+  const CampaignItem* city = ScreenHub::hub->CurrentCity();
+  if (!city) ScreenHub::hub->SetCurrentCity(city = DataManager::loadedCampaignItems.front());
 
   Tween(ui.homeEventListScrollShadow).Kill();
   ui.homeEventListScrollShadow->color.a = 0;
@@ -71,7 +69,7 @@ void MenuScreen::FillEventRows(const CampaignItem& city) {
     TextUtils::SetText_RTLfix(row->eventName, TextUtils::GetEventTranslation(event, city.ID));
     row->SetLocked(!DataManager::IsEventUnlocked(event, city));
     row->lockedText->SetText(Localization::Message("X_STARS_REQUIRED", event.unlockedAtStars));
-    bestStars.push_back(GameController::game->GetEventSaveItem(event.ID).highestStarsCount);
+    bestStars.push_back(PlayerManager::GetEventSaveItem(city.ID, event.ID).highestStarsCount);
     row->SetStars(bestStars.back());
     row->playEventBtn->onClick.Set([this, &event] { PlayEvent(event); });
   }
@@ -87,23 +85,13 @@ void MenuScreen::FillEventRows(const CampaignItem& city) {
 }
 
 void MenuScreen::PlayEvent(const EventItem& event) {
-  GameController* game = GameController::game;
-  if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(Tutorial::kNextStage);
+  ScreenHub* hub = ScreenHub::hub;
+  if (hub->TutorialRunning()) hub->NextTutorialStage();
   topPanelHide_.Stop();
-  game->selectedEventID = event.ID;
-  game->gameScreen->SetTips(TextUtils::ColorizeWords(Localization::Translate(event.eventDescription),
-                                                     {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3}));
-
-  const ItemList& tips = event.fashionTips_WearableItems;
-  Log::Debug("MenuScreen : SetPlayClick | Fashion len:  {}", tips.size());
-  for (int slot = 0; slot < kTipSlots; ++slot) {
-    const WearableItem* tip = slot < std::ssize(tips) ? tips[slot] : nullptr;
-    if (tip) Log::Debug("MenuScreen : SetPlayClick: {} {}", event.eventName, tip->name);
-    game->gameScreen->SetFashionTipsItem(tip, slot);
-  }
-
-  ++game->GetCurrentEventSaveItem().playCount;
-  game->ShowGameScreen();
+  hub->SelectEvent(event.ID);
+  hub->SetDressingTips(event);
+  ++hub->GetCurrentEventSaveItem().playCount;
+  hub->ShowGameScreen();
 }
 
 void MenuScreen::OnEventsScrollChanged() {

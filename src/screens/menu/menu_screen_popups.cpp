@@ -9,12 +9,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/window/window.h"
-#include "game/blocking_popup.h"
-#include "game/tutorial/tutorial.h"
 #include "platform/preferences.h"
 #include "player/player_manager.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/shared/blocking_popup.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
 #include "services/social_center.h"
@@ -72,7 +71,7 @@ void MenuScreen::RequestCommonPopup(TaskHandle& request, Action show) {
 Task MenuScreen::WhenCommonPopupFree(Action show) {
   do {
     co_await NextFrame();
-  } while (CommonPopupBusy() || !ui.menuCanvas->Enabled() || Tutorial::IN_PROGRESS);
+  } while (CommonPopupBusy() || !ui.menuCanvas->Enabled() || ScreenHub::hub->TutorialRunning());
   show();
 }
 
@@ -86,7 +85,7 @@ void MenuScreen::ShowCommonPopup(const std::vector<Node*>& contents, Action onGr
 bool MenuScreen::HideCommonPopup(const Node* content, Action onHidden) {
   if (!CommonPopupShows(content) || commonPopupClosing_) return false;
   commonPopupClosing_ = true;
-  GameController::BlockUI(true);
+  ScreenHub::hub->BlockInput(true);
   ui.commonPopup->Hide(std::move(onHidden));
   return true;
 }
@@ -95,7 +94,7 @@ void MenuScreen::ReleaseCommonPopup() {
   commonPopupClosing_ = false;
   for (const auto& content : ui.commonPopup->content->Children()) content->SetActive(false);
   if (commonPopupQueue.empty()) {
-    GameController::BlockUI(false);
+    ScreenHub::hub->BlockInput(false);
   } else {
     ShowNextCollectionItem();
   }

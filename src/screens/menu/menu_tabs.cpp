@@ -1,6 +1,5 @@
 #include "screens/menu/menu_tabs.h"
 
-#include "game/tutorial/tutorial.h"
 #include "screens/shared/tutorial_stage.h"
 
 const std::array<MenuTab, 5>& MenuTabs() {
@@ -8,11 +7,12 @@ const std::array<MenuTab, 5>& MenuTabs() {
   static const std::array<MenuTab, 5> tabs{{
       {DAILY_TASKS, &MenuScreenUI::dailyTasksBtn, "dailyTasksBtn", "tasks", "Tab_Tasks", Color::Hex(0x6c58c4),
        TutorialStage::kRewardStore},
-      {ARENA, nullptr, "", "", "", Color::Hex(0x9c4494), Tutorial::kNextStage},
-      {HOME, &MenuScreenUI::homeButton, "homeButton", "home", "Tab_Home", Color::Hex(0x8750b0), Tutorial::kNextStage},
+      {ARENA, nullptr, "", "", "", Color::Hex(0x9c4494), TutorialStage::kNextStage},
+      {HOME, &MenuScreenUI::homeButton, "homeButton", "home", "Tab_Home", Color::Hex(0x8750b0),
+       TutorialStage::kNextStage},
       {SHOP, &MenuScreenUI::shopBtn, "shopBtn", "shop", "Tab_Shop", Color::Hex(0xa0469c), TutorialStage::kStarterBox},
       {CLOSET, &MenuScreenUI::closetButton, "closetButton", "closet", "Tab_Closet", Color::Hex(0x4f6cbc),
-       Tutorial::kNextStage},
+       TutorialStage::kNextStage},
   }};
   return tabs;
 }

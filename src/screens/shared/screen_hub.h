@@ -102,6 +102,12 @@ class ScreenHub {
   // What the dressing screen charges in gems for an item of that price in coins.
   virtual int GemsForCoins(int coins) const = 0;
 
+  // What the home menu asks of the game.
+  // The currency shop's free reward, when one waits and none was offered lately.
+  virtual void OfferFreeCurrency() = 0;
+  // The dressing screen's tips for that event: its description, with the attributes in colour, and its items.
+  virtual void SetDressingTips(const EventItem& event) = 0;
+
  protected:
   ~ScreenHub() = default;
 };

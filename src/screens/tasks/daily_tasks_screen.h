@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "screens/shared/menu_page.h"
 
 class Button;
 class DailyTasksEntry;
@@ -19,7 +20,7 @@ class StateButton;
 class Text;
 struct DailyReward;
 
-class DailyTasksScreen : public Component {
+class DailyTasksScreen : public Component, public MenuPage {
  public:
   static constexpr int kOfferCount = 9;
 
@@ -32,8 +33,11 @@ class DailyTasksScreen : public Component {
   std::array<Button*, kOfferCount> coinDiamondBtn{};
   std::array<Node*, kOfferCount> coinDiamondBtnCheckbox{};
 
-  // The menu calls it once it has switched to this tab.
-  void OnTabShown();
+  // Its reward shop closes on a switch of tabs, unless the tutorial runs through it, and by the back key only while
+  // this tab shows.
+  void OnTabsSwitch() override;
+  void OnTabShown() override;
+  bool CloseOnTop() override;
   void UpdateBasicRewardsUI(bool rescan);
 
   void InitRewardShop();

@@ -53,6 +53,16 @@ void DailyTasksScreen::HidePopup() {
   });
 }
 
+void DailyTasksScreen::OnTabsSwitch() {
+  if (visiblePopup && !ScreenHub::hub->TutorialRunning()) HidePopup();
+}
+
+bool DailyTasksScreen::CloseOnTop() {
+  if (!visiblePopup || ScreenHub::hub->ShownTab() != MenuScreenState::DAILY_TASKS) return false;
+  HidePopup();
+  return true;
+}
+
 void DailyTasksScreen::InitRewardShop() {
   for (int i = 0; i < kOfferCount; ++i) {
     const bool offered = i < std::ssize(Offer().rewards);
