@@ -13,8 +13,8 @@
 #include "player/shop_timers.h"
 #include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/rarity_look.h"
-#include "screens/currency/currency_icons.h"
 #include "screens/menu/menu_screen.h"
+#include "screens/shared/currency_icons.h"
 #include "ui/sprite_loader.h"
 #include "ui/text_utils.h"
 
