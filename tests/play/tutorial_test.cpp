@@ -3,6 +3,8 @@
 #include "engine/core/action.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
+#include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "game/game_controller.h"
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_steps.h"
@@ -19,10 +21,11 @@ class TutorialTest : public PlayTest {
  protected:
   TutorialTest() { options.skipTutorial = false; }
 
-  // Returns the stages at which it was asked for something. `meddle` runs before each glance at the screen.
-  static std::set<int> Follow(Harness& game, const Action& meddle = nullptr) {
+  // Returns the stages at which it was asked for something, until it reaches `until`. `meddle` runs before each
+  // glance at the screen.
+  static std::set<int> Follow(Harness& game, const Action& meddle = nullptr, int until = TutorialStage::kFinished) {
     std::set<int> prompted;
-    for (int glance = 0; Tutorial::currentStage != 30; ++glance) {
+    for (int glance = 0; Tutorial::currentStage != until; ++glance) {
       if (glance == 1500) throw std::runtime_error(fmt::format("stuck at stage {}", Tutorial::currentStage));
       if (meddle) meddle();
       game.Step(0.3f);
@@ -102,6 +105,20 @@ TEST_F(TutorialTest, ALoginThatExpiresOfflineDoesNotStartItAgain) {
     EXPECT_TRUE(interrupted);
     EXPECT_TRUE(SocialCenter::IsLoggedIn());
     ExpectGiftsAndStars();
+  });
+}
+
+// The prompt to open the first box would otherwise hang over its cards until the pick.
+TEST_F(TutorialTest, TheFirstBoxTakesItsPromptAwayAsItBurstsOpen) {
+  Launch([](Harness& game) {
+    Follow(game, nullptr, TutorialStage::kOpenBox);
+    const std::string prompt = Localization::Translate("TUTORIAL_OPEN_BOX_START");
+    ASSERT_TRUE(game.StepUntil([&] { return CaseOpeningScreen::visible && game.Look().Shows(prompt); }, 10));
+    game.Tap(Screen::Size() / 2);
+    ASSERT_TRUE(game.StepUntil([] { return GameController::game->caseOpeningScreen->openCase->Enabled(); }, 5));
+    game.Step(1);
+    EXPECT_EQ(Tutorial::currentStage, TutorialStage::kOpenBox);
+    EXPECT_FALSE(game.Look().Shows(prompt));
   });
 }
 

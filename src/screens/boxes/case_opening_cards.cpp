@@ -2,9 +2,10 @@
 #include "engine/render/particles.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
-#include "game/tutorial/tutorial.h"
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/rarity_look.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "services/game_sounds.h"
 #include "ui/inventory_item_button.h"
 #include "ui/rays.h"
@@ -83,17 +84,18 @@ Task CaseOpeningScreen::PresentReward(int picked) {
   Tween(sunshineRt).Scale(0, 0.4f);
   rewardParticles->Play();
 
-  const bool reading = Tutorial::IN_PROGRESS && Tutorial::currentStage < kFirstBriskStage;
+  const bool reading = ScreenHub::hub->TutorialRunning() && ScreenHub::hub->CurrentTutorialStage() < kFirstBriskStage;
   co_await WaitForSeconds(reading ? 4 : 2.5f);
-  if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(Tutorial::kNextStage);
+  if (ScreenHub::hub->TutorialRunning()) ScreenHub::hub->NextTutorialStage();
   Run(std::exchange(onComplete, nullptr));
   Hide();
 }
 
 Task CaseOpeningScreen::ExplainReward() {
   co_await WaitForSeconds(1.65f);
-  if (Tutorial::currentStage != TutorialStage::kOpenBox) co_return;
-  Tutorial::SetTutorialStage(TutorialStage::kBoxOpened);
+  ScreenHub& hub = *ScreenHub::hub;
+  if (hub.CurrentTutorialStage() != TutorialStage::kOpenBox) co_return;
+  hub.SetTutorialStage(TutorialStage::kBoxOpened);
   Tween(cardsRT).Scale(1, 0.4f).Ease(Ease::InOutSine);
   Tween(cardsRT).Y(kUnderDialogY, 0.4f).Ease(Ease::InOutSine);
 }

@@ -7,13 +7,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
-#include "game/tutorial/tutorial_ui.h"
 #include "rules/box_draw.h"
 #include "rules/tasks.h"
-#include "screens/boxes/shop_menu.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "services/game_sounds.h"
 #include "ui/inventory_item_button.h"
 #include "ui/rays.h"
@@ -29,9 +26,11 @@ constexpr int kMostBounces = 31;
 constexpr float kShadowHalvingUnits = 700;
 
 const WearableItem* TutorialGift() {
-  if (!Tutorial::IN_PROGRESS) return nullptr;
-  return DataManager::GetBodyItemByID(
-      Tutorial::currentStage == TutorialStage::kOpenStarterBox ? Tutorial::kSecondGiftID : Tutorial::kFirstGiftID);
+  const ScreenHub& hub = *ScreenHub::hub;
+  if (!hub.TutorialRunning()) return nullptr;
+  return DataManager::GetBodyItemByID(hub.CurrentTutorialStage() == TutorialStage::kOpenStarterBox
+                                          ? TutorialStage::kSecondGiftID
+                                          : TutorialStage::kFirstGiftID);
 }
 
 void LoadPicture(Image* image, const WearableItemCase& box, std::size_t layer) {
@@ -48,14 +47,14 @@ void CaseOpeningScreen::Show(const WearableItemCase* box, bool dontRemove) {
   if (!GrantReward(*box, dontRemove)) {
     Log::Error("CaseOpeningScreen : Show : \"{}\" holds nothing and stays closed", box->name);
     visible = false;
-    GameController::BlockUI(false);
+    ScreenHub::hub->BlockInput(false);
     Run(std::exchange(onComplete, nullptr));
     return;
   }
   ResetStage(*box);
   ResetCards();
   canvas->SetEnabled(true);
-  GameController::game->menuScreen->ui.shopMenu->RescanShop();
+  ScreenHub::hub->RescanShop();
   GameSounds::PlaySfx_BoxDrop();
 }
 
@@ -154,7 +153,7 @@ void CaseOpeningScreen::HideTapPrompt() {
 }
 
 Task CaseOpeningScreen::Open() {
-  GameController::game->tutorial->ui->Hide();
+  ScreenHub::hub->HideTutorialOverlay();
   HideTapPrompt();
   GameSounds::PlaySfx_BoxOpen();
   sunshineParticles->Play();
@@ -179,5 +178,5 @@ void CaseOpeningScreen::Reveal() {
   Tween(flash).Alpha(0, 0.4f).Ease(Ease::InQuad);
 
   FanOutCards();
-  Tween(pickOneItemText_RT).Scale(1, 0.3f).Ease(Ease::OutBack).OnComplete([] { GameController::BlockUI(false); });
+  Tween(pickOneItemText_RT).Scale(1, 0.3f).Ease(Ease::OutBack).OnComplete([] { ScreenHub::hub->BlockInput(false); });
 }

@@ -7,14 +7,12 @@
 #include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
-#include "game/purchases.h"
 #include "player/player_manager.h"
 #include "player/shop_timers.h"
 #include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/rarity_look.h"
-#include "screens/currency/currency_icons.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/currency_icons.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/sprite_loader.h"
 #include "ui/text_utils.h"
 
@@ -41,15 +39,14 @@ bool ShopMenu::Slot::IsBonus() const { return priceType == CaseShopSetting::kPai
 bool ShopMenu::Slot::CostsGems() const { return priceType == CaseShopSetting::kPaidInGems; }
 
 bool ShopMenu::Slot::CanPay(bool silent) const {
-  return CostsGems() ? PlayerManager::CanBuyDiamonds(price, silent, silent)
-                     : PlayerManager::CanBuy(price, silent, silent);
+  return CostsGems() ? ScreenHub::hub->CanBuyDiamonds(price, 0, silent) : ScreenHub::hub->CanBuyCoins(price, silent);
 }
 
 void ShopMenu::Init() {
-  if (!newTagShop) {
+  if (!initialised) {
     Localization::OnLanguageChanged().Add(*this, [this] { RescanShop(); });
   }
-  newTagShop = GameController::game->menuScreen->ui.shopNotif;
+  initialised = true;
   PlayerManager::timeLeftDel_ShopFreeBox =
       OwnedBy(*this, [this](const std::vector<std::int64_t>& timeLeft) { UpdateShopFreeBox(timeLeft); });
 
@@ -83,7 +80,7 @@ void ShopMenu::StockSlot(int idx) {
 }
 
 void ShopMenu::RescanShop() {
-  if (!newTagShop) return;
+  if (!initialised) return;
   const int totalStars = PlayerManager::GetTotalStars();
   bool boxWaits = false;
   for (int i = 0; i < std::ssize(slots_); ++i) {
@@ -91,7 +88,7 @@ void ShopMenu::RescanShop() {
     RescanSlot(i, totalStars);
     boxWaits |= boxesOpenBtns[i]->node->Active() && !slots_[i].IsBonus();
   }
-  newTagShop->SetActive(boxWaits);
+  ScreenHub::hub->SetTabBadge(MenuScreenState::SHOP, boxWaits);
   if (boxDetailPopup->visible) RescanPopup();
   UpdateShopFreeBox(PlayerManager::GetFreeBoxRemainingMillis());
 }

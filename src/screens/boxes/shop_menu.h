@@ -82,7 +82,7 @@ class ShopMenu : public Component, public MenuPage {
   Button *boxDetailPopup_Buy = nullptr, *boxDetailPopup_Video = nullptr;
   Text *popupBuyText_ = nullptr, *popupVideoText_ = nullptr;
   OpenButton boxDetailPopup_Open;
-  // The shop tab's badge; null until Init.
-  Node* newTagShop = nullptr;
+  // Set by the first Init: until then the shelves hold nothing to rescan.
+  bool initialised = false;
   int visiblePopupIdx = 0;
 };

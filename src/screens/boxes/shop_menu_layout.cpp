@@ -1,9 +1,9 @@
 // The shop's stalls: each an awning over three niches, a shelf, and a name and a button for every box.
 #include "engine/ui/scroll_view.h"
-#include "game/tutorial/tutorial.h"
 #include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/shop_menu.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "ui/skin.h"
 #include "ui/top_panel.h"
 
@@ -19,7 +19,7 @@ constexpr Color kLockInk{0.40392157f, 0.40392157f, 0.40392157f};
 // Each row's place from the top. The starter box's comes second: the tutorial points at it, below its dialog, with
 // the list hardly scrolled.
 constexpr int kShelfPlaces[ShopMenu::kShelves] = {0, 2, 1, 3, 4};
-static_assert(kShelfPlaces[Tutorial::starterBoxListIndex / ShopMenu::kSlotsPerShelf] == 1);
+static_assert(kShelfPlaces[TutorialStage::kStarterBoxSlot / ShopMenu::kSlotsPerShelf] == 1);
 constexpr std::uint32_t kAwningColors[ShopMenu::kShelves] = {0xf06cb2, 0x62aef0, 0x4cc9a8, 0xa873e0, 0xf5b53c};
 
 // These are often grey, so their labels have an outline that suits either ground.
@@ -35,8 +35,8 @@ Skin::LabelledButton ShopButton(Node* parent, std::string name, Skin::Hue hue, f
 void ShopMenu::Awake() {
   // Raised, since the stalls bring their own awnings.
   Skin::Backdrop(node, "shop")->node->Stretch(0, -400, 0, 0);
-  scrollRect = ScrollView::Build(
-      node->AddChild("scrollRect")->Stretch(0, TopPanel::kHeight, 0, MenuScreenUI::kTabBarHeight - 40));
+  scrollRect =
+      ScrollView::Build(node->AddChild("scrollRect")->Stretch(0, TopPanel::kHeight, 0, kMenuTabBarHeight - 40));
   scrollRect->content->size.y = kContentHeight;
   for (int row = 0; row < kShelves; ++row) BuildShelf(row);
   // Gives the stalls an edge to slide under.

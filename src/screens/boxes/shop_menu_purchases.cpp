@@ -1,22 +1,22 @@
 // The three ways to a box: buying it, opening an owned one, and watching a video.
 #include "engine/ui/button.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
 #include "rules/tasks.h"
 #include "screens/boxes/box_detail_popup.h"
-#include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/shop_menu.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "ui/price_text_fade.h"
 #include "util/delay.h"
 
 bool ShopMenu::HandOverToTutorial(const std::vector<Button*>& buttons) {
-  if (!Tutorial::IN_PROGRESS || Tutorial::currentStage != TutorialStage::kStarterBox) return false;
-  GameController::BlockUI(true);
-  Tutorial::SetTutorialStage(TutorialStage::kOpenStarterBox);
+  ScreenHub& hub = *ScreenHub::hub;
+  if (!hub.TutorialRunning() || hub.CurrentTutorialStage() != TutorialStage::kStarterBox) return false;
+  hub.BlockInput(true);
+  hub.SetTutorialStage(TutorialStage::kOpenStarterBox);
   Delay::Execute(
-      node, [starter = buttons[Tutorial::starterBoxListIndex]] { starter->onClick.Invoke(); }, 0.3f);
+      node, [starter = buttons[TutorialStage::kStarterBoxSlot]] { starter->onClick.Invoke(); }, 0.3f);
   return true;
 }
 
@@ -29,17 +29,17 @@ void ShopMenu::Buy(int idx) {
   } else if (slot.CanPay(false)) {
     (slot.CostsGems() ? data.currentDiamonds : data.currentMoney) -= slot.price;
     PriceTextFade::ShowText(-slot.price, slot.CostsGems());
-    GameController::game->ReloadTopPanelData();
+    ScreenHub::hub->ReloadTopPanelData();
     PlayerManager::Inventory().AddItem(*slot.box);
     RescanShop();
     AnalyticsEvents::TrackCurrencySpent(slot.box->name, "boxBuy", 1, slot.price, slot.CostsGems());
     OpenOwned(idx);
   }
-  GameController::BlockUI(false);
+  ScreenHub::hub->BlockInput(false);
 }
 
 void ShopMenu::OpenOwned(int idx) {
-  if (!HandOverToTutorial(boxesOpenBtns)) GameController::game->caseOpeningScreen->Show(slots_[idx].box, false);
+  if (!HandOverToTutorial(boxesOpenBtns)) ScreenHub::hub->ShowCaseOpening(slots_[idx].box, false);
 }
 
 void ShopMenu::ClaimBonus(int idx) {
@@ -49,7 +49,7 @@ void ShopMenu::ClaimBonus(int idx) {
     PlayerManager::Data.shopFreeBoxStartTimer = PlayerManager::shopFreeBoxStartTimerMultiple_Cache.at(idx) = now;
     // Before the opening, whose save then holds it.
     PlayerManager::ProcessDailyTask_Add(DailyRewardType::LIVE_OPEN_BONUS_BOX, 1);
-    GameController::game->caseOpeningScreen->Show(box, true);
+    ScreenHub::hub->ShowCaseOpening(box, true);
   };
   AdsController::ShowRewardedVideo(onWatched, "videoBox_" + box->name);
 }

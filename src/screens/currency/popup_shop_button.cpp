@@ -1,6 +1,6 @@
 #include "screens/currency/popup_shop_button.h"
 
-#include "screens/currency/currency_icons.h"
+#include "screens/shared/currency_icons.h"
 #include "ui/rays.h"
 #include "ui/skin.h"
 
