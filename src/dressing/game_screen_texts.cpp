@@ -8,7 +8,7 @@
 #include "engine/text/unicode.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/inventory_item_button.h"
 #include "ui/skin.h"
 #include "ui/text_utils.h"
@@ -50,9 +50,9 @@ void GameScreen::SetTips(const std::string& text) { ui.fashionTips_Description->
 
 void GameScreen::RefreshEventInfo() {
   if (freestyle) return ui.eventTitle->SetText(Translate("DressingRoom"));
-  const EventItem* event = GameController::game->FindCurrentEvent();
+  const EventItem* event = ScreenHub::hub->FindCurrentEvent();
   if (!event) return;
-  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, GameController::game->currentCampaign->ID));
+  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, ScreenHub::hub->CurrentCity()->ID));
   ui.eventBonusTxt->SetText(RecommendationText(*event, mode_ == Mode::Event));
   std::vector<std::string> words;
   for (std::size_t i = 0; i < shownAttributes_.size(); ++i) {
@@ -67,7 +67,7 @@ void GameScreen::RefreshEventInfo() {
 
 void GameScreen::RefreshTexts() {
   RefreshEventInfo();
-  if (const EventItem* event = GameController::game->FindCurrentEvent()) {
+  if (const EventItem* event = ScreenHub::hub->FindCurrentEvent()) {
     SetTips(TextUtils::ColorizeWords(Translate(event->eventDescription),
                                      {event->keyAttribute1, event->keyAttribute2, event->keyAttribute3}));
   }

@@ -95,3 +95,12 @@ bool GameController::CanBuyDiamonds(int price, float shopDelay, bool quietly) {
 }
 
 int GameController::GemsForCoins(int coins) const { return GameScreen::FashionTipsPriceCalculator(coins); }
+
+// What the dressing screen asks.
+
+void GameController::ShowCaseOpeningThenMenu(const WearableItemCase* box) {
+  caseOpeningScreen->onComplete = [this] { ShowMenuScreen(true, true); };
+  caseOpeningScreen->Show(box, false);
+}
+
+void GameController::ShowNewCaseDialog(const WearableItemCase* box) { menuScreen->ShowNewCaseDialog(box); }
