@@ -4,8 +4,9 @@
 #include <cctype>
 #include <span>
 
-#include "game/tutorial/tutorial.h"
 #include "player/player_manager.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 
 namespace Category {
 namespace {
@@ -48,7 +49,7 @@ WearableSubType GetTypeByID(int position) { return Wardrobe::kCategories.at(posi
 ItemList Items(int position, bool tutorialItems) {
   ItemList items = DataManager::GetWearablesByType(PlayerManager::Inventory(), GetTypeByID(position));
   if (tutorialItems) return KeepPicks(std::move(items), position, kFirstShow);
-  if (Tutorial::IN_PROGRESS && Tutorial::currentStage >= kSecondShowStage)
+  if (ScreenHub::hub->TutorialRunning() && ScreenHub::hub->CurrentTutorialStage() >= kSecondShowStage)
     return KeepPicks(std::move(items), position, kSecondShow);
   std::ranges::stable_sort(items, std::greater{}, &WearableItem::rarity);
   return items;

@@ -9,10 +9,10 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
 #include "player/player_manager.h"
 #include "rules/rating_system.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "ui/game_inventory_btn.h"
 #include "ui/popup.h"
 #include "ui/shine_btn_anim.h"
@@ -32,7 +32,7 @@ constexpr int kLastGuidedStage = TutorialStage::kOpenStarterBox;
 
 void GameScreen::Awake() {
   // She stands in the world, outside the scaled canvas, and beside the panel on whichever side the screen puts it.
-  Node* scene = GameController::game->mainCanvas->node->Parent();
+  Node* scene = node->GetInParents<CanvasScaler>()->node->Parent();
   characterBody = scene->AddChild("heroine")->SetDirection(Direction::Reading)->Add<CharacterBody>();
   ui = GameScreenUI::Build(node);
 
@@ -47,7 +47,7 @@ void GameScreen::Awake() {
   ui.showStats_Button->onClick.Set([this] { statsVisible ? HideStats() : ShowStats(); });
   ui.showLegend_Button->onClick.Set([this] { ui.legendContentRT->Active() ? HideLegend(false) : ShowLegend(); });
   ui.showHideBtn->onClick.Set([this] { SwitchSidePanelVisibility(); });
-  ui.share_ReturnToMenuButton->onClick.Set([] { GameController::game->ShowMenuScreen(false, true); });
+  ui.share_ReturnToMenuButton->onClick.Set([] { ScreenHub::hub->ShowMenuScreen(false, true); });
   BuildParts();
   BindCategories();
   BindFashionTips();
@@ -90,7 +90,7 @@ void GameScreen::ReloadCommon(Mode mode) {
   ui.checkBonusIcon->SetEnabled(false);
   if (!freestyle) {
     SetStatsVisible(PlayerManager::Data.statsToggle != 0);
-    const EventItem& event = GameController::game->GetCurrentEvent();
+    const EventItem& event = ScreenHub::hub->GetCurrentEvent();
     shownAttributes_ = {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3};
     NumbersUtils::Shuffle(shownAttributes_);
   }
@@ -126,8 +126,8 @@ void GameScreen::HideAll(Action onComplete) {
 }
 
 void GameScreen::SwitchSidePanelVisibility() {
-  GameController::BlockUI(true);
-  const Action unblock = [] { GameController::BlockUI(false); };
+  ScreenHub::hub->BlockInput(true);
+  const Action unblock = [] { ScreenHub::hub->BlockInput(false); };
   if (ui.inventory->middle) {
     ui.inventory->Show(unblock);
     characterBody->AnimateToPreviousState();
@@ -140,7 +140,7 @@ void GameScreen::SwitchSidePanelVisibility() {
 }
 
 void GameScreen::ShowStats() {
-  if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(Tutorial::kNextStage);
+  if (ScreenHub::hub->TutorialRunning()) ScreenHub::hub->NextTutorialStage();
   SetStatsVisible(true);
 }
 
@@ -183,7 +183,8 @@ void GameScreen::CheckForReview() {
   RefreshUndoRedo();
   if (freestyle) return ui.btn_SaveOutfit->SetInteractable(characterBody->SaveCheck());
 
-  const EventItem& event = GameController::game->GetCurrentEvent();
+  ScreenHub& hub = *ScreenHub::hub;
+  const EventItem& event = hub.GetCurrentEvent();
   bool bonus = false;
   for (const WearableItem* item : characterBody->itemsOnBody) {
     bonus = bonus || RatingSystem::CheckRecommendedBonus(*item, event);
@@ -191,9 +192,9 @@ void GameScreen::CheckForReview() {
   }
   ui.checkBonusIcon->SetEnabled(bonus);
 
-  const bool guided = Tutorial::IN_PROGRESS && Tutorial::currentStage <= kLastGuidedStage;
+  const bool guided = hub.TutorialRunning() && hub.CurrentTutorialStage() <= kLastGuidedStage;
   const bool ready = (characterBody->ReviewCheck() && !guided) || characterBody->ReviewCheck_Tutorial();
-  if (ready && Tutorial::currentStage == TutorialStage::kPickMakeUp) Tutorial::SetTutorialStage(TutorialStage::kSubmit);
+  if (ready && hub.CurrentTutorialStage() == TutorialStage::kPickMakeUp) hub.SetTutorialStage(TutorialStage::kSubmit);
   SetSubmitEnabled(ready);
 }
 

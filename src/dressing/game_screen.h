@@ -16,6 +16,7 @@ class ItemDetailPopup;
 class NewResult;
 class RewardPopup;
 class SavedOutfits;
+struct EventItem;
 class ScreenshotShare;
 
 class GameScreen : public Component {
@@ -71,6 +72,8 @@ class GameScreen : public Component {
   // The gem price of a single item, rounded up.
   static int FashionTipsPriceCalculator(int coinPrice);
   void SetTips(const std::string& text);
+  // A show's tips: its description, with its key attributes in colour, and its items.
+  void SetTipsFor(const EventItem& event);
   // No item empties the slot.
   void SetFashionTipsItem(const WearableItem* wi, int pos);
   void RescanFashionTipsItemsBuyBtns();

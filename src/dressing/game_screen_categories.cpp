@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "game/game_controller.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/game_inventory_btn.h"
 #include "ui/state_button.h"
 #include "ui/tween_animator.h"
@@ -53,11 +53,11 @@ void GameScreen::ShowTab(Tab tab) {
 
 void GameScreen::SlideCategory(int position, Action a, bool dontDisableUiBlock) {
   Log::Debug("SlideCategory: {}", position);
-  GameController::BlockUI(true);
+  ScreenHub::hub->BlockInput(true);
   unblock_.Stop();
   if (!dontDisableUiBlock)
     unblock_ = Delay::Execute(
-        node, [] { GameController::BlockUI(false); }, kBlockSeconds);
+        node, [] { ScreenHub::hub->BlockInput(false); }, kBlockSeconds);
 
   SetOpenCategory(position == lastSlidePosition ? Category::kNone : position);
   ui.accordion->Slide(lastSlidePosition, std::move(a));

@@ -5,8 +5,9 @@
 #include "dressing/layout_parts.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "game/tutorial/tutorial.h"
 #include "player/player_manager.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "ui/inventory_item_button.h"
 #include "ui/item_detail_popup.h"
 #include "ui/ui_utils.h"
@@ -19,11 +20,12 @@ constexpr int kFirstStageOfAnyPick = TutorialStage::kClosetTab;
 Color HairColor() { return PlayerManager::Inventory().hairColor.ToColor(); }
 
 void AdvanceTutorialAfterPick(int position) {
-  if (!Tutorial::IN_PROGRESS) return;
-  const int stage = Tutorial::currentStage;
+  ScreenHub& hub = *ScreenHub::hub;
+  if (!hub.TutorialRunning()) return;
+  const int stage = hub.CurrentTutorialStage();
   if ((stage == TutorialStage::kPickDress && position == Category::kDress) ||
       (stage == TutorialStage::kPickShoes && position == Category::kShoes) || stage >= kFirstStageOfAnyPick)
-    Tutorial::SetTutorialStage(Tutorial::kNextStage);
+    hub.NextTutorialStage();
 }
 
 }  // namespace
@@ -81,7 +83,7 @@ void GameScreen::Wear(const WearableItem* item) {
 
 void GameScreen::ShowItemDetail(const WearableItem* item) const {
   // In the tutorial it would open under the dim, and an item that is not judged has nothing to show.
-  if (!Tutorial::IN_PROGRESS && item->ratingCategory != RatingCategory::NONE) itemDetailPopup->Show(*item);
+  if (!ScreenHub::hub->TutorialRunning() && item->ratingCategory != RatingCategory::NONE) itemDetailPopup->Show(*item);
 }
 
 std::vector<InventoryItemButton*> GameScreen::Tiles() const {

@@ -6,11 +6,10 @@
 #include "engine/core/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
 #include "rules/rating_system.h"
 #include "rules/tasks.h"
-#include "screens/boxes/case_opening_screen.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
@@ -38,11 +37,11 @@ void Earn(int amount, bool gems) {
 }
 
 void ReportShow() {
-  const GameController* game = GameController::game;
+  const ScreenHub& hub = *ScreenHub::hub;
   AnalyticsEvents::LevelUp(PlayerManager::GetTotalStars(), PlayerManager::Data.currentMoney,
                            PlayerManager::Data.currentDiamonds);
-  if (Tutorial::IN_PROGRESS) return;
-  AnalyticsEvents::LevelFinished(game->currentCampaign->campaignName, game->GetCurrentEvent().eventName,
+  if (hub.TutorialRunning()) return;
+  AnalyticsEvents::LevelFinished(hub.CurrentCity()->campaignName, hub.GetCurrentEvent().eventName,
                                  RatingSystem::GetTotalStars(), RatingSystem::GetTotalScore());
 }
 
@@ -51,14 +50,15 @@ Vec2 PlaceOf(const Text* counter) { return CanvasUtils::WorldToCanvas(counter->n
 }  // namespace
 
 void GameScreen::GrantEventReward() {
-  EventSaveItem& record = GameController::game->GetCurrentEventSaveItem();
+  ScreenHub& hub = *ScreenHub::hub;
+  EventSaveItem& record = hub.GetCurrentEventSaveItem();
   const int stars = RatingSystem::GetTotalStars(), previousStars = record.previousHighestStarsCount;
   const bool firstReward = !std::exchange(record.zeroStarsRewardReceived, true);
-  const EventRewards reward = GameController::game->GetCurrentEventReward(stars, previousStars, firstReward);
+  const EventRewards reward = hub.GetCurrentEventReward(stars, previousStars, firstReward);
   PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_STARS, std::max(stars - previousStars, 0));
 
-  moneyToAdd = Tutorial::IN_PROGRESS ? kTutorialCoins : reward.money;
-  diamondsToAdd = Tutorial::IN_PROGRESS ? kTutorialGems : reward.diamonds;
+  moneyToAdd = hub.TutorialRunning() ? kTutorialCoins : reward.money;
+  diamondsToAdd = hub.TutorialRunning() ? kTutorialGems : reward.diamonds;
   Earn(moneyToAdd, false);
   Earn(diamondsToAdd, true);
 
@@ -66,7 +66,7 @@ void GameScreen::GrantEventReward() {
   rewardsList.insert(rewardsList.end(), reward.lootboxItems.begin(), reward.lootboxItems.end());
   for (const WearableItem* item : rewardsList) PlayerManager::Inventory().AddItem(*item);
   ReportShow();
-  if (!Tutorial::IN_PROGRESS) return;
+  if (!hub.TutorialRunning()) return;
   // The tutorial's box is opened straight away, and never enters the closet.
   rewardsList = {DataManager::GetCaseItemByID(kTutorialBoxID)};
   std::erase(rewardsList, nullptr);
@@ -87,14 +87,14 @@ Task GameScreen::PresentRewards() {
   co_await WaitForSeconds(moneyToAdd > 0 ? 1.9f : 0);
   co_await rewardsPopup->ShowRewards(rewardsList);
   co_await WaitForSeconds(0.65f);
-  if (!Tutorial::IN_PROGRESS) {
+  if (!ScreenHub::hub->TutorialRunning()) {
     const bool gems = diamondsToAdd > 0 && Random::Range(0, 100) < kGemOfferPercent;
     if (gems || moneyToAdd > 0) rewardsPopup->ShowDoubleReward(gems, BonusAmount(gems));
     co_await WaitForSeconds(0.15f);
   }
-  rewardsPopup->ShowContinue(Tutorial::IN_PROGRESS);
+  rewardsPopup->ShowContinue(ScreenHub::hub->TutorialRunning());
   showPhase_ = ShowPhase::Rewarded;
-  GameController::BlockUI(false);
+  ScreenHub::hub->BlockInput(false);
 }
 
 void GameScreen::CountWinnings() {
@@ -112,7 +112,7 @@ void GameScreen::CountWinnings() {
     }
   };
   Delay::Execute(node, flyToTopBar, 0.5f);
-  GameController::game->ReloadTopPanelData(1.15f);
+  ScreenHub::hub->ReloadTopPanelData(1.15f);
 }
 
 int GameScreen::BonusAmount(bool gems) const {
@@ -125,7 +125,7 @@ void GameScreen::DoubleReward(bool gems) {
     if (!offer->Active()) return;
     offer->SetActive(false);
     Earn(amount, gems);
-    GameController::game->ReloadTopPanelData();
+    ScreenHub::hub->ReloadTopPanelData();
     PlayerManager::SaveInternal();
 
     Text* counter = gems ? rewardsPopup->diamondsTxtVal : rewardsPopup->coinsTxtVal;
@@ -142,16 +142,15 @@ void GameScreen::DoubleReward(bool gems) {
 void GameScreen::ContinueAfterRewards() {
   if (showPhase_ != ShowPhase::Rewarded) return;
   showPhase_ = ShowPhase::Over;
-  GameController* game = GameController::game;
+  ScreenHub& hub = *ScreenHub::hub;
   newResult->FadeOut();
   rewardsPopup->popup->Hide([this] { rewardsPopup->Reload(); });
   ShowTab(Category::Tab::Body);
   if (const WearableItemCase* box = DataManager::GetCaseIfAny(rewardsList)) {
-    game->caseOpeningScreen->onComplete = [game] { game->ShowMenuScreen(true, true); };
-    game->caseOpeningScreen->Show(box, false);
+    hub.ShowCaseOpeningThenMenu(box);
   } else {
-    game->ShowMenuScreen(false, true);
+    hub.ShowMenuScreen(false, true);
   }
-  if (Tutorial::IN_PROGRESS) Tutorial::SetTutorialStage(TutorialStage::kOpenBox);
-  game->topPanel->ui.settingsBtn->SetInteractable(true);
+  if (hub.TutorialRunning()) hub.SetTutorialStage(TutorialStage::kOpenBox);
+  hub.TopBar().ui.settingsBtn->SetInteractable(true);
 }

@@ -4,13 +4,10 @@
 #include "dressing/game_screen.h"
 #include "dressing/new_result.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "game/game_controller.h"
-#include "game/tutorial/tutorial.h"
-#include "game/tutorial/tutorial_ui.h"
 #include "rules/rating_system.h"
 #include "rules/tasks.h"
-#include "screens/menu/menu_screen.h"
+#include "screens/shared/screen_hub.h"
+#include "screens/shared/tutorial_stage.h"
 #include "services/analytics_events.h"
 #include "ui/state_button.h"
 #include "ui/text_utils.h"
@@ -27,11 +24,11 @@ std::array<EventItemAttribute, 3> KeyAttributes(const EventItem& event) {
 }
 
 void TellTutorial() {
-  if (!Tutorial::IN_PROGRESS) return;
-  if (Tutorial::currentStage == TutorialStage::kSecondSubmit) return Tutorial::SetTutorialStage(Tutorial::kNextStage);
-  TutorialUI* overlay = GameController::game->tutorial->ui;
-  overlay->HideArrow();
-  overlay->Hide();
+  ScreenHub& hub = *ScreenHub::hub;
+  if (!hub.TutorialRunning()) return;
+  if (hub.CurrentTutorialStage() == TutorialStage::kSecondSubmit) return hub.NextTutorialStage();
+  hub.HideTutorialArrow();
+  hub.HideTutorialOverlay();
   AnalyticsEvents::Tutorial(kFirstSubmitStep);
 }
 
@@ -42,17 +39,20 @@ void KeepBestResult(EventSaveItem& record) {
   record.score = RatingSystem::GetTotalScore();
 }
 
+// On the dressing screen's node it ends with the screens; the hub is asked each frame, for it is null once they go.
 Task AnnounceBoxAtMenu(std::int64_t boxID) {
-  const Handle<MenuScreen> menu = GameController::game->menuScreen;
-  const WaitWhile away([menu] { return menu && (Tutorial::IN_PROGRESS || !menu->ui.menuCanvas->Enabled()); });
+  const WaitWhile away([] {
+    const ScreenHub* hub = ScreenHub::hub;
+    return hub && (hub->TutorialRunning() || hub->DressingShows());
+  });
   co_await away;
   co_await WaitForSeconds(kNewBoxDelaySeconds);
   const WearableItemCase* box = DataManager::GetCaseItemByID(boxID);
-  if (menu && box) menu->ShowNewCaseDialog(box);
+  if (ScreenHub::hub && box) ScreenHub::hub->ShowNewCaseDialog(box);
 }
 
 // Of several boxes that unlock at once, the last is announced.
-void AnnounceNewBox(int starsBefore, int starsAfter) {
+void AnnounceNewBox(Node* owner, int starsBefore, int starsAfter) {
   if (!DataManager::loadedCaseShopSetting) return;
   const CaseShopSetting& shop = *DataManager::loadedCaseShopSetting;
   std::int64_t boxID = 0;
@@ -60,7 +60,7 @@ void AnnounceNewBox(int starsBefore, int starsAfter) {
     const bool crossed = starsBefore < shop.levelUnlock[slot] && shop.levelUnlock[slot] <= starsAfter;
     if (crossed && shop.idBox[slot] != 0) boxID = shop.idBox[slot];
   }
-  if (boxID != 0) GameController::game->node->Start(AnnounceBoxAtMenu(boxID));
+  if (boxID != 0) owner->Start(AnnounceBoxAtMenu(boxID));
 }
 
 void AdvanceShowTasks(const EventItem& event, const ItemList& worn) {
@@ -74,8 +74,7 @@ void AdvanceShowTasks(const EventItem& event, const ItemList& worn) {
                           rating.key3scoreNormalized10()};
   for (size_t key = 0; key < scores.size(); ++key)
     PlayerManager::ProcessDailyTask(LIVE_GET_AT_LEAST_X_RATING_FROM_ATTRIB, KeyAttributes(event)[key], scores[key]);
-  const std::string result =
-      fmt::format("{}!{}!{}", rating.totalStars, GameController::game->currentCampaign->ID, event.ID);
+  const std::string result = fmt::format("{}!{}!{}", rating.totalStars, ScreenHub::hub->CurrentCity()->ID, event.ID);
   PlayerManager::ProcessDailyTask(LIVE_GET_X_STARS_FROM_Y_EVENT, result);
 }
 
@@ -83,14 +82,14 @@ void AdvanceShowTasks(const EventItem& event, const ItemList& worn) {
 
 void GameScreen::Submit() {
   if (showPhase_ != ShowPhase::Dressing || !characterBody->ReviewCheck()) return;
-  const EventItem& event = GameController::game->GetCurrentEvent();
+  const EventItem& event = ScreenHub::hub->GetCurrentEvent();
   showPhase_ = ShowPhase::Judging;
   TellTutorial();
 
   RatingSystem::CalculateRating(event, characterBody->itemsOnBody);
   const int starsBefore = PlayerManager::GetTotalStars();
-  KeepBestResult(GameController::game->GetCurrentEventSaveItem());
-  AnnounceNewBox(starsBefore, PlayerManager::GetTotalStars());
+  KeepBestResult(ScreenHub::hub->GetCurrentEventSaveItem());
+  AnnounceNewBox(node, starsBefore, PlayerManager::GetTotalStars());
   AdvanceShowTasks(event, characterBody->itemsOnBody);
   // A star pays only once, so it is never saved without its reward: she may close the game during the reveal.
   GrantEventReward();
@@ -101,19 +100,19 @@ void GameScreen::Submit() {
 }
 
 Task GameScreen::ShowRatingView() {
-  GameController::BlockUI(true);
+  ScreenHub::hub->BlockInput(true);
   co_await NextFrame();
-  GameController* game = GameController::game;
-  game->topPanel->ui.settingsBtn->SetInteractable(false);
+  ScreenHub& hub = *ScreenHub::hub;
+  hub.TopBar().ui.settingsBtn->SetInteractable(false);
   HideAll();
-  game->topPanel->HidePanel();
+  hub.TopBar().HidePanel();
   characterBody->AnimatePosition(Framing::kRating, kWalkSeconds);
 
   const Action showRewards = [this] {
-    GameController::game->topPanel->ShowPanel();
+    ScreenHub::hub->TopBar().ShowPanel();
     ResultPopup();
   };
-  const EventItem& event = game->GetCurrentEvent();
-  newResult->ShowResult(TextUtils::GetEventTranslation(event, game->currentCampaign->ID), KeyAttributes(event),
+  const EventItem& event = hub.GetCurrentEvent();
+  newResult->ShowResult(TextUtils::GetEventTranslation(event, hub.CurrentCity()->ID), KeyAttributes(event),
                         [this, showRewards] { Delay::Execute(node, showRewards, kBeforeRewardsSeconds); });
 }

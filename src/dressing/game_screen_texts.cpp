@@ -8,7 +8,7 @@
 #include "engine/text/unicode.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
+#include "screens/shared/screen_hub.h"
 #include "ui/inventory_item_button.h"
 #include "ui/skin.h"
 #include "ui/text_utils.h"
@@ -44,15 +44,27 @@ std::string RecommendationText(const EventItem& event, bool full) {
   return text.erase(0, text.find_first_not_of(" \n"));
 }
 
+std::string TipsText(const EventItem& event) {
+  return TextUtils::ColorizeWords(Translate(event.eventDescription),
+                                  {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3});
+}
+
 }  // namespace
 
 void GameScreen::SetTips(const std::string& text) { ui.fashionTips_Description->SetText(text); }
 
+void GameScreen::SetTipsFor(const EventItem& event) {
+  SetTips(TipsText(event));
+  const ItemList& tips = event.fashionTips_WearableItems;
+  for (int slot = 0; slot < GameScreenUI::kTipSlots; ++slot)
+    SetFashionTipsItem(slot < std::ssize(tips) ? tips[slot] : nullptr, slot);
+}
+
 void GameScreen::RefreshEventInfo() {
   if (freestyle) return ui.eventTitle->SetText(Translate("DressingRoom"));
-  const EventItem* event = GameController::game->FindCurrentEvent();
+  const EventItem* event = ScreenHub::hub->FindCurrentEvent();
   if (!event) return;
-  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, GameController::game->currentCampaign->ID));
+  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, ScreenHub::hub->CurrentCity()->ID));
   ui.eventBonusTxt->SetText(RecommendationText(*event, mode_ == Mode::Event));
   std::vector<std::string> words;
   for (std::size_t i = 0; i < shownAttributes_.size(); ++i) {
@@ -67,10 +79,7 @@ void GameScreen::RefreshEventInfo() {
 
 void GameScreen::RefreshTexts() {
   RefreshEventInfo();
-  if (const EventItem* event = GameController::game->FindCurrentEvent()) {
-    SetTips(TextUtils::ColorizeWords(Translate(event->eventDescription),
-                                     {event->keyAttribute1, event->keyAttribute2, event->keyAttribute3}));
-  }
+  if (const EventItem* event = ScreenHub::hub->FindCurrentEvent()) SetTips(TipsText(*event));
   for (InventoryItemButton* tile : Tiles()) tile->SetTextBig(TextUtils::GetWearableTranslation(*tile->wiRef));
   RefreshAutodressOffer();
 }

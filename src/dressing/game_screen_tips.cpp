@@ -5,9 +5,8 @@
 #include "engine/text/localization.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
-#include "game/purchases.h"
 #include "player/player_manager.h"
+#include "screens/shared/screen_hub.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "ui/inventory_item_button.h"
@@ -55,7 +54,7 @@ void GameScreen::BindFashionTips() {
   for (Button* buy : {ui.autodress_PopupButton_Buy, ui.autodress_PopupButton_BuyAd}) {
     UiUtils::OnClick(buy, [this] {
       AutodressPopupHide();
-      GameController::game->AutodressBuyClick(premiumOffer_);
+      ScreenHub::hub->AutodressBuyClick(premiumOffer_);
     });
   }
 }
@@ -89,21 +88,21 @@ void GameScreen::RescanFashionTipsSingleItem(int i) {
 
   RefreshTile(tile);
   tile->OnHold = [this, item] { ShowItemDetail(item); };
-  if (onSale) return ui.fashionTips_BuyButton[i]->SetInteractable(PlayerManager::CanBuyDiamonds(gems, true, true));
+  if (onSale) return ui.fashionTips_BuyButton[i]->SetInteractable(ScreenHub::hub->CanBuyDiamonds(gems, 0, true));
   tile->OnClick = [this, item] { Wear(item); };
 }
 
 void GameScreen::BuyTipWithGems(int slot) {
   const WearableItem& item = *ui.fashionTips_InventoryItems[slot]->wiRef;
   const int gems = FashionTipsPriceCalculator(item.price);
-  if (!PlayerManager::CanBuyDiamonds(gems)) return;
+  if (!ScreenHub::hub->CanBuyDiamonds(gems)) return;
   PlayerManager::Data.currentDiamonds -= gems;
   GrantTip(item);
   AnalyticsEvents::TrackCurrencySpent(item.name, "itemBuy", 1, gems, true);
 }
 
 void GameScreen::GrantTip(const WearableItem& item) {
-  GameController::game->ReloadTopPanelData();
+  ScreenHub::hub->ReloadTopPanelData();
   PlayerManager::Inventory().AddItem(item);
   PlayerManager::Save();
   ReAddItemsToScrollView(false);
@@ -121,7 +120,7 @@ void GameScreen::AutodressPopupHide() { ui.autodress_Popup->Hide(); }
 void GameScreen::RefreshAutodressOffer() const {
   using Localization::Translate;
   ui.autodress_PopupText->SetText(Translate(premiumOffer_ ? "AutodressPremiumPopupText" : "AutodressPopupText"));
-  const PriceEntry price = GameController::GetCurrentAutodressPremiumPrice();
+  const PriceEntry price = ScreenHub::hub->GetCurrentAutodressPremiumPrice();
   ui.autodress_PopupButton_Text->SetText(fmt::format("{}  {} {}", Translate("Buy"), kGemIcon, price.price));
   for (Node* part : {ui.autodress_PremiumArt, ui.autodress_PopupButton_Buy->node}) part->SetActive(premiumOffer_);
   for (Node* part : {ui.autodress_NormalArt, ui.autodress_PopupButton_BuyAd->node}) part->SetActive(!premiumOffer_);

@@ -12,8 +12,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "game/game_controller.h"
 #include "platform/share_sheet.h"
+#include "screens/shared/screen_hub.h"
 #include "services/game_sounds.h"
 #include "ui/popup.h"
 #include "ui/top_panel.h"
@@ -40,8 +40,8 @@ Picture CaptureGame() {
 
 void ScreenshotShare::ShareScreen() {
   capture_.Stop();
-  GameController::BlockUI(true);
-  GameController::game->topPanel->HidePanel();
+  ScreenHub::hub->BlockInput(true);
+  ScreenHub::hub->TopBar().HidePanel();
   capture_ = node->Start(screen_->rewardsPopup->popup->Visible() ? CaptureOverRewards() : CaptureDressingRoom());
 }
 
@@ -54,7 +54,7 @@ Task ScreenshotShare::CaptureDressingRoom() {
   ClickShutter();
   co_await WaitForSeconds(1.25f);
   ShowPicture();
-  GameController::game->topPanel->ShowPanelGameplay();
+  ScreenHub::hub->TopBar().ShowPanelGameplay();
   screen_->characterBody->AnimatePosition(Framing::kHome, kMoveSeconds);
   screen_->ui.inventory->Show();
   screen_->ShowSideButtons();
@@ -74,7 +74,7 @@ Task ScreenshotShare::CaptureOverRewards() {
   ClickShutter();
   co_await WaitForSeconds(0.5f);
   ShowPicture();
-  GameController::game->topPanel->ShowPanel();
+  ScreenHub::hub->TopBar().ShowPanel();
 }
 
 Task ScreenshotShare::TakePicture(int settleFrames) {
@@ -107,7 +107,7 @@ void ScreenshotShare::ShowPicture() {
   share_CapturedImage->sprite = SpriteOf(Texture::From(picture_));
   share_ShareScreenshot->SetInteractable(true);
   popup->Show();
-  GameController::BlockUI(false);
+  ScreenHub::hub->BlockInput(false);
 }
 
 void ScreenshotShare::Share() {

@@ -34,7 +34,7 @@ void CompletePurchase(GameController& game, bool premium, PriceEntry price) {
 
 PriceEntry GameController::GetCurrentAutodressPrice() { return Autodress::NormalPrice(); }
 
-PriceEntry GameController::GetCurrentAutodressPremiumPrice() {
+PriceEntry GameController::GetCurrentAutodressPremiumPrice() const {
   return Autodress::PremiumPrice(PlayerManager::Data.autodressPremiumCounter);
 }
 

@@ -76,9 +76,6 @@ class GameController : public Component, public ScreenHub {
   void HideAllMenuPopupScreens() override;
 
   static PriceEntry GetCurrentAutodressPrice();
-  static PriceEntry GetCurrentAutodressPremiumPrice();
-  // Takes the gems, or shows the video, and then dresses the heroine for the current event.
-  void AutodressBuyClick(bool premium);
 
   // While it is on, every touch is swallowed and the back key is ignored.
   static bool BlockUI();
@@ -90,7 +87,6 @@ class GameController : public Component, public ScreenHub {
   const EventItem* FindCurrentEvent() const override;
   EventSaveItem& GetEventSaveItem(std::int64_t id) const;
   EventSaveItem& GetCurrentEventSaveItem() const override { return GetEventSaveItem(selectedEventID); }
-  EventRewards GetCurrentEventReward(int newStarCount, int previousStarCount, bool addZeroStarsReward) const;
 
   // The top bar counts to the balances, after that delay.
   void ReloadTopPanelData(float countDelay = 0) override;
@@ -141,6 +137,13 @@ class GameController : public Component, public ScreenHub {
   // Closes what lies on top of every screen, the topmost first, or the dressing screen's topmost popup. Says whether
   // it used the key; it swallows it while offline, on the consent screen and while a box opens.
   bool HandleBackKey();
+
+  // What the dressing screen asks: a show's pay, autodress, and what follows a show on the home menu.
+  EventRewards GetCurrentEventReward(int newStarCount, int previousStarCount, bool addZeroStarsReward) const override;
+  PriceEntry GetCurrentAutodressPremiumPrice() const override;
+  void AutodressBuyClick(bool premium) override;
+  void ShowCaseOpeningThenMenu(const WearableItemCase* box) override;
+  void ShowNewCaseDialog(const WearableItemCase* box) override;
 
  private:
   void Awake() override;

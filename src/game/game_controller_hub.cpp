@@ -1,6 +1,4 @@
 #include "dressing/game_screen.h"
-#include "engine/core/log.h"
-#include "engine/text/localization.h"
 #include "engine/ui/canvas.h"
 #include "game/game_controller.h"
 #include "game/purchases.h"
@@ -12,7 +10,6 @@
 #include "screens/currency/free_coins_gems_popup.h"
 #include "screens/menu/menu_screen.h"
 #include "screens/settings/store_rate_popup.h"
-#include "ui/text_utils.h"
 
 bool GameController::DressingShows() const { return gameScreen->ui.gameCanvas->Enabled(); }
 
@@ -104,14 +101,13 @@ int GameController::GemsForCoins(int coins) const { return GameScreen::FashionTi
 
 void GameController::OfferFreeCurrency() { freeCoinsGemsPopup->TryShow(); }
 
-void GameController::SetDressingTips(const EventItem& event) {
-  gameScreen->SetTips(TextUtils::ColorizeWords(Localization::Translate(event.eventDescription),
-                                               {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3}));
-  const ItemList& tips = event.fashionTips_WearableItems;
-  Log::Debug("MenuScreen : SetPlayClick | Fashion len:  {}", tips.size());
-  for (int slot = 0; slot < GameScreenUI::kTipSlots; ++slot) {
-    const WearableItem* tip = slot < std::ssize(tips) ? tips[slot] : nullptr;
-    if (tip) Log::Debug("MenuScreen : SetPlayClick: {} {}", event.eventName, tip->name);
-    gameScreen->SetFashionTipsItem(tip, slot);
-  }
+void GameController::SetDressingTips(const EventItem& event) { gameScreen->SetTipsFor(event); }
+
+// What the dressing screen asks.
+
+void GameController::ShowCaseOpeningThenMenu(const WearableItemCase* box) {
+  caseOpeningScreen->onComplete = [this] { ShowMenuScreen(true, true); };
+  caseOpeningScreen->Show(box, false);
 }
+
+void GameController::ShowNewCaseDialog(const WearableItemCase* box) { menuScreen->ShowNewCaseDialog(box); }

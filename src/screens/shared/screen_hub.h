@@ -14,9 +14,11 @@ enum class MenuSlot { OUTFIT_OF_THE_DAY_BANNER, OUTFIT_OF_THE_DAY_POPUP, CHAT_GR
 class Button;
 struct CampaignItem;
 struct EventItem;
+struct EventRewards;
 struct EventSaveItem;
 class FreeCoinsGemsPopup;
 class Node;
+struct PriceEntry;
 class ShopPopup;
 class TopPanel;
 struct WearableItemCase;
@@ -107,6 +109,18 @@ class ScreenHub {
   virtual void OfferFreeCurrency() = 0;
   // The dressing screen's tips for that event: its description, with the attributes in colour, and its items.
   virtual void SetDressingTips(const EventItem& event) = 0;
+
+  // For the dressing screen: what a show pays, autodress, and what follows a show on the home menu.
+  // What the current event pays for reaching that many stars, with the zero-star bundle if asked.
+  virtual EventRewards GetCurrentEventReward(int newStarCount, int previousStarCount,
+                                             bool addZeroStarsReward) const = 0;
+  virtual PriceEntry GetCurrentAutodressPremiumPrice() const = 0;
+  // Takes the gems, or shows the video, and then dresses the heroine for the current event.
+  virtual void AutodressBuyClick(bool premium) = 0;
+  // Opens the box that a show won, and then goes home without the fade.
+  virtual void ShowCaseOpeningThenMenu(const WearableItemCase* box) = 0;
+  // The home menu's dialog that a box has come into the shop.
+  virtual void ShowNewCaseDialog(const WearableItemCase* box) = 0;
 
  protected:
   ~ScreenHub() = default;
