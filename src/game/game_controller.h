@@ -1,7 +1,6 @@
 // The main scene's controller. It holds every screen, sets them up once the player's records are ready, switches
 // between the home menu and the dressing screen behind the fade, and owns the back key and the input blocker.
-// It answers what a screen asks of the game (`ScreenHub`); the screens still on its floor reach it as
-// `GameController::game`.
+// It answers what a screen asks of the game (`ScreenHub`): it is the one floor that knows every screen.
 #pragma once
 
 #include <cstdint>
