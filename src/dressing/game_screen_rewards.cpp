@@ -75,7 +75,8 @@ void GameScreen::GrantEventReward() {
 void GameScreen::ResultPopup() {
   HideAll([this] {
     rewardsPopup->Reload();
-    rewardsPopup->SetHeightAuto(static_cast<int>(rewardsList.size()));
+    const bool offer = !Tutorial::IN_PROGRESS && (moneyToAdd > 0 || diamondsToAdd > 0);
+    rewardsPopup->SetHeightAuto(static_cast<int>(rewardsList.size()), offer);
     rewardsPopup->popup->Show([this] { node->Start(PresentRewards()); });
   });
 }

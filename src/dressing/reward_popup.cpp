@@ -14,13 +14,9 @@
 
 namespace {
 
-constexpr float kHeightWithPrizes = 1177.56f, kHeightWithoutPrizes = 810;
-// Where the popup's bottom edge sits, whatever it holds: the buttons stand on it, and a player who has learnt where
-// Continue is must not find the video offer there after a show that won prizes.
-constexpr float kBottomY = -90 - kHeightWithPrizes / 2;
 constexpr float kAllStarsSeconds = 1.5f, kAfterStarsSeconds = 0.7f, kSmallStarsDelaySeconds = 1.15f;
 constexpr float kCoinsBesideGemsX = -153, kContinueBesideShareX = 82;
-constexpr float kHalfTilePitch = 95, kTileScale = 0.67f;
+constexpr float kHalfTilePitch = 95, kTileScale = 0.62f;
 constexpr float kPopSeconds = 0.3f;
 
 Motion Pop(Node* node, float scale = 1, float seconds = kPopSeconds) {
@@ -57,13 +53,6 @@ void RewardPopup::Reload() {
     star->outlineImg->color = kWhite.WithAlpha(0);
     star->StopPlay();
   }
-}
-
-void RewardPopup::SetHeightAuto(int count) {
-  const float height = count > 0 ? kHeightWithPrizes : kHeightWithoutPrizes;
-  RectTransformUtils::ResizeY(popup->content, height);
-  RectTransformUtils::SetAnchoredPositionY(popup->content, kBottomY + height / 2);
-  prizeTray->SetActive(count > 0);
 }
 
 Task RewardPopup::AnimateStarsOn(int stars, bool is101010) {

@@ -28,8 +28,8 @@ class RewardPopup : public Component {
 
   // Empties it.
   void Reload();
-  // Makes room for that many prizes.
-  void SetHeightAuto(int count);
+  // Makes room for that many prizes, and for the offer to double the reward if one may come.
+  void SetHeightAuto(int count, bool offer);
 
   // Its steps, in order. Those that are tasks end when the next may begin.
   Task AnimateStarsOn(int stars, bool is101010);

@@ -1,5 +1,5 @@
-// The reward popup's look. The stars and the winnings hang from its top and the buttons stand on its bottom, so that
-// the tray of prizes fits between them when it grows.
+// The reward popup's look. The stars and the winnings hang from its top and the buttons stand on its bottom, which
+// stays put, so that the popup grows upwards by the tray of prizes and the offer to double the reward.
 #include "dressing/reward_popup.h"
 #include "engine/render/particles.h"
 #include "engine/tween/tween.h"
@@ -14,7 +14,17 @@ namespace {
 using Skin::Hue;
 using Skin::Ink;
 
-constexpr float kWidth = 920, kMargin = 62, kContinueY = 122, kOfferY = 256;
+constexpr float kWidth = 920, kMargin = 62;
+// From the top edge, and from the bottom one.
+constexpr float kDisplayTop = 194, kDisplayHeight = 248, kTrayTop = kDisplayTop + kDisplayHeight + 16,
+                kTrayHeight = 304;
+constexpr float kContinueY = 122, kContinueHeight = 128, kOfferY = 256, kOfferHeight = 116;
+// Between what hangs from the top and what stands on the bottom.
+constexpr float kGap = 20;
+// The bottom edge, from the screen's centre. It stays put whatever the popup holds: a player who has learnt where
+// Continue is must not find the video offer there after a show that won prizes. On the shortest screen it leaves the
+// judges' score cards below it whole, and the stars of the tallest popup just clear of the top bar.
+constexpr float kBottomY = -548;
 constexpr Color kPaleGold = Color::Hex(0xffe08a);
 
 struct Winnings {
@@ -24,18 +34,18 @@ struct Winnings {
 
 Winnings AddWinnings(Node* display, const char* picture, float x, Color light) {
   Node* place = display->AddChild("winnings")->Place(Anchor::Center, {x, 0}, {});
-  Node* rays = MakeRays(place, {0, 36}, 420, light);
+  Node* rays = MakeRays(place, {0, 30}, 420, light);
   Node* holder = place->AddChild("holder");
-  Skin::Picture(holder, picture)->node->Place(Anchor::Center, {0, 36}, {156, 156});
+  Skin::Picture(holder, picture)->node->Place(Anchor::Center, {0, 30}, {148, 148});
   Text* amount = Skin::Label(holder, "0", 68, Ink::Light);
-  amount->node->Place(Anchor::Center, {0, -80}, {280, 90});
+  amount->node->Place(Anchor::Center, {0, -74}, {280, 90});
   amount->style.evenDigits = true;
   return {place, rays, holder, amount};
 }
 
 Button* AddOffer(Node* content, const char* name, Hue hue, const char* picture, Text*& value) {
   const auto [button, label] = Skin::TextButton(content, name, hue, "Result_Bonus", 42);
-  button->node->PlaceCenter(Anchor::Bottom, {0, kOfferY}, {644, 116});
+  button->node->PlaceCenter(Anchor::Bottom, {0, kOfferY}, {644, kOfferHeight});
   Skin::Picture(button->node, "icons/VideoIcon")->node->Place(Anchor::Left, {28, 5}, {76, 76});
   label->node->Stretch(112, 6, 270, 16);
   Node* tag = Skin::Picture(button->node, "ui/pill_dark")->node->Place(Anchor::Right, {-24, 5}, {236, 70});
@@ -74,12 +84,13 @@ RewardPopup* RewardPopup::Build(Node* screen) {
   self->title = Skin::TitledPanel(content, "Result_Title");
   self->title->node->Parent()->StretchTop(52, 124, 70);
   Node* stars = content->AddChild("stars")->PlaceCenter(Anchor::Top, {}, {});
-  self->starsOn = {StarFXCustom::Build(stars, {-250, 56}, 220), StarFXCustom::Build(stars, {0, 116}, 290),
+  self->starsOn = {StarFXCustom::Build(stars, {-250, 56}, 220), StarFXCustom::Build(stars, {0, 100}, 290),
                    StarFXCustom::Build(stars, {250, 56}, 220)};
   self->starsOn[0]->node->rotation = 14;
   self->starsOn[2]->node->rotation = -14;
 
-  Node* display = Skin::Picture(content, "ui/round", Palette::kPurple)->node->StretchTop(196, 276, kMargin);
+  Node* display =
+      Skin::Picture(content, "ui/round", Palette::kPurple)->node->StretchTop(kDisplayTop, kDisplayHeight, kMargin);
   display->Add<Mask>(28);
   Skin::Ground(display, "ui/fade_down", Palette::kPink.WithAlpha(0.55f));
   self->gift = Skin::Picture(display, "ui/gift")->node;
@@ -93,11 +104,11 @@ RewardPopup* RewardPopup::Build(Node* screen) {
   std::tie(self->diamondsRaysRT, self->diamondsHolderRT, self->diamondsTxtVal) =
       std::tie(gems.rays, gems.holder, gems.amount);
 
-  self->prizeTray = Skin::Picture(content, "ui/inset")->node->StretchTop(494, 344, kMargin);
+  self->prizeTray = Skin::Picture(content, "ui/inset")->node->StretchTop(kTrayTop, kTrayHeight, kMargin);
   self->prizeTray->Add<Mask>(30);
-  self->prizeRaysRT = MakeRays(self->prizeTray, {0, -32}, 900, Palette::kGold.WithAlpha(0.8f));
-  Skin::Term(self->prizeTray, "Result_Prizes", 42)->node->StretchTop(16, 64, 40);
-  self->rewardBarRT = self->prizeTray->AddChild("rewardBarRT")->Place(Anchor::Center, {0, -32}, {});
+  self->prizeRaysRT = MakeRays(self->prizeTray, {0, -34}, 900, Palette::kGold.WithAlpha(0.8f));
+  Skin::Term(self->prizeTray, "Result_Prizes", 42)->node->StretchTop(12, 58, 40);
+  self->rewardBarRT = self->prizeTray->AddChild("rewardBarRT")->Place(Anchor::Center, {0, -34}, {});
   for (InventoryItemButton*& tile : self->rewards) tile = InventoryItemButton::Create(self->rewardBarRT, "prize");
 
   self->rewardsPopup_DoubleCoins =
@@ -105,12 +116,21 @@ RewardPopup* RewardPopup::Build(Node* screen) {
   self->rewardsPopup_DoubleGems =
       AddOffer(content, "rewardsPopup_DoubleGems", Hue::Blue, "ui/gem", self->rewardsPopup_DoubleGemsValue);
   self->rewardsPopup_ShareBtn = Skin::IconButton(content, "rewardsPopup_ShareBtn", Hue::Pink, "camera");
-  self->rewardsPopup_ShareBtn->node->PlaceCenter(Anchor::Bottom, {-250, kContinueY}, {144, 128});
+  self->rewardsPopup_ShareBtn->node->PlaceCenter(Anchor::Bottom, {-250, kContinueY}, {144, kContinueHeight});
   self->rewardsPopup_Continue =
       Skin::TextButton(content, "rewardsPopup_Continue", Hue::Green, "Result_Continue", 52).button;
-  self->rewardsPopup_Continue->node->PlaceCenter(Anchor::Bottom, {0, kContinueY}, {480, 128});
+  self->rewardsPopup_Continue->node->PlaceCenter(Anchor::Bottom, {0, kContinueY}, {480, kContinueHeight});
 
   self->confetti = {AddCannon(popup->node, -1), AddCannon(popup->node, 1)};
-  self->SetHeightAuto(0);
+  self->SetHeightAuto(0, true);
   return self;
+}
+
+void RewardPopup::SetHeightAuto(int count, bool offer) {
+  const float top = count > 0 ? kTrayTop + kTrayHeight : kDisplayTop + kDisplayHeight;
+  const float bottom = offer ? kOfferY + kOfferHeight / 2 : kContinueY + kContinueHeight / 2;
+  const float height = top + kGap + bottom;
+  popup->content->size.y = height;
+  popup->content->position.y = kBottomY + height / 2;
+  prizeTray->SetActive(count > 0);
 }

@@ -48,6 +48,19 @@ int UnlockFirstEvent(const std::function<bool(const EventRewards&)>& pays) {
   return index;
 }
 
+// The rewards stand between the top bar and the judges' score cards, and leave both whole.
+void ExpectRewardsBetweenTheBarAndTheScores() {
+  const RewardPopup& rewards = *Dressing().rewardsPopup;
+  const Rect panel = rewards.popup->content->WorldRect();
+  for (const Text* score : Dressing().newResult->scoreText) {
+    const Rect card = score->node->Parent()->WorldRect();
+    EXPECT_GT(panel.min.y, card.max.y) << "the popup covers the score card of " << score->GetText();
+  }
+  const float bar = GameController::game->topPanel->ui.rt->WorldRect().min.y;
+  for (const StarFXCustom* star : rewards.node->GetAllWithin<StarFXCustom>())
+    EXPECT_LT(star->node->WorldRect().max.y, bar) << "a star reaches into the top bar";
+}
+
 auto LitStars() {
   return std::ranges::count_if(Dressing().rewardsPopup->node->GetAllWithin<StarFXCustom>(),
                                [](const StarFXCustom* star) { return star->starOnRt->scale.x > 0; });
@@ -106,13 +119,14 @@ TEST_F(ShowTest, EachStarPaysOnceAndAReplayPaysATenth) {
 }
 
 // Shows with prizes and without put Continue in one place: a player who has learnt it must not find the video offer
-// there. Once it can be tapped, it stays still.
+// there. Once it can be tapped, it stays still. Neither popup hides the judges' scores.
 TEST_F(ShowTest, ContinueStaysWhereThePlayerLearntIt) {
   Play([](Harness& game) {
     OpenEvent(game, 0);
     DressToWin(game);
     Submit(game);
     ASSERT_THAT(Dressing().rewardsList, IsEmpty());
+    ExpectRewardsBetweenTheBarAndTheScores();
     const Vec2 learnt = game.Look().Find("rewardsPopup_Continue")->position;
     Continue(game);
 
@@ -120,6 +134,7 @@ TEST_F(ShowTest, ContinueStaysWhereThePlayerLearntIt) {
     DressToWin(game);
     Submit(game);
     ASSERT_THAT(Dressing().rewardsList, testing::Not(IsEmpty()));
+    ExpectRewardsBetweenTheBarAndTheScores();
     for (int frame = 0; frame < 30; ++frame) {
       // The view is kept: what it finds lives in it.
       const View view = game.Look();
