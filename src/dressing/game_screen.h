@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dressing/game_screen_ui.h"
@@ -137,6 +138,8 @@ class GameScreen : public Component {
   void ContinueAfterRewards();
 
   ShowPhase showPhase_ = ShowPhase::Dressing;
+  // After a show: whether the rewards popup offers to double the winnings, and then whether in gems.
+  std::optional<bool> doubleOffer_;
   Mode mode_ = Mode::Event;
   Category::Tab tab_ = Category::Tab::Body;
   // The event's key attributes as the tags show them.

@@ -75,8 +75,11 @@ void GameScreen::GrantEventReward() {
 void GameScreen::ResultPopup() {
   HideAll([this] {
     rewardsPopup->Reload();
-    const bool offer = !Tutorial::IN_PROGRESS && (moneyToAdd > 0 || diamondsToAdd > 0);
-    rewardsPopup->SetHeightAuto(static_cast<int>(rewardsList.size()), offer);
+    // Decided here, so that the popup keeps room only for an offer that will come.
+    const bool tutorial = ScreenHub::hub->TutorialRunning();
+    const bool gems = !tutorial && diamondsToAdd > 0 && Random::Range(0, 100) < kGemOfferPercent;
+    doubleOffer_ = !tutorial && (gems || moneyToAdd > 0) ? std::optional(gems) : std::nullopt;
+    rewardsPopup->SetHeightAuto(static_cast<int>(rewardsList.size()), doubleOffer_.has_value());
     rewardsPopup->popup->Show([this] { node->Start(PresentRewards()); });
   });
 }
@@ -89,8 +92,7 @@ Task GameScreen::PresentRewards() {
   co_await rewardsPopup->ShowRewards(rewardsList);
   co_await WaitForSeconds(0.65f);
   if (!ScreenHub::hub->TutorialRunning()) {
-    const bool gems = diamondsToAdd > 0 && Random::Range(0, 100) < kGemOfferPercent;
-    if (gems || moneyToAdd > 0) rewardsPopup->ShowDoubleReward(gems, BonusAmount(gems));
+    if (doubleOffer_) rewardsPopup->ShowDoubleReward(*doubleOffer_, BonusAmount(*doubleOffer_));
     co_await WaitForSeconds(0.15f);
   }
   rewardsPopup->ShowContinue(ScreenHub::hub->TutorialRunning());
