@@ -142,7 +142,10 @@ TEST_F(DamagedFolder, ThePlayerIsToldOnceASpellAndTheFirstWriteThatWorksKeepsEve
 
     full.emplace();
     game.GiveAll();
-    game.Press(kStorageNotice);
+    game.WaitFor(kStorageNotice);
+    game.Back();
+    game.Step(1);
+    EXPECT_FALSE(game.Look().Find("quitNoBtn")) << "the back key closed the notice, and nothing beneath it";
     game.GiveCoins(1);
     game.Step(2);
     EXPECT_FALSE(game.Look().Find(kStorageNotice)) << "once a spell";

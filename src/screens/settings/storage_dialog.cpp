@@ -1,5 +1,6 @@
 #include "screens/settings/storage_dialog.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localize.h"
@@ -29,12 +30,19 @@ void StorageDialog::Awake() {
   if (DiskWrites::Failing()) Show(kNotSavedTitle, kNotSavedText);
 }
 
+void StorageDialog::OnKey(Key key) {
+  if (key == Key::Escape || key == Key::Backspace) Hide();
+}
+
+// Holding the keyboard keeps the back key from what lies beneath.
 void StorageDialog::Show(const char* titleTerm, const char* textTerm) {
   title->node->Get<Localize>()->SetTerm(titleTerm);
   text->node->Get<Localize>()->SetTerm(textTerm);
+  Input::Focus(this);
   if (!std::exchange(up_, true)) popup->Show();
 }
 
 void StorageDialog::Hide() {
+  if (Input::Focused() == this) Input::Focus(nullptr);
   if (std::exchange(up_, false)) popup->Hide();
 }
