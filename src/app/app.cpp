@@ -13,6 +13,7 @@
 #include "platform/device_language.h"
 #include "player/player_manager.h"
 #include "screens/settings/no_internet_dialog.h"
+#include "screens/settings/storage_dialog.h"
 #include "ui/palette.h"
 
 static void UseDeviceLanguage() {
@@ -34,6 +35,7 @@ App::App(const Options& options) {
   if (!options.language.empty()) Localization::SetLanguage(options.language);
   Camera::Main().clearColor = Palette::kShade;
   NoInternetDialog::Load();
+  StorageDialog::Load();
   StartupScene::Load();
 }
 

@@ -15,6 +15,7 @@
 #include "platform/http.h"
 #include "platform/links.h"
 #include "platform/local_notifications.h"
+#include "platform/own_server.h"
 #include "platform/reachability.h"
 #include "platform/remote_settings.h"
 #include "platform/settings.h"
@@ -56,6 +57,17 @@ Settings::Server StartEmbeddedServer(const fs::path& folder) {
   return {.address = embeddedServer->Address(), .key = options.serverKey, .own = true};
 }
 
+// As on a full disk. The records on the device are enough to play with, and a new player's sign-in tries again.
+bool StartOwnServer(const fs::path& folder, Settings& settings, Log::Level complaint) {
+  try {
+    settings.server = StartEmbeddedServer(folder);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Write(complaint, fmt::format("The game goes on without its server, which cannot start: {}", error.what()));
+    return false;
+  }
+}
+
 // Left to itself, the allocator keeps the room of freed pictures for each worker, hundreds of megabytes in all.
 void ReturnLargeBlocksToSystem() {
 #ifdef __GLIBC__
@@ -95,13 +107,17 @@ void StartPlatform(const PlatformOptions& options) {
   if (!options.serverAddress.empty()) settings.server.address = options.serverAddress;
   const bool ownServer = settings.server.address.empty();
   if (ownServer) {
-    try {
-      settings.server = StartEmbeddedServer(folder);
-    } catch (const std::exception& error) {
-      // As on a full disk. The records on the device are enough to play with.
-      Log::Error(
-          "The game goes on without its server, which cannot start: {}. Until it can, a new player cannot sign in.",
-          error.what());
+    if (!StartOwnServer(folder, settings, Log::Level::Error)) {
+      // Still the server that the cloud marks speak of, so that what is played meanwhile is owed to it, and its older
+      // copies do not replace it at the next start.
+      settings.server.own = true;
+      OwnServer::SetStarter([folder] {
+        Settings again = CurrentSettings();
+        if (!StartOwnServer(folder, again, Log::Level::Warning)) return false;
+        Log::Info("The game's server has started at last");
+        SetCurrentSettings(std::move(again));
+        return true;
+      });
     }
   } else if (settings.server.key.empty()) {
     Log::Warning("The setting server.key is not set, so the server will refuse to sign the game in");
@@ -122,5 +138,6 @@ void ShutDownPlatform() {
   DataFolder::Close();
   Http::AbortRunning();
   Workers::Stop();
+  OwnServer::SetStarter(nullptr);
   embeddedServer.reset();
 }

@@ -55,6 +55,7 @@ void Open(const fs::path& folder) {
 
 void Close() {
   DiskWrites::Flush();
+  DiskWrites::ForgetFailed();
   lock = FileDescriptor();
   openFolder.clear();
   Changed().Invoke();

@@ -1,5 +1,6 @@
 #include "platform/disk_writes.h"
 
+#include <map>
 #include <mutex>
 #include <system_error>
 #include <utility>
@@ -15,14 +16,21 @@ namespace {
 
 struct Write {
   std::string fileName;
-  std::function<Encoder()> take;
+  std::function<Encoder()> take;  // Kept for a write that fails, to make it again.
   Done done;
   std::filesystem::path file;
   Encoder encode;
   std::optional<std::string> error;
 };
 
-std::vector<Write> requested;  // Main thread only.
+struct Failed {
+  std::function<Encoder()> take;
+  Done done;
+};
+
+// Main thread only.
+std::vector<Write> requested;
+std::map<std::string, Failed> failed;  // By file name.
 
 std::mutex listsMutex;
 // Never destroyed, since a worker may still be writing while the program exits.
@@ -52,7 +60,6 @@ void QueueRequested() {
       write.file = DataFolder::Path() / write.fileName;
       write.encode = write.take();
     }
-    write.take = nullptr;
     std::lock_guard lock(listsMutex);
     PutReplacing(queued, std::move(write));
   }
@@ -74,14 +81,30 @@ void WriteQueued() {
   }
 }
 
+// Every failed file goes along with what is written next, unless a newer request has taken its place.
+void RequestFailed() {
+  for (const auto& [fileName, write] : failed) {
+    if (std::ranges::find(requested, fileName, &Write::fileName) == requested.end())
+      requested.push_back({fileName, write.take, write.done});
+  }
+}
+
 void ReportFinished() {
+  const bool wasFailing = Failing();
   for (const Write& write : Take(finished)) {
+    if (write.error) {
+      failed.insert_or_assign(write.fileName, Failed{write.take, write.done});
+    } else {
+      failed.erase(write.fileName);
+    }
     if (write.done) write.done(write.error);
   }
+  if (Failing() != wasFailing) FailingChanged().Invoke(Failing());
 }
 
 void StartWriting() {
   if (requested.empty()) return;
+  RequestFailed();
   QueueRequested();
   Workers::Start(Workers::Lane::Disk, []() -> Action {
     WriteQueued();
@@ -102,9 +125,22 @@ void RequestEncoded(const std::string& fileName, std::function<Encoder()> take, 
 }
 
 void Flush() {
+  RequestFailed();
   QueueRequested();
   WriteQueued();
   ReportFinished();
+}
+
+bool Failing() { return !failed.empty(); }
+
+Event<bool>& FailingChanged() {
+  static Event<bool> event;
+  return event;
+}
+
+void ForgetFailed() {
+  if (std::exchange(failed, {}).empty()) return;
+  FailingChanged().Invoke(false);
 }
 
 }  // namespace DiskWrites

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/action.h"
+
 namespace DiskWrites {
 
 // Hears, on the main thread, what went wrong; nothing means that the file is safely on the disk.
@@ -22,5 +24,15 @@ void RequestEncoded(const std::string& fileName, std::function<Encoder()> take, 
 
 // Returns once everything requested so far is on the disk or has failed: for quitting, losing focus and tests.
 void Flush();
+
+// A write that fails goes along with every later request and flush, with what its file holds by then, until it
+// succeeds: the first write that works again keeps every record.
+
+// Whether the latest write of some file failed, as on a full disk or in a folder that cannot be written.
+bool Failing();
+// Raised on the main thread when Failing changes.
+Event<bool>& FailingChanged();
+// Gives up the writes that failed, for a folder that is closed.
+void ForgetFailed();
 
 }  // namespace DiskWrites

@@ -11,7 +11,9 @@ struct Settings {
     std::string key;
     std::string trustedCertificates;  // A PEM file to trust in place of the system's authorities.
     int timeoutSeconds = 8;
-    bool own = false;  // The game's own server, whose address changes from run to run. Never read from the file.
+    // The game's own server, whose address changes from run to run, and is empty in a run where it could not start.
+    // Never read from the file.
+    bool own = false;
   } server;
 
   struct Remote {

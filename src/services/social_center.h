@@ -37,8 +37,10 @@ inline bool initLock = false;
 Task Initialize();
 
 // Signs in with the device id, and goes on trying after a failure. One that is not silent then reloads the cloud
-// records. It does nothing while signed in or while another sign-in is under way.
+// records. It does nothing while signed in or while another sign-in is under way. One that is not silent is the
+// player's: while the game's own server cannot start, as on a full disk, it raises onSignInImpossible instead.
 void Authenticate_Guest(bool silent);
+inline Event<> onSignInImpossible;
 
 bool IsLoggedIn();
 // Empty without a session.

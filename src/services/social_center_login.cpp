@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
 #include "platform/device_identifier.h"
+#include "platform/own_server.h"
 #include "platform/preferences.h"
 #include "platform/social_network.h"
 #include "player/player_manager.h"
@@ -53,9 +54,11 @@ const std::string& DeviceId() {
   return stored;
 }
 
+void SignIn(bool silent);
+
 Task SignInAfterPause() {
   co_await WaitForSeconds(RetryPauseSeconds(failedSignIns));
-  Authenticate_Guest(false);
+  SignIn(false);
 }
 
 // The second-stage initialisation stops the tutorial, so the start waits for it.
@@ -113,7 +116,7 @@ void OnSignInReply(bool silent, const ServerReply<Session>& reply) {
     // The account moved to the secret id, and only its answer was lost on the way.
     if (reply.forbidden && TakeNextDeviceId()) {
       signingIn = false;
-      return Authenticate_Guest(silent);
+      return SignIn(silent);
     }
   }
   if (silent) return EndSignIn(signedIn);
@@ -181,13 +184,24 @@ Task Initialize() {
   Log::Debug("SocialCenter : Initialize-END : {}", Time::Now());
 }
 
-void Authenticate_Guest(bool silent) {
+namespace {
+
+void SignIn(bool silent) {
   if (signingIn || IsLoggedIn()) return;
   signingIn = awaitingSignInReply = true;
   nextSignIn.Stop();
   Log::Debug("SocialCenter : Authenticate_Guest : Start");
   Run(hooks.showLoginOverlay);
   Client().AuthenticateDevice(DeviceId(), std::bind_front(OnSignInReply, silent));
+}
+
+}  // namespace
+
+void Authenticate_Guest(bool silent) {
+  if (IsLoggedIn()) return;
+  // Before the test for a sign-in under way, since the retries go on in vain meanwhile.
+  if (!silent && !OwnServer::StartIfMissing()) return onSignInImpossible.Invoke();
+  SignIn(silent);
 }
 
 bool IsLoggedIn() { return session && !session->HasExpired(); }

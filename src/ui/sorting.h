@@ -39,6 +39,7 @@ constexpr Sorting kFade{SortingLayer::Overlay, 10};
 constexpr Sorting kConsent{SortingLayer::Overlay, 20};
 constexpr Sorting kSignInOverlay{SortingLayer::Overlay, 30};
 constexpr Sorting kLoadingScene{SortingLayer::Overlay, 40};
+constexpr Sorting kStorage{SortingLayer::Overlay, 45};
 constexpr Sorting kNoConnection{SortingLayer::Overlay, 50};
 constexpr Sorting kAd{SortingLayer::Overlay, 60};
 

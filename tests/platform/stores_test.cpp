@@ -108,6 +108,45 @@ TEST_F(Stores, PreferencesSurviveAndAFailedWriteIsTriedAgain) {
   EXPECT_EQ(Preferences::GetInt("text", 7), 7);
 }
 
+TEST_F(Stores, AFailedWriteGoesAlongWithTheNextAndEachSpellOfFailuresIsToldOnce) {
+  std::vector<bool> told;
+  const Subscription listening = DiskWrites::FailingChanged().Add([&](bool failing) { told.push_back(failing); });
+  std::string first = "old";
+  std::optional<std::string> firstHeard;
+  const auto request = [&](const char* name, std::string text) {
+    DiskWrites::Request(
+        name, [text] { return text; }, nullptr);
+  };
+
+  SetFileFault([] { return true; });
+  DiskWrites::Request(
+      "first", [&] { return first; }, [&](const auto& error) { firstHeard = error.value_or("kept"); });
+  DiskWrites::Flush();
+  request("second", "2");
+  Frame::StepFor(0.1f);
+  EXPECT_TRUE(DiskWrites::Failing());
+  EXPECT_THAT(firstHeard, testing::Optional(HasSubstr("cannot")));
+  SetFileFault(nullptr);
+  first = "changed since it failed";
+  request("third", "3");
+  Frame::StepFor(0.1f);
+  EXPECT_EQ(Text("first"), first);
+  EXPECT_EQ(Text("second"), "2");
+  EXPECT_EQ(firstHeard, "kept");
+  EXPECT_FALSE(DiskWrites::Failing());
+
+  // A closed folder takes its failed writes with it.
+  SetFileFault([] { return true; });
+  request("fourth", "4");
+  DiskWrites::Flush();
+  Reopen();
+  SetFileFault(nullptr);
+  request("fifth", "5");
+  DiskWrites::Flush();
+  EXPECT_FALSE(fs::exists(folder.Path() / "fourth"));
+  EXPECT_EQ(told, (std::vector{true, false, true, false}));
+}
+
 TEST_F(Stores, DamagedPreferenceFilesAreAllKept) {
   for (const char* text : {"{\"first", "second"}) {
     DataFolder::Close();

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "engine/core/files.h"
+#include "game/tutorial/tutorial.h"
 #include "platform/data_folder.h"
+#include "platform/disk_writes.h"
 #include "play/shop_moves.h"
 #include "support/log_capture.h"
 #include "support/part_processes.h"
@@ -16,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kGift = 1234;
+constexpr char kStorageNotice[] = "storageOkButton";
 
 // No file can grow while it lives, as on a full disk.
 struct FullDisk {
@@ -125,6 +128,64 @@ TEST_F(DamagedFolder, SavesResumeWhenItCanBeWrittenAgain) {
     game.StepFrame();
   });
   ExpectCoinsAfterRestart(6);
+}
+
+TEST_F(DamagedFolder, ThePlayerIsToldOnceASpellAndTheFirstWriteThatWorksKeepsEverything) {
+  Play([this](Harness& game) {
+    std::optional<FullDisk> full(std::in_place);
+    game.GiveCoins(1);
+    game.WaitFor(kStorageNotice);
+    EXPECT_TRUE(game.Look().Shows("Your progress can't be saved"));
+    full.reset();
+    game.GiveCoins(1);
+    EXPECT_TRUE(game.StepUntil([&] { return !game.Look().Find(kStorageNotice); }, 2)) << "it goes by itself";
+
+    full.emplace();
+    game.GiveAll();
+    game.WaitFor(kStorageNotice);
+    game.Back();
+    game.Step(1);
+    EXPECT_FALSE(game.Look().Find("quitNoBtn")) << "the back key closed the notice, and nothing beneath it";
+    game.GiveCoins(1);
+    game.Step(2);
+    EXPECT_FALSE(game.Look().Find(kStorageNotice)) << "once a spell";
+    full.reset();
+    // Only the player record asks to be written, and the closet goes along.
+    PlayerManager::SaveInternal(false);
+    game.Step(1);
+    EXPECT_FALSE(DiskWrites::Failing());
+    kept["records"] = Records(game);
+  });
+  Play([this](Harness& game) { EXPECT_EQ(Records(game), kept["records"]); });
+}
+
+TEST_F(DamagedFolder, WhatIsPlayedWhileTheServerCannotStartOutlivesItsOlderCopies) {
+  InOwnProcess([this] {
+    std::optional<FullDisk> full(std::in_place);
+    Harness game(options);
+    game.FinishStartUp();
+    full.reset();
+    game.GiveCoins(9);
+    game.Step(2);
+  });
+  ExpectCoinsAfterRestart(9);
+}
+
+TEST_F(PlayTest, ANewPlayerOnAFullDiskIsToldWhySheCannotSignInAndPlaysOnceThereIsRoom) {
+  options.skipTutorial = false;
+  ForkedCopy::Run([this] {
+    std::optional<FullDisk> full(std::in_place);
+    Harness game(options);
+    game.Press(kStorageNotice);  // Told at the start, as the consent flags cannot be kept.
+    game.Press("gdpr_SignInGuest");
+    game.WaitFor(kStorageNotice);
+    EXPECT_TRUE(game.Look().Shows("Your guest account can't be set up"));
+    game.Press(kStorageNotice);
+    full.reset();
+    game.Press("gdpr_SignInGuest");
+    EXPECT_TRUE(game.StepUntil([] { return Tutorial::currentStage >= 0; })) << "the game's server started";
+    EXPECT_FALSE(game.Look().Find(kStorageNotice));
+  });
 }
 
 TEST_F(DamagedFolder, AReadOnlyFolderIsRefusedByName) {

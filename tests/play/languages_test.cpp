@@ -3,10 +3,12 @@
 #include "engine/text/localization.h"
 #include "engine/ui/text.h"
 #include "game/tutorial/tutorial.h"
+#include "platform/atomic_file.h"
 #include "play/moves.h"
 #include "play/prompts.h"
 #include "screens/arena/arena_menu_screen.h"
 #include "services/ads_controller.h"
+#include "services/social_center.h"
 #include "ui/inventory_item_button.h"
 #include "ui/skin.h"
 
@@ -110,6 +112,15 @@ TEST_P(LanguageTour, TheMenu) {
     Inspect(game, "offline");
     game.SetNetwork(true);
     game.Step(2);
+    SetFileFault([] { return true; });
+    game.GiveCoins(1);
+    game.WaitFor("storageOkButton");
+    Inspect(game, "notSaved");
+    SocialCenter::onSignInImpossible.Invoke();
+    game.Step(1);
+    Inspect(game, "noSignIn");
+    SetFileFault(nullptr);
+    game.Press("storageOkButton");
     game.SkipClock(400);
     Visit(game, {"shopBtn", "back"});
     // Each day brings other tasks, and the calendar.

@@ -1,5 +1,6 @@
-// The looks of the rate popup and the no-connection dialog.
+// The looks of the rate popup, the no-connection dialog and the storage dialog.
 #include "screens/settings/no_internet_dialog.h"
+#include "screens/settings/storage_dialog.h"
 #include "screens/settings/store_rate_popup.h"
 #include "screens/shared/frames.h"
 #include "ui/popup.h"
@@ -43,4 +44,17 @@ void NoInternetDialog::BuildLayout() {
   retryButtonText = label;
   label->style.evenDigits = true;
   button->node->Place(Anchor::Bottom, {0, 76}, {600, 130});
+}
+
+void StorageDialog::BuildLayout() {
+  popup = Popup::Build(node, "content", Sort::kStorage, {900, 1000},
+                       {.showEase = Ease::Default, .hideEase = Ease::Default});
+  Node* dialog = popup->content;
+  title = Skin::TitledPanel(dialog, "Storage_Title");
+  Skin::Picture(dialog, "ui/glow", Color::Hex(0xf7b6d9))->node->PlaceCenter(Anchor::Top, {0, -290}, {620, 420});
+  Skin::Picture(dialog, "ui/storage_full")->node->PlaceCenter(Anchor::Top, {0, -290}, {320, 320});
+  text = Skin::Term(dialog, "Storage_Text", 40);
+  text->node->StretchTop(460, 320, 80);
+  storageOkButton = Skin::TextButton(dialog, "storageOkButton", Skin::Hue::Green, "Storage_Ok").button;
+  storageOkButton->node->Place(Anchor::Bottom, {0, 76}, {600, 130});
 }

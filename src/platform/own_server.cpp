@@ -1,0 +1,19 @@
+#include "platform/own_server.h"
+
+namespace OwnServer {
+namespace {
+
+std::function<bool()> starter;
+
+}  // namespace
+
+void SetStarter(std::function<bool()> start) { starter = std::move(start); }
+
+bool Missing() { return starter != nullptr; }
+
+bool StartIfMissing() {
+  if (starter && starter()) starter = nullptr;
+  return !starter;
+}
+
+}  // namespace OwnServer
