@@ -3,6 +3,8 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/shaping.h"
+#include "engine/text/unicode.h"
 #include "util/time_utils.h"
 
 namespace {
@@ -76,6 +78,25 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
         << expected.language;
     EXPECT_EQ(Shown([](int n) { return Localization::Message("X_STARS_REQUIRED", n); }), expected.stars)
         << expected.language;
+  }
+  EXPECT_TRUE(Localization::MissingTerms().empty());
+  Localization::Reset();
+}
+
+// The characters of a one-line text as they stand on the screen, from left to right, without the invisible marks.
+std::string AsSeen(const std::string& text) {
+  const ShapedText shaped = Shape(text, {.rightToLeft = Localization::IsRightToLeft()});
+  std::u32string seen;
+  for (const int i : DisplayOrder(shaped, 0, static_cast<int>(shaped.characters.size())))
+    if (shaped.characters[i].advance > 0) seen += shaped.source.characters[i];
+  return Unicode::Encode(seen);
+}
+
+// A reward's "times a hundred" reads sign first, which in Arabic is on the right.
+TEST(Counts, AMultiplierReadsSignFirstInTheDigitsOfTheGame) {
+  for (const std::string& language : Localization::Languages()) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    EXPECT_EQ(AsSeen(Localization::Message("Multiplier", 100)), language == "Arabic" ? "100×" : "×100") << language;
   }
   EXPECT_TRUE(Localization::MissingTerms().empty());
   Localization::Reset();
