@@ -1,6 +1,7 @@
 #include "dressing/reward_popup.h"
 
 #include "engine/render/particles.h"
+#include "engine/text/message.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localize.h"
@@ -115,7 +116,8 @@ Task RewardPopup::ShowRewards(ItemList items) {
 }
 
 void RewardPopup::ShowDoubleReward(bool diamonds, int amount) {
-  (diamonds ? rewardsPopup_DoubleGemsValue : rewardsPopup_DoubleCoinsValue)->SetText("x" + std::to_string(amount));
+  (diamonds ? rewardsPopup_DoubleGemsValue : rewardsPopup_DoubleCoinsValue)
+      ->SetText(Localization::Message("Multiplier", amount));
   Node* button = (diamonds ? rewardsPopup_DoubleGems : rewardsPopup_DoubleCoins)->node;
   button->SetActive(true);
   Pop(button);

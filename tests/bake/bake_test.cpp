@@ -165,14 +165,18 @@ TEST_F(BakeTest, APromoStacksItsOutfitByDepthAndTintsOnlySkinAndHair) {
   }
 }
 
-TEST_F(BakeTest, NamesAreComposedOnlyWhereALanguageHasTheWords) {
+TEST_F(BakeTest, NamesAreComposedOnlyWhereALanguageHasTheWordsAndAgreeWithTheGarment) {
   PutHat();
   Put("languages/English.json", R"({"ColourwayName": "{1} {0}"})");
   Put("languages/French.json", R"({"ColourwayName": "{0} {1}", "Garment/Cap": "Casquette", "Colourway/Red": "rouge"})");
+  Put("languages/Slovak.json", R"({"ColourwayName": "{1} {0}", "Garment/Cap": "čiapka", "Garment/Cap/Gender": "f",
+"Colourway/Red": "{gender, select, m {červený} f {červená} other {červené}}"})");
   ASSERT_TRUE(Bake()) << printed;
   EXPECT_EQ(Read("languages/English.json")["Wearables/Blue Cap_12"], "Blue Cap");
   EXPECT_EQ(Read("languages/French.json")["Wearables/Red Cap_11"], "Casquette rouge");
   EXPECT_FALSE(Read("languages/French.json").contains("Wearables/Blue Cap_12"));
+  // The colour that opens a name takes its capital.
+  EXPECT_EQ(Read("languages/Slovak.json")["Wearables/Red Cap_11"], "Červená čiapka");
 }
 
 TEST_F(BakeTest, OnlyWhatChangedIsBakedAndWhatWentIsRemoved) {
@@ -211,6 +215,11 @@ TEST_F(BakeTest, ABrokenSourceIsNamedWithItsReason) {
       {"art/promo/lost.json", R"({"items": [99]})", "ID 99"},
       {"sound/music/limp.abc", "X:1\nM:4/4\nL:1/4\nK:C\nCDEF|CDE|CDEF|\n", "Bar"},
       {"sound/effects/mute.abc", "X:1\nM:4/4\nL:1/4\nK:C\nz4|\n", "silent"},
+      {"languages/Slovak.json",
+       R"({"ColourwayName": "{1} {0}", "Garment/Cap": "čiapka", "Colourway/Red": "{gender, select, f {červená} other {červený}}"})",
+       "Garment/Cap/Gender"},
+      {"languages/Torn.json",
+       R"({"ColourwayName": "{1} {0}", "Garment/Cap": "cap", "Colourway/Red": "{gender, select"})", "cannot be read"},
   };
   PutHat();
   Put("art/figure/body.svg", kHat);

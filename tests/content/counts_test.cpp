@@ -3,6 +3,8 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/shaping.h"
+#include "engine/text/unicode.h"
 #include "util/time_utils.h"
 
 namespace {
@@ -31,14 +33,15 @@ struct Counts {
   std::string days, points, stars;
 };
 
+// The stars a city asks for stand in a narrow label, where Arabic and Slovak keep the count on one line with its noun.
 TEST(Counts, ReadAsEachLanguageWritesThem) {
   const Counts cases[] = {
       {"English", TwoForms("# Day", "# Days", false), TwoForms("# Point", "# Points", false),
        TwoForms("# stars needed", "# stars needed", false)},
       {"Arabic", "0 يوم|يوم واحد|يومان|3 أيام|5 أيام|11 يومًا|21 يومًا|22 يومًا|101 يوم",
        "0 نقطة|نقطة واحدة|نقطتان|3 نقاط|5 نقاط|11 نقطة|21 نقطة|22 نقطة|101 نقطة",
-       "مطلوب 0 نجمة|مطلوب نجمة واحدة|مطلوب نجمتان|مطلوب 3 نجوم|مطلوب 5 نجوم|مطلوب 11 نجمة|مطلوب 21 نجمة|"
-       "مطلوب 22 نجمة|مطلوب 101 نجمة"},
+       "المطلوب: 0\u00A0نجمة|المطلوب: نجمة واحدة|المطلوب: نجمتان|المطلوب: 3\u00A0نجوم|المطلوب: 5\u00A0نجوم|"
+       "المطلوب: 11\u00A0نجمة|المطلوب: 21\u00A0نجمة|المطلوب: 22\u00A0نجمة|المطلوب: 101\u00A0نجمة"},
       {"French", TwoForms("# jour", "# jours", true), TwoForms("# point", "# points", true),
        TwoForms("# étoile requise", "# étoiles requises", true)},
       {"German", TwoForms("# Tag", "# Tage", false), TwoForms("# Punkt", "# Punkte", false),
@@ -58,8 +61,8 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
        "Нужно 22 звезды|Нужна 101 звезда"},
       {"Slovak", "0 dní|1 deň|2 dni|3 dni|5 dní|11 dní|21 dní|22 dní|101 dní",
        "0 bodov|1 bod|2 body|3 body|5 bodov|11 bodov|21 bodov|22 bodov|101 bodov",
-       "Treba 0 hviezd|Treba 1 hviezdu|Treba 2 hviezdy|Treba 3 hviezdy|Treba 5 hviezd|Treba 11 hviezd|Treba 21 hviezd|"
-       "Treba 22 hviezd|Treba 101 hviezd"},
+       "Treba 0\u00A0hviezd|Treba 1\u00A0hviezdu|Treba 2\u00A0hviezdy|Treba 3\u00A0hviezdy|Treba 5\u00A0hviezd|"
+       "Treba 11\u00A0hviezd|Treba 21\u00A0hviezd|Treba 22\u00A0hviezd|Treba 101\u00A0hviezd"},
       {"Spanish", TwoForms("# día", "# días", false), TwoForms("# punto", "# puntos", false),
        TwoForms("Requiere # estrella", "Requiere # estrellas", false)},
   };
@@ -76,6 +79,25 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
         << expected.language;
     EXPECT_EQ(Shown([](int n) { return Localization::Message("X_STARS_REQUIRED", n); }), expected.stars)
         << expected.language;
+  }
+  EXPECT_TRUE(Localization::MissingTerms().empty());
+  Localization::Reset();
+}
+
+// The characters of a one-line text as they stand on the screen, from left to right, without the invisible marks.
+std::string AsSeen(const std::string& text) {
+  const ShapedText shaped = Shape(text, {.rightToLeft = Localization::IsRightToLeft()});
+  std::u32string seen;
+  for (const int i : DisplayOrder(shaped, 0, static_cast<int>(shaped.characters.size())))
+    if (shaped.characters[i].advance > 0) seen += shaped.source.characters[i];
+  return Unicode::Encode(seen);
+}
+
+// A reward's "times a hundred" reads sign first, which in Arabic is on the right.
+TEST(Counts, AMultiplierReadsSignFirstInTheDigitsOfTheGame) {
+  for (const std::string& language : Localization::Languages()) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    EXPECT_EQ(AsSeen(Localization::Message("Multiplier", 100)), language == "Arabic" ? "100×" : "×100") << language;
   }
   EXPECT_TRUE(Localization::MissingTerms().empty());
   Localization::Reset();

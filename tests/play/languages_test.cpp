@@ -205,7 +205,7 @@ TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
       {"Spanish", {"SOMBRERO BLANCO", "COLLAR AMARILLO", "GAFAS NARANJAS"}},
       {"French", {"CHAPEAU BLANC", "COLLIER JAUNE", "LUNETTES ORANGE"}},
       {"Italian", {"CAPPELLO BIANCO", "COLLANA GIALLA", "OCCHIALI ARANCIONI"}},
-      {"Arabic", {"قبعة بيضاء", "عقد أصفر", "نظارة برتقالية"}},
+      {"Arabic", {"قبعة بيضاء", "قلادة صفراء", "نظارة برتقالية"}},
   };
   for (const auto& [language, lines] : cases) {
     options.language = language;

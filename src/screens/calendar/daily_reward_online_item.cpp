@@ -48,9 +48,9 @@ void DailyRewardOnlineItem::SetReward(const EventRewardsID& reward, bool bonus) 
   ShowItem(item);
   colouredBg->SetEnabled(currency || (bonus && item->AsCase()));
   colouredBg->color = coins ? coinsBGColor : gemsBGColor;
-  coinsGemsRewardValue->SetText(currency ? fmt::format("x{}", amount) : "");
+  coinsGemsRewardValue->SetText(currency ? Localization::Message("Multiplier", amount) : "");
   quantityBg->SetActive(bonus);
-  quantityText->SetText(fmt::format("X{}", amount));
+  quantityText->SetText(Localization::Message("Multiplier", amount));
 }
 
 void DailyRewardOnlineItem::ShowItem(const WearableItem* item) {

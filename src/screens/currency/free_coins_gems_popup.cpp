@@ -1,6 +1,7 @@
 #include "screens/currency/free_coins_gems_popup.h"
 
 #include "engine/scene/node.h"
+#include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/currency/shop_popup.h"
@@ -32,7 +33,8 @@ void FreeCoinsGemsPopup::TryShow() {
 void FreeCoinsGemsPopup::Show(bool gems) {
   coinsGO->SetActive(!gems);
   gemsGO->SetActive(gems);
-  valueTxt->SetText("x" + std::to_string(gems ? ShopPopup::videoGemsAmount : ShopPopup::videoCoinsAmount));
+  valueTxt->SetText(
+      Localization::Message("Multiplier", gems ? ShopPopup::videoGemsAmount : ShopPopup::videoCoinsAmount));
   collectBtn->onClick.Set([gems] {
     ShopPopup& shop = ScreenHub::hub->CurrencyShop();
     gems ? shop.BuyGems(ShopPopup::kFreeVideo, "popupDiamonds") : shop.BuyCoins(ShopPopup::kFreeVideo, "popupCoins");

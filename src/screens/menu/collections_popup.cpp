@@ -1,9 +1,8 @@
 #include "screens/menu/collections_popup.h"
 
-#include <fmt/core.h>
-
 #include "data/rewards.h"
 #include "engine/scene/node.h"
+#include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/shared/blocking_popup.h"
@@ -15,8 +14,8 @@ void CollectionsPopup::Show(Action onComplete) { ShowBlocking(popup_, std::move(
 void CollectionsPopup::Hide() { HideBlocking(popup_); }
 
 void CollectionsPopup::SetRewardsText(const EventRewards& rewards) {
-  rewardsCoins->SetText(fmt::format("X{}", rewards.money));
-  rewardsDiamonds->SetText(fmt::format("X{}", rewards.diamonds));
+  rewardsCoins->SetText(Localization::Message("Multiplier", rewards.money));
+  rewardsDiamonds->SetText(Localization::Message("Multiplier", rewards.diamonds));
 }
 
 void CollectionsPopup::SetRewardClaimed(bool claimed) {

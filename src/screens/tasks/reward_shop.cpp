@@ -95,7 +95,7 @@ void DailyTasksScreen::ShowOffer(int index) {
     tile->OnClick = claimable ? Action([this, index] { Claim(index); }) : nullptr;
   } else {
     parts.currencyIcon->sprite = ContentStore::Get(CurrencyPicture(reward));
-    parts.valueText->SetText(fmt::format("X{}", reward.money > 0 ? reward.money : reward.diamonds));
+    parts.valueText->SetText(Localization::Message("Multiplier", reward.money > 0 ? reward.money : reward.diamonds));
     parts.bottomText->SetText(caption);
     parts.claimBtn->node->SetActive(claimable);
     button->SetInteractable(claimable);
