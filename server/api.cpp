@@ -118,12 +118,17 @@ void Api::RequireServerKey(const ApiRequest& request) const {
   if (!Crypto::SameSecret(request.bearer, options_.serverKey)) throw Refused{401, "wrong server key"};
 }
 
-Store::Account Api::AccountOfToken(const std::string& token, const std::string& purpose, std::string* tokenId) {
+Store::Account Api::AccountOfToken(const std::string& token, const std::string& purpose, std::string* tokenId,
+                                   bool* openedBeforeReplacement) {
   const auto claims = VerifyToken(token, store_.SigningSecret());
   if (!claims || claims->purpose != purpose) throw Refused{401, "the token is not valid"};
   if (claims->expiresAtSeconds <= options_.clock()) throw Refused{401, "the token has expired"};
   auto account = store_.FindAccount(claims->userId);
   if (!account) throw Refused{401, "the token's account no longer exists"};
+  if (claims->deviceMark != account->deviceMark) {
+    if (!openedBeforeReplacement) throw Refused{401, "the token was opened with a replaced device id"};
+    *openedBeforeReplacement = true;
+  }
   if (tokenId) *tokenId = claims->id;
   return *account;
 }
@@ -131,7 +136,13 @@ Store::Account Api::AccountOfToken(const std::string& token, const std::string& 
 json Api::NewSession(const Store::Account& account, bool created) {
   const std::int64_t now = options_.clock(), refreshExpiry = now + options_.refreshLifetime.count();
   const auto sign = [&](const char* purpose, std::int64_t expiresAt, std::string id = "") {
-    return SignToken({purpose, account.userId, account.username, expiresAt, std::move(id)}, store_.SigningSecret());
+    return SignToken({.purpose = purpose,
+                      .userId = account.userId,
+                      .username = account.username,
+                      .expiresAtSeconds = expiresAt,
+                      .deviceMark = account.deviceMark,
+                      .id = std::move(id)},
+                     store_.SigningSecret());
   };
   return {{"token", sign("login", now + options_.tokenLifetime.count())},
           {"refreshToken", sign("refresh", refreshExpiry, store_.NewRefreshToken(account.userId, refreshExpiry, now))},
@@ -162,8 +173,15 @@ json Api::Refresh(const ApiRequest& request) {
 
 json Api::ReplaceDevice(const ApiRequest& request) {
   RequireMethod(request, {"PUT"});
-  const Store::Account account = AccountOfToken(request.bearer, "login");
-  if (!store_.ReplaceDevice(account.userId, TextMember(ParseObject(request.body), "deviceId", 10, 128))) {
+  bool openedBeforeReplacement = false;
+  const Store::Account account = AccountOfToken(request.bearer, "login", nullptr, &openedBeforeReplacement);
+  const std::string deviceId = TextMember(ParseObject(request.body), "deviceId", 10, 128);
+  // The replacement ended this session, so it can only hear again that it was made, as when its answer was lost.
+  if (openedBeforeReplacement) {
+    if (!store_.SignsInWith(account.userId, deviceId)) {
+      throw Refused{401, "the token was opened with a replaced device id"};
+    }
+  } else if (!store_.ReplaceDevice(account.userId, deviceId)) {
     throw Refused{409, "that device id cannot be taken"};
   }
   return {{"replaced", true}};

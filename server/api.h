@@ -33,8 +33,10 @@ class Api {
   nlohmann::json Route(const ApiRequest& request);
 
   void RequireServerKey(const ApiRequest& request) const;
-  // Gives the token's own id too when asked for it.
-  Store::Account AccountOfToken(const std::string& token, const std::string& purpose, std::string* tokenId = nullptr);
+  // Gives the token's own id too when asked for it. A token opened with a device id that the account has replaced since
+  // is refused, unless `openedBeforeReplacement` is given to learn of it.
+  Store::Account AccountOfToken(const std::string& token, const std::string& purpose, std::string* tokenId = nullptr,
+                                bool* openedBeforeReplacement = nullptr);
   nlohmann::json NewSession(const Store::Account& account, bool created);
 
   nlohmann::json SignInDevice(const ApiRequest& request);

@@ -34,7 +34,8 @@ const std::map<std::string, std::string, std::less<>> kColumns = {
 };
 constexpr size_t kSecretHexDigits = 64;
 constexpr int kLiveRefreshTokensPerAccount = 16;
-constexpr std::string_view kAccountOfDevice = "SELECT id, username, display_name FROM accounts WHERE device_hash = ?";
+constexpr std::string_view kAccountOfDevice =
+    "SELECT id, username, display_name, device_hash FROM accounts WHERE device_hash = ?";
 constexpr std::string_view kRetiredDevice = "SELECT 1 FROM retired_devices WHERE device_hash = ?";
 // Usernames are plain ASCII, so SQLite's case folding is all there is to it.
 constexpr std::string_view kOwnerOfUsername = "SELECT id FROM accounts WHERE username = ? COLLATE NOCASE";
@@ -73,10 +74,13 @@ void RequireOurTables(Database& database) {
   }
 }
 
-Store::Account ToAccount(const SqlConnection::Row& row) { return {row[0], row[1], row[2]}; }
-
 // Only a hash of a device id is kept.
 std::string DeviceHash(const std::string& deviceId) { return Crypto::Sha256Hex("device:" + deviceId); }
+std::string DeviceMark(const std::string& deviceHash) {
+  return Crypto::Sha256Hex("session:" + deviceHash).substr(0, 16);
+}
+
+Store::Account ToAccount(const SqlConnection::Row& row) { return {row[0], row[1], row[2], DeviceMark(row[3])}; }
 
 // Ten letters that can be read aloud. They follow from the account's id, so a device gets the same name everywhere.
 std::string MakeUsername(const std::string& userId, int attempt) {
@@ -122,6 +126,7 @@ Store::SignIn Store::SignInDevice(const std::string& deviceId) {
     }
     Account& account = signIn.account;
     account.userId = Crypto::Sha256Hex("account:" + deviceHash).substr(0, 32);
+    account.deviceMark = DeviceMark(deviceHash);
     int attempt = 0;
     do {
       account.username = MakeUsername(account.userId, attempt++);
@@ -151,8 +156,14 @@ bool Store::ReplaceDevice(const std::string& userId, const std::string& newDevic
   return replaced;
 }
 
+bool Store::SignsInWith(const std::string& userId, const std::string& deviceId) {
+  return database_.Read("SELECT 1 FROM accounts WHERE id = ? AND device_hash = ?", {userId, DeviceHash(deviceId)})
+      .has_value();
+}
+
 std::optional<Store::Account> Store::FindAccount(const std::string& userId) {
-  const auto row = database_.Read("SELECT id, username, display_name FROM accounts WHERE id = ?", {userId});
+  const auto row =
+      database_.Read("SELECT id, username, display_name, device_hash FROM accounts WHERE id = ?", {userId});
   return row ? std::optional(ToAccount(*row)) : std::nullopt;
 }
 

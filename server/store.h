@@ -11,6 +11,9 @@ class Store {
 
   struct Account {
     std::string userId, username, displayName;
+    // Stands for the device id that the account signs in with now. A token carries the one it was opened with, so
+    // that replacing the id ends every session opened before.
+    std::string deviceMark;
   };
   struct SignIn {
     Account account;
@@ -32,6 +35,8 @@ class Store {
   // The account signs in with the new id from now on, and the old one opens nothing. False when the new id is
   // another account's or was retired.
   bool ReplaceDevice(const std::string& userId, const std::string& newDeviceId);
+  // Whether the account signs in with this id now.
+  bool SignsInWith(const std::string& userId, const std::string& deviceId);
   std::optional<Account> FindAccount(const std::string& userId);
   // False when another account has the username, in any mix of capitals.
   bool UpdateAccount(const Account& account);

@@ -25,7 +25,8 @@ std::string SignToken(const TokenClaims& claims, const std::string& secret) {
   token.add_claim("use", claims.purpose)
       .add_claim("sub", claims.userId)
       .add_claim("name", claims.username)
-      .add_claim("exp", claims.expiresAtSeconds);
+      .add_claim("exp", claims.expiresAtSeconds)
+      .add_claim("dev", claims.deviceMark);
   if (!claims.id.empty()) token.add_claim("jti", claims.id);
   return token.signature();
 }
@@ -43,8 +44,16 @@ std::optional<TokenClaims> VerifyToken(const std::string& token, const std::stri
     return claim != payload.end() && claim->is_string() ? &claim->get_ref<const std::string&>() : nullptr;
   };
   const auto expiry = payload.find("exp");
-  const std::string *purpose = textOf("use"), *userId = textOf("sub"), *username = textOf("name");
-  if (!purpose || !userId || !username || expiry == payload.end() || !expiry->is_number_integer()) return std::nullopt;
+  const std::string *purpose = textOf("use"), *userId = textOf("sub"), *username = textOf("name"),
+                    *deviceMark = textOf("dev");
+  if (!purpose || !userId || !username || !deviceMark || expiry == payload.end() || !expiry->is_number_integer()) {
+    return std::nullopt;
+  }
   const std::string* id = textOf("jti");
-  return TokenClaims{*purpose, *userId, *username, expiry->get<std::int64_t>(), id ? *id : ""};
+  return TokenClaims{.purpose = *purpose,
+                     .userId = *userId,
+                     .username = *username,
+                     .expiresAtSeconds = expiry->get<std::int64_t>(),
+                     .deviceMark = *deviceMark,
+                     .id = id ? *id : ""};
 }

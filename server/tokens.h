@@ -9,6 +9,7 @@ struct TokenClaims {
   std::string purpose;  // "login" or "refresh"; neither serves as the other.
   std::string userId, username;
   std::int64_t expiresAtSeconds = 0;
+  std::string deviceMark;  // The account's Store::Account::deviceMark when the token was made.
   std::string id;  // A refresh token's own name, by which the store knows whether it is still live; empty otherwise.
 };
 

@@ -106,6 +106,23 @@ TEST_F(Protocol, AReplacedDeviceIdOpensNoAccountAtAll) {
   EXPECT_EQ(SignIn(client, "device-of-eve").userId, eve.userId);
 }
 
+// Whoever worked the old id out and signed in with it before the move keeps nothing: neither its login nor a refresh.
+TEST_F(Protocol, ReplacingTheDeviceIdEndsEverySessionOpenedWithTheOldOne) {
+  const Session other = SignIn(client, "device-of-ada");
+  ASSERT_TRUE(Ask<std::monostate>(client, &GameServerClient::ReplaceDevice, ada, "the-secret-of-ada").value);
+
+  for (const Session& before : {ada, other}) {
+    EXPECT_TRUE(ReadSave(client, before, "inventory").unauthorized);
+    EXPECT_TRUE(WriteSave(client, before, "inventory", "theirs").unauthorized);
+    EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, before).unauthorized);
+    EXPECT_TRUE(
+        Ask<std::monostate>(client, &GameServerClient::ReplaceDevice, before, "an-id-of-their-own").unauthorized);
+  }
+  const Session after = SignIn(client, "the-secret-of-ada");
+  EXPECT_EQ(ReadSave(client, after, "inventory").value, "");
+  EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, after).value);
+}
+
 TEST_F(Protocol, ForgedAndExpiredTokensAreRefused) {
   const std::string& token = ada.authToken;
   const Session eve = SignIn(client, "device-of-eve");
@@ -150,10 +167,15 @@ TEST_F(Protocol, ASignedTokenWithoutItsClaimsIsRefused) {
     const auto [mac, error] = jwt::HMACSign<jwt::algo::HS256>::sign(secret, signedPart);
     return signedPart + "." + encode(mac);
   };
-  const Json good = {{"use", "login"}, {"sub", ada.userId}, {"name", ada.username}, {"exp", 4'000'000'000}};
+  const size_t claimsFrom = ada.authToken.find('.') + 1;
+  const std::string device =
+      Json::parse(jwt::base64_uri_decode(ada.authToken.data() + claimsFrom, ada.authToken.rfind('.') - claimsFrom))
+          .at("dev");
+  const Json good = {
+      {"use", "login"}, {"sub", ada.userId}, {"name", ada.username}, {"exp", 4'000'000'000}, {"dev", device}};
   ASSERT_EQ(Send("GET", "/v1/account", signedWith(good)).status, 200);
 
-  for (const char* claim : {"use", "sub", "name", "exp"}) {
+  for (const char* claim : {"use", "sub", "name", "exp", "dev"}) {
     Json lacking = good;
     lacking.erase(claim);
     EXPECT_EQ(Send("GET", "/v1/account", signedWith(lacking)).status, 401) << claim;

@@ -93,6 +93,10 @@ TEST_F(SigningIn, AStoredIdThatOthersCouldWorkOutMovesToASecretOneEvenWhenTheAns
       EXPECT_EQ(SocialCenter::UserID(), hers.userId);
       EXPECT_NE(Credentials::Get("sessionDeviceId"), deviceId);
       EXPECT_TRUE(Ask<Session>(server.Client(), &GameServerClient::AuthenticateDevice, deviceId).forbidden);
+      // The move ended the session it was asked with, and the game's saves still arrive.
+      Achieve(9);
+      Frame::StepFor(2);
+      EXPECT_EQ(InCloud(), All(9));
     });
   }
 }
