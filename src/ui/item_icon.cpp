@@ -44,8 +44,13 @@ Rect Focus(std::optional<WearableSubType> type, Rect bounds) {
 
 }  // namespace
 
-// The garment and the model are layers placed by their offsets, so they keep their places in a mirrored screen.
-void ItemIcon::Awake() { layersParent_ = node->AddChild("layers")->SetDirection(Direction::LeftToRight); }
+// The garment and the model are layers placed by their offsets, so they keep their places in a mirrored screen. The
+// layers' own shift, which centres an item held off the middle such as a bag, is not mirrored either: it lies in a
+// frame that reads left to right.
+void ItemIcon::Awake() {
+  Node* frame = node->AddChild("frame")->Stretch()->SetDirection(Direction::LeftToRight);
+  layersParent_ = frame->AddChild("layers");
+}
 
 void ItemIcon::AddModel(bool eyes, bool hair, bool covers, bool body) {
   const auto add = [this](bool wanted, Figure::Layer layer) {

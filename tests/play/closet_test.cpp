@@ -2,6 +2,7 @@
 #include "play/moves.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "ui/inventory_item_button.h"
+#include "ui/item_icon.h"
 
 namespace {
 
@@ -104,6 +105,41 @@ TEST_F(ClosetPlay, ThePriceKnobsFollowTheFingerOnAMirroredScreen) {
     ASSERT_FALSE(Listed().empty());
     EXPECT_THAT(Listed(), Each(Truly([=](auto* item) { return item->price > cheapest && item->price < dearest; })));
   });
+}
+
+// The first accessory she does not own that is drawn well to one side of the body's middle, as a bag in her hand is.
+const WearableItem& HeldAside() {
+  for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsItems()) {
+    if (!item->Is(WearableBodyType::ACCESSORY) || item->notForSale || Copies(item->ID) > 0) continue;
+    if (!item->sprites.empty() && std::abs(item->sprites.front().parentOffset.x) > 1) return *item;
+  }
+  throw std::runtime_error("no accessory is held aside");
+}
+
+// Such an item's picture is shifted to the middle of its tile; on a mirrored screen that shift must not be mirrored
+// too, or the picture lands beside its tile, and a bag's tile shows empty.
+TEST_F(ClosetPlay, AnItemHeldAsideIsPicturedInTheMiddleOfItsTileInEitherReadingDirection) {
+  for (const char* language : {"English", "Arabic"}) {
+    options.language = language;
+    Play([language](Harness& game) {
+      SCOPED_TRACE(language);
+      const WearableItem& held = HeldAside();
+      game.GiveItem(held.ID);
+      OpenCloset(game);
+      ASSERT_EQ(Listed().front(), &held);
+      const ItemIcon& icon = *FirstTile().itemIcon;
+      ASSERT_TRUE(game.StepUntil([&] { return icon.Fitted(); }));
+      ASSERT_FALSE(icon.Slots().empty());
+      std::optional<Rect> picture;
+      for (const Image* layer : icon.Slots()) {
+        const Rect rect = layer->node->WorldRect();
+        picture = picture ? picture->Union(rect) : rect;
+      }
+      const Rect window = icon.node->WorldRect();
+      EXPECT_NEAR(picture->Center().x, window.Center().x, window.Width() * 0.02f) << held.name;
+      EXPECT_NEAR(picture->Center().y, window.Center().y, window.Height() * 0.02f) << held.name;
+    });
+  }
 }
 
 TEST(ClosetFilterTest, HandlesKeepApartAndReachBothEndPrices) {
