@@ -139,7 +139,7 @@ void GameScreen::DoubleReward(bool gems) {
       CurrencySpriteAnim::ShowCoinsAnim(kBonusCoinSprites);
     }
   };
-  AdsController::ShowRewardedVideo(pay, gems ? "resultDiamonds" : "resultCoins");
+  AdsController::ShowRewardedVideo(OwnedBy(*this, pay), gems ? "resultDiamonds" : "resultCoins");
 }
 
 void GameScreen::ContinueAfterRewards() {

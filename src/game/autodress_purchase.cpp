@@ -45,7 +45,7 @@ void GameController::AutodressBuyClick(bool premium) {
   const Action complete = [this, premium, price] { CompletePurchase(*this, premium, price); };
   const int gems = static_cast<int>(price.price);
   if (price.currency == PriceCurrencyType::AD) {
-    AdsController::ShowRewardedVideo(complete, "autodress");
+    AdsController::ShowRewardedVideo(OwnedBy(*this, complete), "autodress");
   } else if (gems <= player.currentDiamonds) {
     player.currentDiamonds -= gems;
     complete();

@@ -51,5 +51,5 @@ void ShopMenu::ClaimBonus(int idx) {
     PlayerManager::ProcessDailyTask_Add(DailyRewardType::LIVE_OPEN_BONUS_BOX, 1);
     ScreenHub::hub->ShowCaseOpening(box, true);
   };
-  AdsController::ShowRewardedVideo(onWatched, "videoBox_" + box->name);
+  AdsController::ShowRewardedVideo(OwnedBy(*this, onWatched), "videoBox_" + box->name);
 }
