@@ -126,7 +126,6 @@ class GameController : public Component, public ScreenHub {
   bool CanBuyDiamonds(int price, float shopDelay = 0, bool quietly = false) override;
   const CampaignItem* CurrentCity() const override { return currentCampaign; }
   void SetCurrentCity(const CampaignItem* city) override { currentCampaign = city; }
-  std::int64_t SelectedEventID() const override { return selectedEventID; }
   void SelectEvent(std::int64_t eventID) override { selectedEventID = eventID; }
   int GemsForCoins(int coins) const override;
 

@@ -43,7 +43,6 @@ class ScreenHub {
   // The city that the player opened, and the event she chose in it.
   virtual const CampaignItem* CurrentCity() const = 0;
   virtual void SetCurrentCity(const CampaignItem* city) = 0;
-  virtual std::int64_t SelectedEventID() const = 0;
   virtual void SelectEvent(std::int64_t eventID) = 0;
   // These throw when the current city has no such event; FindCurrentEvent gives null instead.
   virtual const EventItem& GetCurrentEvent() const = 0;
