@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/action.h"
 #include "engine/core/color.h"
@@ -36,9 +35,6 @@ struct RemoteConfig;
 
 class GameController : public Component, public ScreenHub {
  public:
-  // Says whether it used the key.
-  using BackBtnAction = std::function<bool()>;
-
   static inline GameController* game = nullptr;
   static inline bool INIT_STARTED = false, INIT_PASSED = false;
 
@@ -63,7 +59,6 @@ class GameController : public Component, public ScreenHub {
   // The city that the player opened, and the event she chose in it.
   const CampaignItem* currentCampaign = nullptr;
   std::int64_t selectedEventID = 0;
-  BackBtnAction backBtnAction;
 
   // Runs again after every later sign-in.
   void Init();
