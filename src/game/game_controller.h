@@ -69,8 +69,6 @@ class GameController : public Component, public ScreenHub {
   void ShowGameScreenArena() override;
   void HideAllMenuPopupScreens() override;
 
-  static PriceEntry GetCurrentAutodressPrice();
-
   // While it is on, every touch is swallowed and the back key is ignored.
   static bool BlockUI();
   static void BlockUI(bool block);
