@@ -55,11 +55,11 @@ void MenuLayout::BuildTabBar(Node* menu, MenuScreenUI& ui) {
   ui.tabsBotttomBg = {ground, haze};
 
   int slot = 0;
-  for (const MenuTab& tab : MenuTabs())
-    if (tab.button) ui.*tab.button = TabButton(bar, slot++, tab.name, tab.icon, tab.term);
-  ui.dailyTasksNotif = TabBadge(ui.dailyTasksBtn);
-  ui.shopNotif = TabBadge(ui.shopBtn);
-  ui.closetNotif = TabBadge(ui.closetButton);
+  for (const MenuTab& tab : MenuTabs()) {
+    if (!tab.button) continue;
+    ui.*tab.button = TabButton(bar, slot++, tab.name, tab.icon, tab.term);
+    if (tab.badge) ui.*tab.badge = TabBadge(ui.*tab.button);
+  }
 }
 
 void MenuScreen::Awake() {

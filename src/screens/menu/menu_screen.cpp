@@ -98,6 +98,10 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
   SetTabColor(newState);
 }
 
+void MenuScreen::SetTabBadge(MenuScreenState tab, bool on) {
+  if (Node* MenuScreenUI::*badge = TabOf(tab).badge) (ui.*badge)->SetActive(on);
+}
+
 void MenuScreen::ShowTopPanel() {
   topPanelHide_.Stop();
   ScreenHub::hub->TopBar().ShowPanel();

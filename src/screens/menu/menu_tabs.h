@@ -1,5 +1,6 @@
-// The home menu's tabs, one row each. The tab bar's buttons, their colours and where a tap on one takes a running
-// tutorial are read from this table; what showing a tab does is its case in `MenuScreen::SetMenuScreen`.
+// The home menu's tabs, one row each. The tab bar's buttons and their badges, their colours and where a tap on one
+// takes a running tutorial are read from this table; what showing a tab does is its case in
+// `MenuScreen::SetMenuScreen`.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 struct MenuTab {
   MenuScreenState state;
   StateButton* MenuScreenUI::*button;  // none: the bar has no button for it
+  Node* MenuScreenUI::*badge;          // none: its button takes no badge
   const char *name, *icon, *term;
   Color ground;       // the tab bar's colour while the tab shows
   int tutorialStage;  // where a tap on its button takes a running tutorial
