@@ -57,7 +57,7 @@ void GameScreen::SlideCategory(int position, Action a, bool dontDisableUiBlock) 
   unblock_.Stop();
   if (!dontDisableUiBlock)
     unblock_ = Delay::Execute(
-        node, [] { ScreenHub::hub->BlockInput(false); }, kBlockSeconds);
+        *this, [] { ScreenHub::hub->BlockInput(false); }, kBlockSeconds);
 
   SetOpenCategory(position == lastSlidePosition ? Category::kNone : position);
   ui.accordion->Slide(lastSlidePosition, std::move(a));

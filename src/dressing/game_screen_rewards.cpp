@@ -114,7 +114,7 @@ void GameScreen::CountWinnings() {
                                        std::clamp(diamondsToAdd, kLeastGemSprites, kMostBurstSprites));
     }
   };
-  Delay::Execute(node, flyToTopBar, 0.5f);
+  Delay::Execute(*this, flyToTopBar, 0.5f);
   ScreenHub::hub->ReloadTopPanelData(1.15f);
 }
 

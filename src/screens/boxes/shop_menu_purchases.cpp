@@ -16,7 +16,7 @@ bool ShopMenu::HandOverToTutorial(const std::vector<Button*>& buttons) {
   hub.BlockInput(true);
   hub.SetTutorialStage(TutorialStage::kOpenStarterBox);
   Delay::Execute(
-      node, [starter = buttons[TutorialStage::kStarterBoxSlot]] { starter->onClick.Invoke(); }, 0.3f);
+      *this, [starter = buttons[TutorialStage::kStarterBoxSlot]] { starter->onClick.Invoke(); }, 0.3f);
   return true;
 }
 

@@ -148,5 +148,5 @@ void DailyRewardOnline::OpenBoxSoon(const WearableItemCase* box) {
     Hub().ShowCaseOpening(box, false);
   };
   Hub().BlockInput(true);
-  Delay::Execute(node, open, kBoxOpeningDelaySeconds);
+  Delay::Execute(*this, open, kBoxOpeningDelaySeconds);
 }

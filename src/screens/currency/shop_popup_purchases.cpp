@@ -78,7 +78,7 @@ void ShopPopup::GrantVideoReward(bool gems) {
       offer->Hide();
       ScreenHub::hub->BlockInput(false);
     };
-    Delay::Execute(node, closeOffer, kOfferLingersSeconds);
+    Delay::Execute(*this, closeOffer, kOfferLingersSeconds);
   }
   RescanBoxShop();
 }

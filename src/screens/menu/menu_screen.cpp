@@ -133,6 +133,6 @@ void MenuScreen::ScheduleRatePrompt() {
   const EventItem* event = ScreenHub::hub->FindCurrentEvent();
   if (!event || event->level < popupRateDialog_MinLevel) return;
   Delay::Execute(
-      node, [] { ScreenHub::hub->ShowStoreRatePopup(); }, 0.3f);
+      *this, [] { ScreenHub::hub->ShowStoreRatePopup(); }, 0.3f);
   Preferences::SetInt(kRatePromptOfferedKey, 1);
 }
