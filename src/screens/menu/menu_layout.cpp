@@ -67,13 +67,12 @@ void MenuScreen::Awake() {
   ui.menuCanvas = menu->Add<Canvas>(Sort::kMenu.layer, Sort::kMenu.order);
   Skin::Backdrop(menu, "menu");
 
-  const auto tab = [menu](const char* name) { return menu->AddChild(name)->Stretch()->Add<Canvas>(); };
-  ui.dailyTasksScr = tab("dailyTasksScr");
-  ui.arenaScr = tab("arenaScr");
-  ui.homeScr = tab("homeScr");
-  ui.homeScr_EventScrollCanvas = tab("homeScr_EventScrollCanvas");
-  ui.shopScr = tab("shopScr");
-  ui.closetScr = tab("closetScr");
+  const auto canvas = [menu](const char* name) { return menu->AddChild(name)->Stretch()->Add<Canvas>(); };
+  for (const MenuTab& tab : MenuTabs()) {
+    ui.*tab.canvas = canvas(tab.canvasName);
+    // The event list lies over the city list.
+    if (tab.state == MenuScreenState::HOME) ui.homeScr_EventScrollCanvas = canvas("homeScr_EventScrollCanvas");
+  }
   SwitchTabCanvases({});
 
   MenuLayout::BuildTabBar(menu, ui);

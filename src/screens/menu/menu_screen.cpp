@@ -120,9 +120,9 @@ void MenuScreen::SetTabColor(MenuScreenState tab) {
 }
 
 void MenuScreen::SwitchTabCanvases(const std::vector<Canvas*>& shown) {
-  for (Canvas* tab :
-       {ui.dailyTasksScr, ui.arenaScr, ui.homeScr, ui.homeScr_EventScrollCanvas, ui.shopScr, ui.closetScr})
-    tab->SetEnabled(std::ranges::count(shown, tab) > 0);
+  const auto show = [&shown](Canvas* canvas) { canvas->SetEnabled(std::ranges::count(shown, canvas) > 0); };
+  for (const MenuTab& tab : MenuTabs()) show(ui.*tab.canvas);
+  show(ui.homeScr_EventScrollCanvas);
 }
 
 void MenuScreen::ScheduleRatePrompt() {

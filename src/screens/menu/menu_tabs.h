@@ -1,5 +1,5 @@
-// The home menu's tabs, one row each. The tab bar's buttons and their badges, their colours and where a tap on one
-// takes a running tutorial are read from this table; what showing a tab does is its case in
+// The home menu's tabs, one row each. Their canvases, the tab bar's buttons and their badges, their colours and where a
+// tap on one takes a running tutorial are read from this table; what showing a tab does is its case in
 // `MenuScreen::SetMenuScreen`.
 #pragma once
 
@@ -10,6 +10,8 @@
 
 struct MenuTab {
   MenuScreenState state;
+  Canvas* MenuScreenUI::*canvas;  // what shows while the tab does
+  const char* canvasName;
   StateButton* MenuScreenUI::*button;  // none: the bar has no button for it
   Node* MenuScreenUI::*badge;          // none: its button takes no badge
   const char *name, *icon, *term;
