@@ -122,7 +122,7 @@ void GameScreen::ShowSideButtons() {
 void GameScreen::HideAll(Action onComplete) {
   ui.inventory->Hide();
   ui.inventory_ColorBtnsParent->Hide();
-  Delay::Execute(node, std::move(onComplete), kHideAllSeconds);
+  Delay::Execute(*this, std::move(onComplete), kHideAllSeconds);
 }
 
 void GameScreen::SwitchSidePanelVisibility() {

@@ -20,9 +20,7 @@ constexpr float kBlockSeconds = 0.165f, kFramingSeconds = 0.5f;
 }  // namespace
 
 void GameScreen::BindCategories() {
-  ui.btn_Body->OnClick([this] { OnTabTap(Tab::Body); });
-  ui.btn_Head->OnClick([this] { OnTabTap(Tab::Head); });
-  ui.btn_Aesthetics->OnClick([this] { OnTabTap(Tab::Aesthetics); });
+  for (const WardrobeTab& row : kWardrobeTabs) (ui.*row.button)->OnClick([this, tab = row.tab] { OnTabTap(tab); });
   for (int position = 0; position < Category::kCount; ++position)
     ui.inventory_Btns[position]->button->onClick.Set([this, position] { SlideCategory(position); });
   for (int i = 0; i < GameScreenUI::kHairColors; ++i)
@@ -36,14 +34,12 @@ void GameScreen::OnTabTap(Tab tab) {
 
 void GameScreen::ShowTab(Tab tab) {
   tab_ = tab;
-  const auto show = [](bool active, StateButton* button, Node* column, Node* line) {
-    button->SetActive(active);
-    column->SetActive(active);
-    line->SetActive(active);
-  };
-  show(tab == Tab::Body, ui.btn_Body, ui.bodyBtns_Parent, ui.clothesTabLine);
-  show(tab == Tab::Head, ui.btn_Head, ui.headBtns_Parent, ui.headTabLine);
-  show(tab == Tab::Aesthetics, ui.btn_Aesthetics, ui.aestheticsBtns_Parent, ui.aestheticsTabLine);
+  for (const WardrobeTab& row : kWardrobeTabs) {
+    const bool active = row.tab == tab;
+    (ui.*row.button)->SetActive(active);
+    (ui.*row.column)->SetActive(active);
+    (ui.*row.line)->SetActive(active);
+  }
   characterBody->AnimatePosition(tab == Tab::Head ? Framing::kHeadCloseUp : Framing::kHome, kFramingSeconds);
 
   Node* tipsContent = ui.scrollRects[Category::RecommendedOf(tab)]->content;
@@ -57,7 +53,7 @@ void GameScreen::SlideCategory(int position, Action a, bool dontDisableUiBlock) 
   unblock_.Stop();
   if (!dontDisableUiBlock)
     unblock_ = Delay::Execute(
-        node, [] { ScreenHub::hub->BlockInput(false); }, kBlockSeconds);
+        *this, [] { ScreenHub::hub->BlockInput(false); }, kBlockSeconds);
 
   SetOpenCategory(position == lastSlidePosition ? Category::kNone : position);
   ui.accordion->Slide(lastSlidePosition, std::move(a));

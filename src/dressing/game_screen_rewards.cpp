@@ -114,7 +114,7 @@ void GameScreen::CountWinnings() {
                                        std::clamp(diamondsToAdd, kLeastGemSprites, kMostBurstSprites));
     }
   };
-  Delay::Execute(node, flyToTopBar, 0.5f);
+  Delay::Execute(*this, flyToTopBar, 0.5f);
   ScreenHub::hub->ReloadTopPanelData(1.15f);
 }
 
@@ -139,7 +139,7 @@ void GameScreen::DoubleReward(bool gems) {
       CurrencySpriteAnim::ShowCoinsAnim(kBonusCoinSprites);
     }
   };
-  AdsController::ShowRewardedVideo(pay, gems ? "resultDiamonds" : "resultCoins");
+  AdsController::ShowRewardedVideo(OwnedBy(*this, pay), gems ? "resultDiamonds" : "resultCoins");
 }
 
 void GameScreen::ContinueAfterRewards() {

@@ -114,5 +114,5 @@ Task GameScreen::ShowRatingView() {
   };
   const EventItem& event = hub.GetCurrentEvent();
   newResult->ShowResult(TextUtils::GetEventTranslation(event, hub.CurrentCity()->ID), KeyAttributes(event),
-                        [this, showRewards] { Delay::Execute(node, showRewards, kBeforeRewardsSeconds); });
+                        [this, showRewards] { Delay::Execute(*this, showRewards, kBeforeRewardsSeconds); });
 }

@@ -41,7 +41,7 @@ void GameScreen::BindFashionTips() {
     UiUtils::OnClick(ui.fashionTips_BuyButton[i], [this, i] { BuyTipWithGems(i); });
     UiUtils::OnClick(ui.fashionTips_BuyButtonAd[i], [this, i] {
       const WearableItem* item = ui.fashionTips_InventoryItems[i]->wiRef;
-      AdsController::ShowRewardedVideo([this, item] { GrantTip(*item); }, "recommended_get");
+      AdsController::ShowRewardedVideo(OwnedBy(*this, [this, item] { GrantTip(*item); }), "recommended_get");
     });
     RescanFashionTipsSingleItem(i);
   }

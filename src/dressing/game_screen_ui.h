@@ -81,3 +81,21 @@ struct GameScreenUI {
   Button *autodress_PopupButton_Buy, *autodress_PopupButton_BuyAd, *autodress_PopupClose;
   Node *autodress_NormalArt, *autodress_PremiumArt;
 };
+
+// The wardrobe's tabs, one row each: the parts each has on the screen, and its button's look.
+struct WardrobeTab {
+  Category::Tab tab;
+  StateButton* GameScreenUI::*button;
+  Node* GameScreenUI::*column;  // its categories in the accordion
+  Node* GameScreenUI::*line;    // under its button while it shows
+  const char *buttonName, *columnName, *icon, *term;
+};
+
+inline constexpr std::array<WardrobeTab, 3> kWardrobeTabs{{
+    {Category::Tab::Body, &GameScreenUI::btn_Body, &GameScreenUI::bodyBtns_Parent, &GameScreenUI::clothesTabLine,
+     "btn_Body", "bodyBtns_Parent", "body", "TabBody"},
+    {Category::Tab::Head, &GameScreenUI::btn_Head, &GameScreenUI::headBtns_Parent, &GameScreenUI::headTabLine,
+     "btn_Head", "headBtns_Parent", "head", "TabHead"},
+    {Category::Tab::Aesthetics, &GameScreenUI::btn_Aesthetics, &GameScreenUI::aestheticsBtns_Parent,
+     &GameScreenUI::aestheticsTabLine, "btn_Aesthetics", "aestheticsBtns_Parent", "aesthetics", "TabAesthetics"},
+}};

@@ -61,10 +61,10 @@ Task RewardPopup::AnimateStarsOn(int stars, bool is101010) {
     // A perfect result saves the middle star for last.
     const int turn = is101010 && i > 0 ? 3 - i : i;
     const Action light = [this, i, is101010] { LightStar(i, is101010); };
-    Delay::Execute(node, light, kAllStarsSeconds / stars * (turn + 0.3f));
+    Delay::Execute(*this, light, kAllStarsSeconds / stars * (turn + 0.3f));
     if (!is101010 || i == 1) continue;
     const Action fanOut = [star = starsOn[i]] { star->StartPlaySmallStars(); };
-    Delay::Execute(node, fanOut, kSmallStarsDelaySeconds);
+    Delay::Execute(*this, fanOut, kSmallStarsDelaySeconds);
   }
   if (stars > 0) co_await WaitForSeconds(kAllStarsSeconds);
   ShowVerdict(stars, is101010);

@@ -152,17 +152,13 @@ Node* BuildColumn(GameScreenUI& ui, Tab tab, const char* name) {
 void BuildWardrobe(GameScreenUI& ui, Node* sheet) {
   ui.wardrobe = sheet->AddChild("wardrobe");
   ui.ShowEventInfo(true);
-  ui.btn_Body = BuildTab(ui.wardrobe, Tab::Body, "btn_Body", "body", "TabBody", ui.clothesTabLine);
-  ui.btn_Head = BuildTab(ui.wardrobe, Tab::Head, "btn_Head", "head", "TabHead", ui.headTabLine);
-  ui.btn_Aesthetics =
-      BuildTab(ui.wardrobe, Tab::Aesthetics, "btn_Aesthetics", "aesthetics", "TabAesthetics", ui.aestheticsTabLine);
+  for (const WardrobeTab& tab : kWardrobeTabs)
+    ui.*tab.button = BuildTab(ui.wardrobe, tab.tab, tab.buttonName, tab.icon, tab.term, ui.*tab.line);
 
   Node* area = ui.wardrobe->AddChild("accordion")->Stretch(0, kTabHeight + 22, 0, 0);
   area->Add<Mask>();
   ui.accordion = area->Add<Accordion>();
-  ui.bodyBtns_Parent = BuildColumn(ui, Tab::Body, "bodyBtns_Parent");
-  ui.headBtns_Parent = BuildColumn(ui, Tab::Head, "headBtns_Parent");
-  ui.aestheticsBtns_Parent = BuildColumn(ui, Tab::Aesthetics, "aestheticsBtns_Parent");
+  for (const WardrobeTab& tab : kWardrobeTabs) ui.*tab.column = BuildColumn(ui, tab.tab, tab.columnName);
 }
 
 void BuildFooter(GameScreenUI& ui, Node* panel) {

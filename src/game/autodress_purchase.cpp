@@ -12,6 +12,10 @@
 
 namespace {
 
+PriceEntry PriceOf(bool premium) {
+  return premium ? Autodress::PremiumPrice(PlayerManager::Data.autodressPremiumCounter) : Autodress::NormalPrice();
+}
+
 void CompletePurchase(GameController& game, bool premium, PriceEntry price) {
   const EventItem& event = game.GetCurrentEvent();
   const int counter = premium ? ++PlayerManager::Data.autodressPremiumCounter : 0;
@@ -32,20 +36,16 @@ void CompletePurchase(GameController& game, bool premium, PriceEntry price) {
 
 }  // namespace
 
-PriceEntry GameController::GetCurrentAutodressPrice() { return Autodress::NormalPrice(); }
-
-PriceEntry GameController::GetCurrentAutodressPremiumPrice() const {
-  return Autodress::PremiumPrice(PlayerManager::Data.autodressPremiumCounter);
-}
+PriceEntry GameController::GetCurrentAutodressPremiumPrice() const { return PriceOf(true); }
 
 void GameController::AutodressBuyClick(bool premium) {
   PlayerData& player = PlayerManager::Data;
-  const PriceEntry price = premium ? GetCurrentAutodressPremiumPrice() : GetCurrentAutodressPrice();
+  const PriceEntry price = PriceOf(premium);
   Log::Debug("AutoDressBuyClick :: Premium? {} Price: {}", premium ? "True" : "False", price.price);
   const Action complete = [this, premium, price] { CompletePurchase(*this, premium, price); };
   const int gems = static_cast<int>(price.price);
   if (price.currency == PriceCurrencyType::AD) {
-    AdsController::ShowRewardedVideo(complete, "autodress");
+    AdsController::ShowRewardedVideo(OwnedBy(*this, complete), "autodress");
   } else if (gems <= player.currentDiamonds) {
     player.currentDiamonds -= gems;
     complete();

@@ -55,7 +55,6 @@ void GameController::Init() {
   menu.dailyTasksUI->InitRewardShop();
   menu.dailyTasksUI->UpdateBasicRewardsUI(true);
   menuScreen->Init();
-  backBtnAction = [this] { return HandleBackKey(); };
 
   topPanel->SetOnCoinsClicked([this] { shopPopup->ShowCoins(); });
   topPanel->SetOnDiamondsClicked([this] { shopPopup->ShowDiamonds(); });
@@ -92,7 +91,7 @@ void GameController::Update() {
       AdsController::isRewardedVisible) {
     return;
   }
-  if (backBtnAction && backBtnAction()) return;
+  if (HandleBackKey()) return;
   if (menuScreen->ui.menuCanvas->Enabled()) menuScreen->ShowQuitDialog();
 }
 

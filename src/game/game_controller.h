@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 #include "engine/core/action.h"
 #include "engine/core/color.h"
@@ -36,9 +35,6 @@ struct RemoteConfig;
 
 class GameController : public Component, public ScreenHub {
  public:
-  // Says whether it used the key.
-  using BackBtnAction = std::function<bool()>;
-
   static inline GameController* game = nullptr;
   static inline bool INIT_STARTED = false, INIT_PASSED = false;
 
@@ -63,7 +59,6 @@ class GameController : public Component, public ScreenHub {
   // The city that the player opened, and the event she chose in it.
   const CampaignItem* currentCampaign = nullptr;
   std::int64_t selectedEventID = 0;
-  BackBtnAction backBtnAction;
 
   // Runs again after every later sign-in.
   void Init();
@@ -73,8 +68,6 @@ class GameController : public Component, public ScreenHub {
   void ShowGameScreenTutorial();
   void ShowGameScreenArena() override;
   void HideAllMenuPopupScreens() override;
-
-  static PriceEntry GetCurrentAutodressPrice();
 
   // While it is on, every touch is swallowed and the back key is ignored.
   static bool BlockUI();
@@ -126,7 +119,6 @@ class GameController : public Component, public ScreenHub {
   bool CanBuyDiamonds(int price, float shopDelay = 0, bool quietly = false) override;
   const CampaignItem* CurrentCity() const override { return currentCampaign; }
   void SetCurrentCity(const CampaignItem* city) override { currentCampaign = city; }
-  std::int64_t SelectedEventID() const override { return selectedEventID; }
   void SelectEvent(std::int64_t eventID) override { selectedEventID = eventID; }
   int GemsForCoins(int coins) const override;
 

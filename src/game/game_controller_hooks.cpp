@@ -26,7 +26,7 @@ void GameController::InstallHooks() {
                          .hideLoginOverlay = OwnedBy(*this, [this] { loginOverlay->SetVisible(false); }),
                          .hideConsentCanvas = OwnedBy(*this, [this] { menuScreen->ui.gdprCanvas->SetEnabled(false); }),
                          .makeFadeOpaque = OwnedBy(*this, [this] { fade->Show(nullptr, true); }),
-                         .startTutorial = [] { Tutorial::SetTutorialStage(TutorialStage::kWelcome); },
+                         .startTutorial = OwnedBy(*this, [] { Tutorial::SetTutorialStage(TutorialStage::kWelcome); }),
                          .tutorialStarted = [] { return Tutorial::currentStage >= TutorialStage::kWelcome; },
                          .initPassed = [] { return INIT_PASSED; },
                          .reloadFromCloud = OwnedBy(*this, [this](Action onComplete) {

@@ -54,20 +54,7 @@ bool GameController::DailyRewardsOnlineDialogVisible() const { return menuScreen
 
 void GameController::SetCalendarCloseButton(Button* button) { menuScreen->ui.dailyRewardsPopup_CloseBtn = button; }
 
-void GameController::SetTabBadge(MenuScreenState tab, bool on) {
-  const MenuScreenUI& ui = menuScreen->ui;
-  switch (tab) {
-    case MenuScreenState::DAILY_TASKS:
-      return ui.dailyTasksNotif->SetActive(on);
-    case MenuScreenState::SHOP:
-      return ui.shopNotif->SetActive(on);
-    case MenuScreenState::CLOSET:
-      return ui.closetNotif->SetActive(on);
-    case MenuScreenState::ARENA:
-    case MenuScreenState::HOME:
-      return;
-  }
-}
+void GameController::SetTabBadge(MenuScreenState tab, bool on) { menuScreen->SetTabBadge(tab, on); }
 
 void GameController::ReloadCloset() { menuScreen->ui.menuInventoryUI->ReloadFromInventory(); }
 

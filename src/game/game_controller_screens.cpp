@@ -25,7 +25,7 @@ void GameController::SwitchBehindFade(Action change, bool instant, float holdSec
       [this, change, holdSeconds] {
         // Arranged first, so that a change that fails cannot leave the screen dark.
         Delay::Execute(
-            node, [this] { fade->Hide(); }, holdSeconds);
+            *this, [this] { fade->Hide(); }, holdSeconds);
         change();
       },
       instant);
@@ -88,6 +88,6 @@ void GameController::OnCollectionItemFound(std::int64_t itemID) {
     menuScreen->SetMenuScreen(MenuScreenState::HOME);
     menuScreen->ShowNewCollectionDialog(DataManager::GetHeadBodyAestheticsItemByID(itemID));
   };
-  Delay::Execute(node, announce,
+  Delay::Execute(*this, announce,
                  [this] { return CaseOpeningScreen::visible || !menuScreen->ui.menuCanvas->Enabled(); });
 }

@@ -28,7 +28,8 @@ void Init();
 bool HasInterstitial();
 bool HasRewarded();
 
-// Both return whether a show was started.
+// Both return whether a show was started. The reward is kept until the video ends, so a screen hands it over
+// `OwnedBy` itself.
 bool ShowInterstitial(const std::string& placement);
 bool ShowRewardedVideo(Action onRewardedFinished, const std::string& placement);
 

@@ -22,6 +22,9 @@ Task AfterCondition(Action action, std::function<bool()> waitWhileTrue) {
   Run(std::move(action));
 }
 
+// A coroutine whose first parameter is a component is that component's own.
+Task Owned(const Component& /*owner*/, Task task) { co_await task; }
+
 }  // namespace
 
 TaskHandle Execute(Node* go, Action a, float seconds) { return go->Start(AfterSeconds(std::move(a), seconds)); }
@@ -30,6 +33,18 @@ TaskHandle Execute(Node* go, Action a, int frames) { return go->Start(AfterFrame
 
 TaskHandle Execute(Node* go, Action a, std::function<bool()> waitWhileTrue) {
   return go->Start(AfterCondition(std::move(a), std::move(waitWhileTrue)));
+}
+
+TaskHandle Execute(const Component& owner, Action a, float seconds) {
+  return owner.node->Start(Owned(owner, AfterSeconds(std::move(a), seconds)));
+}
+
+TaskHandle Execute(const Component& owner, Action a, int frames) {
+  return owner.node->Start(Owned(owner, AfterFrames(std::move(a), frames)));
+}
+
+TaskHandle Execute(const Component& owner, Action a, std::function<bool()> waitWhileTrue) {
+  return owner.node->Start(Owned(owner, AfterCondition(std::move(a), std::move(waitWhileTrue))));
 }
 
 }  // namespace Delay

@@ -7,6 +7,7 @@
 #include "engine/core/action.h"
 #include "engine/scene/task.h"
 
+class Component;
 class Node;
 
 namespace Delay {
@@ -19,5 +20,11 @@ TaskHandle Execute(Node* go, Action a, int frames);
 
 // On the frame after the condition, tested now and then once a frame, is first false.
 TaskHandle Execute(Node* go, Action a, std::function<bool()> waitWhileTrue);
+
+// The same as a task of the component's own, on its node: it ends with the component too, so the action may capture
+// the component raw.
+TaskHandle Execute(const Component& owner, Action a, float seconds);
+TaskHandle Execute(const Component& owner, Action a, int frames);
+TaskHandle Execute(const Component& owner, Action a, std::function<bool()> waitWhileTrue);
 
 }  // namespace Delay

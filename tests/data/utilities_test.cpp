@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/scene/component.h"
 #include "engine/scene/frame.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scenes.h"
 #include "platform/wall_clock.h"
 #include "util/delay.h"
@@ -95,6 +97,27 @@ TEST(Delay, RunsAfterFramesSecondsOrAConditionAndEndsWithItsNode) {
   EXPECT_EQ(ranAt,
             (std::map<std::string, int>{
                 {"0 frames", 0}, {"2 frames", 2}, {"0 seconds", 1}, {"seconds", 4}, {"false", 1}, {"until 3", 4}}));
+}
+
+// A delay that a component starts for itself may capture it raw: it ends with the component, though the node stays.
+TEST(Delay, GivenAnOwnerEndsWithItAsWellAsItsNode) {
+  struct Holder : Component {};
+  Node* node = Scenes::Load("Main");
+  Holder* kept = node->Add<Holder>();
+  Holder* doomed = node->Add<Holder>();
+  std::vector<std::string> ran;
+  const auto note = [&ran](std::string name) { return [&ran, name] { ran.push_back(name); }; };
+  for (Holder* owner : {kept, doomed}) {
+    const std::string whose = owner == kept ? "kept " : "doomed ";
+    Delay::Execute(*owner, note(whose + "seconds"), 0.2f);
+    Delay::Execute(*owner, note(whose + "frames"), 2);
+    Delay::Execute(*owner, note(whose + "condition"), [] { return false; });
+  }
+  Delay::Execute(*kept, note("at once"), 0);
+  EXPECT_THAT(ran, testing::ElementsAre("at once"));
+  doomed->Destroy();
+  for (int frame = 0; frame < 5; ++frame) Frame::Step(0.1f);
+  EXPECT_THAT(ran, testing::UnorderedElementsAre("at once", "kept seconds", "kept frames", "kept condition"));
 }
 
 TEST(SavedColor, EqualsNearColoursButNoOtherSavedValue) {

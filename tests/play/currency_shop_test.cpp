@@ -74,6 +74,22 @@ TEST_F(CurrencyShop, EachFreeVideoPaysOnceAndCoolsDownAcrossARestart) {
   });
 }
 
+// The video's reward is the shop's to give: a shop that is gone by the video's end gives nothing, and is not touched.
+TEST_F(CurrencyShop, AVideoThatOutlastsItsShopPaysNothing) {
+  Play([](Harness& game) {
+    Data.currentMoney = Data.currentDiamonds = 0;
+    CloseMenuPopups(game);
+    game.Press("coinsBtn");
+    game.Press("coinsVideoBtn");
+    game.WaitFor("adCloseBtn");
+    GameController::game->shopPopup->Destroy();
+    WatchAd(game);
+    game.Step(1);
+    EXPECT_EQ(Data.currentMoney, 0);
+    EXPECT_EQ(Data.currentDiamonds, 0);
+  });
+}
+
 TEST_F(CurrencyShop, TheOfferComesEveryFiveMinutesWithGemsFirst) {
   Play([](Harness& game) {
     const FreeCoinsGemsPopup* offer = GameController::game->freeCoinsGemsPopup;

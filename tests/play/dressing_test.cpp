@@ -370,7 +370,7 @@ TEST_F(DressingTest, EachTutorialShowOffersOnlyItsThreeCategories) {
     };
     EXPECT_EQ(offered(true), (std::vector{Category::kDress, Category::kShoes, Category::kMakeUp}));
     Tutorial::IN_PROGRESS = true;
-    Tutorial::currentStage = 24;
+    Tutorial::currentStage = TutorialStage::kEventAttributes;
     EXPECT_EQ(offered(false), (std::vector{Category::kDress, Category::kShoes, Category::kNecklaces}));
   });
 }

@@ -15,7 +15,7 @@ class Tutorial : public Component {
   static constexpr std::int64_t kFirstGiftID = TutorialStage::kFirstGiftID,
                                 kSecondGiftID = TutorialStage::kSecondGiftID;
 
-  static inline int currentStage = -2;
+  static inline int currentStage = TutorialStage::kNeverRan;
   static inline bool IN_PROGRESS = false;
 
   TutorialUI* ui = nullptr;

@@ -54,7 +54,7 @@ void TutorialUI::Hide(Action onComplete, bool instant) {
   Tween(dialogRT).Scale(0, instant ? 0 : kFadeSeconds);
   Tween(bgFade).Alpha(0, kFadeSeconds).OnComplete([this, onComplete] {
     SwitchCanvases(false);
-    Delay::Execute(node, onComplete, 1);
+    Delay::Execute(*this, onComplete, 1);
   });
 }
 

@@ -16,7 +16,7 @@ bool ShopMenu::HandOverToTutorial(const std::vector<Button*>& buttons) {
   hub.BlockInput(true);
   hub.SetTutorialStage(TutorialStage::kOpenStarterBox);
   Delay::Execute(
-      node, [starter = buttons[TutorialStage::kStarterBoxSlot]] { starter->onClick.Invoke(); }, 0.3f);
+      *this, [starter = buttons[TutorialStage::kStarterBoxSlot]] { starter->onClick.Invoke(); }, 0.3f);
   return true;
 }
 
@@ -51,5 +51,5 @@ void ShopMenu::ClaimBonus(int idx) {
     PlayerManager::ProcessDailyTask_Add(DailyRewardType::LIVE_OPEN_BONUS_BOX, 1);
     ScreenHub::hub->ShowCaseOpening(box, true);
   };
-  AdsController::ShowRewardedVideo(onWatched, "videoBox_" + box->name);
+  AdsController::ShowRewardedVideo(OwnedBy(*this, onWatched), "videoBox_" + box->name);
 }

@@ -102,7 +102,7 @@ void DailyRewardOnline::ClaimForVideo(int day) {
     // The week may have ended during the video, and the day then means another.
     if (calendar.StartDate() == week) ClaimDay(day, true);
   };
-  AdsController::ShowRewardedVideo(claim, "dailyRewards");
+  AdsController::ShowRewardedVideo(OwnedBy(*this, claim), "dailyRewards");
 }
 
 void DailyRewardOnline::ClaimDay(int day, bool claimedFromAd) {
@@ -148,5 +148,5 @@ void DailyRewardOnline::OpenBoxSoon(const WearableItemCase* box) {
     Hub().ShowCaseOpening(box, false);
   };
   Hub().BlockInput(true);
-  Delay::Execute(node, open, kBoxOpeningDelaySeconds);
+  Delay::Execute(*this, open, kBoxOpeningDelaySeconds);
 }

@@ -35,7 +35,7 @@ void ShopPopup::ShowCoins() {
 void ShopPopup::ShowDiamonds(float showDelay) {
   delayedShow_.Stop();
   delayedShow_ = Delay::Execute(
-      node, [this] { Show(diamonds); }, showDelay);
+      *this, [this] { Show(diamonds); }, showDelay);
 }
 
 void ShopPopup::Show(const Tab& tab) {

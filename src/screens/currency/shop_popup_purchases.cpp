@@ -35,7 +35,7 @@ void ShopPopup::BuyCoins(int i, const std::string& analyticsParameterOverride) {
   if (i >= 0 && i < kPacks) {
     BuyPack(i);
   } else if (i == kFreeVideo && AdsController::HasRewarded() && CanClaimCoins()) {
-    AdsController::ShowRewardedVideo([this] { GrantVideoReward(false); },
+    AdsController::ShowRewardedVideo(OwnedBy(*this, [this] { GrantVideoReward(false); }),
                                      analyticsParameterOverride.empty() ? "coinShop" : analyticsParameterOverride);
   }
   RescanBoxShop();
@@ -43,7 +43,7 @@ void ShopPopup::BuyCoins(int i, const std::string& analyticsParameterOverride) {
 
 void ShopPopup::BuyGems(int i, const std::string& analyticsParameterOverride) {
   if (i != kFreeVideo || !AdsController::HasRewarded() || !CanClaimGems()) return;
-  AdsController::ShowRewardedVideo([this] { GrantVideoReward(true); },
+  AdsController::ShowRewardedVideo(OwnedBy(*this, [this] { GrantVideoReward(true); }),
                                    analyticsParameterOverride.empty() ? "diamondShop" : analyticsParameterOverride);
 }
 
@@ -78,7 +78,7 @@ void ShopPopup::GrantVideoReward(bool gems) {
       offer->Hide();
       ScreenHub::hub->BlockInput(false);
     };
-    Delay::Execute(node, closeOffer, kOfferLingersSeconds);
+    Delay::Execute(*this, closeOffer, kOfferLingersSeconds);
   }
   RescanBoxShop();
 }

@@ -55,11 +55,11 @@ void MenuLayout::BuildTabBar(Node* menu, MenuScreenUI& ui) {
   ui.tabsBotttomBg = {ground, haze};
 
   int slot = 0;
-  for (const MenuTab& tab : MenuTabs())
-    if (tab.button) ui.*tab.button = TabButton(bar, slot++, tab.name, tab.icon, tab.term);
-  ui.dailyTasksNotif = TabBadge(ui.dailyTasksBtn);
-  ui.shopNotif = TabBadge(ui.shopBtn);
-  ui.closetNotif = TabBadge(ui.closetButton);
+  for (const MenuTab& tab : MenuTabs()) {
+    if (!tab.button) continue;
+    ui.*tab.button = TabButton(bar, slot++, tab.name, tab.icon, tab.term);
+    if (tab.badge) ui.*tab.badge = TabBadge(ui.*tab.button);
+  }
 }
 
 void MenuScreen::Awake() {
@@ -67,13 +67,12 @@ void MenuScreen::Awake() {
   ui.menuCanvas = menu->Add<Canvas>(Sort::kMenu.layer, Sort::kMenu.order);
   Skin::Backdrop(menu, "menu");
 
-  const auto tab = [menu](const char* name) { return menu->AddChild(name)->Stretch()->Add<Canvas>(); };
-  ui.dailyTasksScr = tab("dailyTasksScr");
-  ui.arenaScr = tab("arenaScr");
-  ui.homeScr = tab("homeScr");
-  ui.homeScr_EventScrollCanvas = tab("homeScr_EventScrollCanvas");
-  ui.shopScr = tab("shopScr");
-  ui.closetScr = tab("closetScr");
+  const auto canvas = [menu](const char* name) { return menu->AddChild(name)->Stretch()->Add<Canvas>(); };
+  for (const MenuTab& tab : MenuTabs()) {
+    ui.*tab.canvas = canvas(tab.canvasName);
+    // The event list lies over the city list.
+    if (tab.state == MenuScreenState::HOME) ui.homeScr_EventScrollCanvas = canvas("homeScr_EventScrollCanvas");
+  }
   SwitchTabCanvases({});
 
   MenuLayout::BuildTabBar(menu, ui);

@@ -98,6 +98,10 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
   SetTabColor(newState);
 }
 
+void MenuScreen::SetTabBadge(MenuScreenState tab, bool on) {
+  if (Node* MenuScreenUI::*badge = TabOf(tab).badge) (ui.*badge)->SetActive(on);
+}
+
 void MenuScreen::ShowTopPanel() {
   topPanelHide_.Stop();
   ScreenHub::hub->TopBar().ShowPanel();
@@ -116,9 +120,9 @@ void MenuScreen::SetTabColor(MenuScreenState tab) {
 }
 
 void MenuScreen::SwitchTabCanvases(const std::vector<Canvas*>& shown) {
-  for (Canvas* tab :
-       {ui.dailyTasksScr, ui.arenaScr, ui.homeScr, ui.homeScr_EventScrollCanvas, ui.shopScr, ui.closetScr})
-    tab->SetEnabled(std::ranges::count(shown, tab) > 0);
+  const auto show = [&shown](Canvas* canvas) { canvas->SetEnabled(std::ranges::count(shown, canvas) > 0); };
+  for (const MenuTab& tab : MenuTabs()) show(ui.*tab.canvas);
+  show(ui.homeScr_EventScrollCanvas);
 }
 
 void MenuScreen::ScheduleRatePrompt() {
@@ -129,6 +133,6 @@ void MenuScreen::ScheduleRatePrompt() {
   const EventItem* event = ScreenHub::hub->FindCurrentEvent();
   if (!event || event->level < popupRateDialog_MinLevel) return;
   Delay::Execute(
-      node, [] { ScreenHub::hub->ShowStoreRatePopup(); }, 0.3f);
+      *this, [] { ScreenHub::hub->ShowStoreRatePopup(); }, 0.3f);
   Preferences::SetInt(kRatePromptOfferedKey, 1);
 }

@@ -106,6 +106,8 @@ class MenuScreen : public Component {
   // The screen that fills that tab, before Init.
   void SetTabPage(MenuScreenState tab, MenuPage* page);
   void SetMenuScreen(MenuScreenState newState, bool fromGameplay = false);
+  // Does nothing for a tab whose button takes no badge.
+  void SetTabBadge(MenuScreenState tab, bool on);
 
   void ShowHomeCityList(bool fromGameplay);
   void ShowHomeEventList();

@@ -10,12 +10,12 @@ bool MenuScreen::CloseMenuPopup() {
     HideCommonDialog();
     return true;
   }
-  if (ClosePageTop(MenuScreenState::DAILY_TASKS)) return true;
+  // What a page opens covers the tab bar or goes with a switch of tabs, so only the shown tab's page has anything open.
+  if (ClosePageTop(menuState)) return true;
   if (ui.collectionsPopup->Visible()) {
     ui.collectionsPopup->Hide();
     return true;
   }
-  if (ClosePageTop(MenuScreenState::CLOSET) || ClosePageTop(MenuScreenState::SHOP)) return true;
   if (menuState == MenuScreenState::HOME && ui.eventScrollParentGO->Active()) {
     ShowHomeCityList(false);
     return true;

@@ -76,10 +76,10 @@ void MenuScreen::OpenCollection() {
   popup->Show([this, toReveal = DealCards(popup->collectionItems)] {
     RefreshCollectionSummary();
     if (toReveal.empty()) return;
-    Delay::Execute(node, GameSounds::PlaySfx_BoxOpen, kRevealDelaySeconds);
+    Delay::Execute(*this, GameSounds::PlaySfx_BoxOpen, kRevealDelaySeconds);
     ScreenHub::hub->BlockInput(true);
     Delay::Execute(
-        node, [] { ScreenHub::hub->BlockInput(false); }, 1.0f);
+        *this, [] { ScreenHub::hub->BlockInput(false); }, 1.0f);
     for (InventoryItemButton* card : toReveal) {
       card->SetOwned(true);
       Tween(card->node).Turn(0, 0.85f).Delay(kRevealDelaySeconds);
@@ -101,7 +101,7 @@ void MenuScreen::ClaimCollectionReward() {
     ScreenHub::hub->ReloadTopPanelData();
     ScreenHub::hub->BlockInput(false);
     topPanelHide_ = Delay::Execute(
-        node, [] { ScreenHub::hub->TopBar().HidePanel(); }, 1.15f);
+        *this, [] { ScreenHub::hub->TopBar().HidePanel(); }, 1.15f);
   };
   ScreenHub::hub->BlockInput(true);
   ScreenHub::hub->TopBar().ShowPanel(countUp, true);

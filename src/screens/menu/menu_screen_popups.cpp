@@ -48,7 +48,7 @@ void MenuScreen::BindPopups() {
   ui.quitNoBtn->onClick.Set([this] { HideQuitDialog(); });
   ui.quitYesBtn->onClick.Set([this] {
     PlayerManager::Save(true);
-    Delay::Execute(node, Window::Quit, 0.25f);
+    Delay::Execute(*this, Window::Quit, 0.25f);
   });
 
   ui.gdpr_SignInGuest->onClick.Set([] { SocialCenter::Authenticate_Guest(false); });

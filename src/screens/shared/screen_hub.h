@@ -43,7 +43,6 @@ class ScreenHub {
   // The city that the player opened, and the event she chose in it.
   virtual const CampaignItem* CurrentCity() const = 0;
   virtual void SetCurrentCity(const CampaignItem* city) = 0;
-  virtual std::int64_t SelectedEventID() const = 0;
   virtual void SelectEvent(std::int64_t eventID) = 0;
   // These throw when the current city has no such event; FindCurrentEvent gives null instead.
   virtual const EventItem& GetCurrentEvent() const = 0;
@@ -84,7 +83,7 @@ class ScreenHub {
   virtual void SetTutorialStage(int stage) = 0;
   virtual void NextTutorialStage() = 0;
   virtual bool TutorialRunning() const = 0;
-  // The stage it is at: kStop once stopped, kFinished once done, below kWelcome before it ever ran.
+  // The stage it is at: kStop once stopped, kFinished once done, kNeverRan before it ever ran.
   virtual int CurrentTutorialStage() const = 0;
   // Takes the tutorial's dim and dialog away; `instant` drops the dialog at once. The arrow goes on its own.
   virtual void HideTutorialOverlay(bool instant = false) = 0;

@@ -45,6 +45,8 @@ enum : int {
 
 // What a screen may ask of a running tutorial beside a stage: to end it, or to move it on by one.
 constexpr int kStop = -1, kNextStage = -99;
+// Where it stands before it ever ran in this process, below kStop.
+constexpr int kNeverRan = -2;
 
 // The starter box's slot in the box shop, and what the tutorial's two boxes give, whatever is drawn.
 constexpr int kStarterBoxSlot = 6;

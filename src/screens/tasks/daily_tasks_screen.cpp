@@ -150,5 +150,5 @@ void DailyTasksScreen::Collect(const DailyReward& shown) {
   GameSounds::PlaySfx_Claim();
   Log::Debug("CLAIM TASK TYPE: {} DR LIMIT{}", EnumName(task->rewardType), task->taskCompletionLimit);
   Delay::Execute(
-      node, [this] { UpdateBasicRewardsUI(true); }, 1);
+      *this, [this] { UpdateBasicRewardsUI(true); }, 1);
 }
