@@ -22,8 +22,6 @@ void StorageDialog::Load() {
 }
 
 void StorageDialog::Awake() {
-  BuildLayout();
-  storageOkButton->onClick.Set([this] { Hide(); });
   DiskWrites::FailingChanged().Add(*this,
                                    [this](bool failing) { failing ? Show(kNotSavedTitle, kNotSavedText) : Hide(); });
   SocialCenter::onSignInImpossible.Add(*this, [this] { Show(kNoSignInTitle, kNoSignInText); });
@@ -34,8 +32,13 @@ void StorageDialog::OnKey(Key key) {
   if (key == Key::Escape || key == Key::Backspace) Hide();
 }
 
+// Built when first needed, which most runs never are, so that the start-up does not pay for it.
 // Holding the keyboard keeps the back key from what lies beneath.
 void StorageDialog::Show(const char* titleTerm, const char* textTerm) {
+  if (!popup) {
+    BuildLayout();
+    storageOkButton->onClick.Set([this] { Hide(); });
+  }
   title->node->Get<Localize>()->SetTerm(titleTerm);
   text->node->Get<Localize>()->SetTerm(textTerm);
   Input::Focus(this);
