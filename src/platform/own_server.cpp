@@ -9,8 +9,6 @@ std::function<bool()> starter;
 
 void SetStarter(std::function<bool()> start) { starter = std::move(start); }
 
-bool Missing() { return starter != nullptr; }
-
 bool StartIfMissing() {
   if (starter && starter()) starter = nullptr;
   return !starter;

@@ -9,9 +9,6 @@ namespace OwnServer {
 // Set by the app while the server that it should run does not: `start` tries again, and says whether it runs now.
 void SetStarter(std::function<bool()> start);
 
-// Whether the game should run its own server, and it has not started.
-bool Missing();
-
 // Tries to start it if it is missing; false while it still cannot.
 bool StartIfMissing();
 
