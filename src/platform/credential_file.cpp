@@ -79,7 +79,7 @@ std::optional<CredentialRecord> Read(const fs::path& file, const fs::path& dataF
   } catch (const Json::exception&) {
   }
   // Another folder's digest would have to be the same for its folder to differ, so the file is damaged either way.
-  CredentialRecord salvaged{.secrets = SecretsInText(*text)};
+  CredentialRecord salvaged{.secrets = SecretsInText(*text), .salvaged = true};
   SetFileAside(file);
   Log::Warning("The private file of this folder's login was damaged; {} of its secrets could still be read",
                salvaged.secrets.size());

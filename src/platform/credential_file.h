@@ -13,6 +13,7 @@
 struct CredentialRecord {
   std::map<std::string, std::string> secrets;
   std::set<std::string> inKeyring;
+  bool salvaged = false;  // From a damaged file, which may have lost some of them.
 
   bool operator==(const CredentialRecord&) const = default;
 };

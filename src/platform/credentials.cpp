@@ -72,8 +72,9 @@ void Stores::Open() {
   if (folder.empty()) return;
   if (!file.empty()) {
     if (auto kept = CredentialFile::Read(file, folder)) {
+      folderKnown = !kept->salvaged;
       record = std::move(*kept);
-      folderKnown = true;
+      record.salvaged = false;
     }
   }
   TakeEarlierFiles();

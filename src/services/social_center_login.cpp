@@ -211,7 +211,10 @@ namespace {
 void SignIn(bool silent) {
   if (signingIn || IsLoggedIn()) return;
   const std::optional<std::string> deviceId = DeviceId();
-  if (!deviceId) return Report(false);
+  if (!deviceId) {
+    ++failedSignIns;  // Asked again later, and less and less often.
+    return Report(false);
+  }
   signingIn = awaitingSignInReply = true;
   nextSignIn.Stop();
   Log::Debug("SocialCenter : Authenticate_Guest : Start");
