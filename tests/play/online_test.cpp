@@ -15,6 +15,7 @@
 #include "services/game_sounds.h"
 #include "services/social_center.h"
 #include "support/child_process.h"
+#include "support/keyring_stand_in.h"
 
 namespace {
 
@@ -52,11 +53,15 @@ class Online : public PlayTest {
     return Json::parse(text);
   }
 
-  TempFolder serverFolder;
+  void ReinstallKeepsEverything();
+
+  TempFolder serverFolder, keyringFolder;
+  const std::filesystem::path keyringFile = keyringFolder.Path() / "keyring.json";
   ServerProcess server{serverFolder.Path(), "0", {"--content", serverFolder.Path()}};
 };
 
-TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) {
+// Played, the folder is deleted and made again at the same place.
+void Online::ReinstallKeepsEverything() {
   const auto whatSheHas = [](Harness& game) {
     const Json state = game.State();
     return Json{Data.currentMoney.Value(),
@@ -92,6 +97,17 @@ TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) {
     EXPECT_EQ(PlayerManager::GetTotalStars(), 3);
     EXPECT_EQ(Data.music, 0);
   });
+}
+
+TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) { ReinstallKeepsEverything(); }
+
+TEST_F(Online, AReinstallGetsThemBackThroughTheKeyringAlone) {
+  beforeEachRun = [this] { Credentials::UseKeyring(std::make_unique<KeyringStandIn>(keyringFile)); };
+  ReinstallKeepsEverything();
+  const std::string held = KeyringStandIn::HeldFor(keyringFile, std::filesystem::canonical(options.data))
+                               .value("sessionDeviceId", "");
+  EXPECT_EQ(held.size(), 36u);
+  EXPECT_EQ(DeviceIdOf(options.data), "");
 }
 
 TEST_F(Online, MonthsOfPlayThatMeetAServerWithAFreshAccountsCopiesStayAndAreSent) {
