@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
+#include "engine/text/numbers.h"
 #include "ui/inventory_item_button.h"
 #include "ui/popup.h"
 #include "ui/rays.h"
@@ -38,8 +39,8 @@ void RewardPopup::Reload() {
   node->StopTasks();
   title->node->Get<Localize>()->SetTerm("Result_Title");
   gift->SetActive(true);
-  coinsTxtVal->SetText("0");
-  diamondsTxtVal->SetText("0");
+  coinsTxtVal->SetText(Localization::FormatNumber(0));
+  diamondsTxtVal->SetText(Localization::FormatNumber(0));
   for (Node* part :
        {rewardsPopup_Continue->node, rewardsPopup_ShareBtn->node, rewardsPopup_DoubleCoins->node,
         rewardsPopup_DoubleGems->node, rewards[0]->node, rewards[1]->node, rewards[2]->node, rewards[3]->node}) {

@@ -1,11 +1,9 @@
 #include "ui/text_utils.h"
 
-#include <charconv>
-
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
-#include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/text.h"
 
 namespace TextUtils {
@@ -18,30 +16,29 @@ struct CountUp {
   Action onComplete;
 
   void Show(Text* text, double value) const {
-    text->SetText(oneDecimal ? Localization::FormatDecimal(value, 1) : std::to_string(static_cast<int>(value)));
+    text->SetText(oneDecimal ? Localization::FormatDecimal(value, 1)
+                             : Localization::FormatNumber(static_cast<std::int64_t>(value)));
   }
 };
 
+// The number shown is kept here, since a grouped number in the language's digits is not read back.
 struct Counting : Component {
   TaskHandle task;
+  double shown = 0;
 };
 
-int ShownNumber(const std::string& text) {
-  int number = 0;
-  const char* end = text.data() + text.size();
-  return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
-}
-
-Task Count(Handle<Text> text, CountUp count, float delay) {
+Task Count(Handle<Text> text, Handle<Counting> counting, CountUp count, float delay) {
   co_await WaitForSeconds(delay);
-  if (!text) co_return;
+  if (!text || !counting) co_return;
   const int steps = Time::Delta() > 0 ? static_cast<int>(count.seconds / Time::Delta()) : 0;
-  const double start = count.fromShown ? ShownNumber(text->GetText()) : 0;
+  const double start = count.fromShown ? counting->shown : 0;
   for (int k = 0; k < steps; ++k) {
-    count.Show(text, start + (count.to - start) * k / steps);
+    counting->shown = start + (count.to - start) * k / steps;
+    count.Show(text, counting->shown);
     co_await NextFrame();
-    if (!text) co_return;
+    if (!text || !counting) co_return;
   }
+  counting->shown = count.to;
   count.Show(text, count.to);
   Run(count.onComplete);
 }
@@ -51,8 +48,11 @@ void Start(Text* text, CountUp count) {
   Counting* counting = node->Get<Counting>() ? node->Get<Counting>() : node->Add<Counting>();
   counting->task.Stop();
   // No task runs on a hidden node, and it must not come back showing an old number.
-  if (!node->ActiveInHierarchy()) count.Show(text, count.to);
-  counting->task = node->Start(Count(text, std::move(count), ANIM_DELAY));
+  if (!node->ActiveInHierarchy()) {
+    counting->shown = count.to;
+    count.Show(text, count.to);
+  }
+  counting->task = node->Start(Count(text, counting, std::move(count), ANIM_DELAY));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
+#include "engine/text/numbers.h"
 #include "ui/text_utils.h"
 
 namespace {
@@ -27,7 +28,7 @@ void TopPanel::SetDiamondsText(int gems) {
   TextUtils::AnimateValue(ui.diamondsText, gems, kCountSeconds, nullptr, true);
 }
 
-void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(std::to_string(stars)); }
+void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(Localization::FormatNumber(stars)); }
 
 void TopPanel::TopPanelBlink_Coins() { Blink(ui.coinsText); }
 

@@ -4,6 +4,7 @@
 #include "engine/ui/localize.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/text/numbers.h"
 #include "player/player_manager.h"
 #include "rules/box_draw.h"
 #include "ui/inventory_item_button.h"
@@ -46,6 +47,6 @@ void BoxDetailPopup::RescanOwned() {
 
 void BoxDetailPopup::FillTile(InventoryItemButton* tile, const WearableItem* item) {
   tile->SetItemAuto(item);
-  tile->SetRarityPct(Localization::FormatDecimal(percents_.at(item), 2) + " %");
+  tile->SetRarityPct(Localization::FormatPercent(percents_.at(item), 2));
   MarkOwned(tile);
 }

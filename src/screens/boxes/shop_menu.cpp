@@ -7,6 +7,7 @@
 #include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/text/numbers.h"
 #include "player/player_manager.h"
 #include "player/shop_timers.h"
 #include "screens/boxes/box_detail_popup.h"
@@ -101,10 +102,10 @@ void ShopMenu::RescanSlot(int idx, int totalStars) {
   slot.niche->color = locked ? kLockedNiche : RarityLook::Light(*slot.box);
 
   slot.lockInfoTxt->SetActive(locked);
-  slot.lockText->SetText(fmt::format("<sprite=\"LockedIcon\" index=0/>{}", slot.levelUnlock));
+  slot.lockText->SetText("<sprite=\"LockedIcon\" index=0/>" + Localization::FormatNumber(slot.levelUnlock));
 
   slot.open.button->node->SetActive(!locked && ready > 0);
-  slot.open.count->SetText(std::to_string(ready));
+  slot.open.count->SetText(Localization::FormatNumber(ready));
   if (slot.IsBonus()) {
     boxesBuyBtns[idx]->node->SetActive(false);
     return;
@@ -114,7 +115,8 @@ void ShopMenu::RescanSlot(int idx, int totalStars) {
   boxesBuyBtns[idx]->node->SetActive(!locked && ready == 0);
   boxesBuyBtns[idx]->SetInteractable(slot.CanPay(true));
   slot.buyText->SetText(
-      fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon, slot.price));
+      fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon,
+                  Localization::FormatNumber(slot.price)));
 }
 
 void ShopMenu::RescanPopup() {

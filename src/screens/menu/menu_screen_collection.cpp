@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "engine/text/numbers.h"
 #include "player/player_manager.h"
 #include "rules/tasks.h"
 #include "screens/menu/collections_popup.h"
@@ -58,7 +59,7 @@ std::vector<InventoryItemButton*> DealCards(std::span<InventoryItemButton* const
 
 void MenuScreen::RefreshCollectionSummary() {
   const int found = FoundCount(), all = static_cast<int>(City().collectionItems.size());
-  ui.collectionProgressText->SetText(fmt::format("{}/{}", found, all));
+  ui.collectionProgressText->SetText(Localization::FormatNumber(found) + "/" + Localization::FormatNumber(all));
   ui.collectionsPopup->ownedText->SetText(Unicode::ToUpper(Localization::Message("Collection/Owned", found, all)));
   ui.collectionBtnNotificationIcon->SetActive(
       !DataManager::GetUncoveredCollectionItems(PlayerManager::collectionsSave, City().ID).empty());

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
+#include "engine/text/numbers.h"
 #include "player/live_forms.h"
 #include "rules/tasks.h"
 #include "screens/shared/screen_hub.h"
@@ -113,7 +114,7 @@ void DailyTasksScreen::UpdateCommonRewardsTimerUI(std::int64_t timeLeft) {
   if (!TabShows()) return;
   ShowCountdown(popup_Timer, timeLeft);
   for (Text* text : {pointsBalanceVal, pointsBalancePopup})
-    text->SetText(std::to_string(PlayerManager::Data.rewardPoints));
+    text->SetText(Localization::FormatNumber(PlayerManager::Data.rewardPoints));
   // The period may end, and the offer change, while the shop is open.
   if (visiblePopup) InitRewardShop();
 }
