@@ -29,7 +29,7 @@ Formatters& Current() {
     formatters.locale = CurrentLocale();
     const auto base = number::NumberFormatter::withLocale(icu::Locale(formatters.locale.c_str()));
     formatters.whole = base.precision(number::Precision::integer());
-    formatters.signed_ = formatters.whole.sign(UNUM_SIGN_EXCEPT_ZERO);
+    formatters.signed_ = formatters.whole.sign(UNUM_SIGN_ALWAYS);
     formatters.ungrouped = base.grouping(UNUM_GROUPING_OFF);
     formatters.decimals = formatters.percents = formatters.clocks = {};
   }

@@ -10,7 +10,7 @@ namespace Localization {
 
 // "1,000,000", "1 000 000", "1.000.000", "١٬٠٠٠٬٠٠٠".
 std::string FormatNumber(std::int64_t value);
-// Signed always, for a gain or a loss: "+50", "-1,200".
+// Signed always, for a gain or a loss: "+50", "+0", "-1,200".
 std::string FormatChange(std::int64_t value);
 // With that many digits after the decimal sign: "1,234.50", "1 234,50".
 std::string FormatDecimal(double value, int fractionDigits);

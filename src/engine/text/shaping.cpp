@@ -15,6 +15,12 @@ bool IsInvisible(char32_t c) {
   return category == HB_UNICODE_GENERAL_CATEGORY_CONTROL || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
 }
 
+// HarfBuzz draws a space that a font lacks, such as the narrow no-break space that French sets between thousands, with
+// the font's own space made as wide as it should be.
+bool IsSpace(char32_t c) {
+  return hb_unicode_general_category(hb_unicode_funcs_get_default(), c) == HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
+}
+
 void ChooseFonts(ShapedText& text, Font preferred) {
   Font previous = preferred;
   for (std::size_t i = 0; i < text.characters.size(); ++i) {
@@ -23,7 +29,9 @@ void ChooseFonts(ShapedText& text, Font preferred) {
     const Font first = fribidi_get_bidi_type(c) == FRIBIDI_TYPE_NSM ? previous : preferred;
     if (!IsInvisible(c) && text.source.styles[i].icon < 0) {
       const Font order[] = {first, Font::Main, Font::Russian, Font::Korean, Font::Arabic};
-      const Font* found = std::ranges::find_if(order, [c](Font font) { return FontFace::Get(font).Has(c); });
+      const Font* found = IsSpace(c) ? order : std::ranges::find_if(order, [c](Font font) {
+        return FontFace::Get(font).Has(c);
+      });
       if (found == std::end(order) && text.missing.find(c) == text.missing.npos) text.missing += c;
       previous = found == std::end(order) ? Font::Main : *found;
     }

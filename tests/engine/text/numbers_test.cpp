@@ -65,7 +65,7 @@ TEST_F(Numbers, AreWrittenAsEachLanguageWritesThem) {
 TEST_F(Numbers, FollowTheLanguageAndFillMessagesAlike) {
   EXPECT_EQ(Localization::FormatPercent(100, 0), "100%");
   EXPECT_EQ(Localization::FormatChange(50), "+50");
-  EXPECT_EQ(Localization::FormatChange(0), "0");
+  EXPECT_EQ(Localization::FormatChange(0), "+0");
   ASSERT_TRUE(Localization::SetLanguage("Arabic"));
   EXPECT_EQ(Localization::FormatPercent(100, 0), "١٠٠٪\u061C");
   EXPECT_EQ(Localization::Message("Coins", 1), "عملة واحدة");
