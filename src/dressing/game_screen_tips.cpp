@@ -3,9 +3,9 @@
 #include "dressing/game_screen.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "player/player_manager.h"
 #include "screens/shared/screen_hub.h"
 #include "services/ads_controller.h"
@@ -122,7 +122,8 @@ void GameScreen::RefreshAutodressOffer() const {
   using Localization::Translate;
   ui.autodress_PopupText->SetText(Translate(premiumOffer_ ? "AutodressPremiumPopupText" : "AutodressPopupText"));
   const PriceEntry price = ScreenHub::hub->GetCurrentAutodressPremiumPrice();
-  ui.autodress_PopupButton_Text->SetText(fmt::format("{}  {} {}", Translate("Buy"), kGemIcon, Localization::FormatNumber(price.price)));
+  ui.autodress_PopupButton_Text->SetText(
+      fmt::format("{}  {} {}", Translate("Buy"), kGemIcon, Localization::FormatNumber(price.price)));
   for (Node* part : {ui.autodress_PremiumArt, ui.autodress_PopupButton_Buy->node}) part->SetActive(premiumOffer_);
   for (Node* part : {ui.autodress_NormalArt, ui.autodress_PopupButton_BuyAd->node}) part->SetActive(!premiumOffer_);
 }

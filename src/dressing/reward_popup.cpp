@@ -2,11 +2,11 @@
 
 #include "engine/render/particles.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "ui/inventory_item_button.h"
 #include "ui/popup.h"
 #include "ui/rays.h"

@@ -4,10 +4,10 @@
 #include "engine/render/content_store.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "player/player_manager.h"
 #include "services/game_sounds.h"
 #include "ui/font_swapper.h"
@@ -134,7 +134,8 @@ void InventoryItemButton::SetInventoryCount(int extraCopies) {
   inventoryCounter->node->SetActive(wiRef && copies > 1);
   if (!wiRef) return;
   inventoryCounter->color = kProbabilityColors.at(static_cast<size_t>(wiRef->rarity));
-  inventoryCounterTxt->SetText(copies > kMostCopiesShown ? Localization::FormatNumber(kMostCopiesShown) + "+" : Localization::FormatNumber(copies));
+  inventoryCounterTxt->SetText(copies > kMostCopiesShown ? Localization::FormatNumber(kMostCopiesShown) + "+"
+                                                         : Localization::FormatNumber(copies));
 }
 
 void InventoryItemButton::SetSellBtn(bool shown) {

@@ -1,9 +1,9 @@
 #include "ui/price_text_fade.h"
 
 #include "engine/scene/node.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "ui/currency_sprite_anim.h"
 #include "ui/palette.h"
 #include "ui/screen_scaling.h"

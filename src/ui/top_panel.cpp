@@ -1,11 +1,11 @@
 #include "ui/top_panel.h"
 
 #include "engine/scene/node.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "ui/text_utils.h"
 
 namespace {

@@ -10,9 +10,9 @@ namespace {
 constexpr double kLongestStepSeconds = 24 * 3600;
 
 constexpr std::pair<const char*, Key> kKeys[] = {
-    {"escape", Key::Escape}, {"backspace", Key::Backspace}, {"delete", Key::Delete},
-    {"enter", Key::Enter},   {"left", Key::Left},           {"right", Key::Right},
-    {"home", Key::Home},     {"end", Key::End},             {"selectall", Key::SelectAll}};
+    {"escape", Key::Escape},      {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"enter", Key::Enter},
+    {"left", Key::Left},          {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End},
+    {"selectall", Key::SelectAll}};
 constexpr char kKeyNames[] = "escape, backspace, delete, enter, left, right, home, end or selectall";
 
 Key KeyNamed(const std::string& name) {

@@ -61,15 +61,14 @@ const number::LocalizedNumberFormatter& Formatter(Kind kind, int digits) {
   const auto fraction = number::Precision::fixedFraction(std::clamp(digits, 0, kMostDigits));
   if (kind == Kind::Decimal) formatter = all.whole.precision(fraction);
   if (kind == Kind::Percent) formatter = all.whole.precision(fraction).unit(icu::NoUnit::percent());
-  if (kind == Kind::Clock) formatter = all.ungrouped.integerWidth(number::IntegerWidth::zeroFillTo(std::max(digits, 1)));
+  if (kind == Kind::Clock)
+    formatter = all.ungrouped.integerWidth(number::IntegerWidth::zeroFillTo(std::max(digits, 1)));
   return *formatter;
 }
 
 }  // namespace
 
-std::string FormatNumber(std::int64_t value) {
-  return Written(Current().whole, value).value_or(std::to_string(value));
-}
+std::string FormatNumber(std::int64_t value) { return Written(Current().whole, value).value_or(std::to_string(value)); }
 
 std::string FormatChange(std::int64_t value) {
   return Written(Current().signed_, value).value_or(std::to_string(value));

@@ -29,9 +29,8 @@ void ChooseFonts(ShapedText& text, Font preferred) {
     const Font first = fribidi_get_bidi_type(c) == FRIBIDI_TYPE_NSM ? previous : preferred;
     if (!IsInvisible(c) && text.source.styles[i].icon < 0) {
       const Font order[] = {first, Font::Main, Font::Russian, Font::Korean, Font::Arabic};
-      const Font* found = IsSpace(c) ? order : std::ranges::find_if(order, [c](Font font) {
-        return FontFace::Get(font).Has(c);
-      });
+      const Font* found =
+          IsSpace(c) ? order : std::ranges::find_if(order, [c](Font font) { return FontFace::Get(font).Has(c); });
       if (found == std::end(order) && text.missing.find(c) == text.missing.npos) text.missing += c;
       previous = found == std::end(order) ? Font::Main : *found;
     }

@@ -6,9 +6,9 @@
 #include "engine/render/content_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "game/game_controller.h"
 #include "game/startup/app_controller.h"
 #include "services/social_center.h"
@@ -66,7 +66,8 @@ Task StartupScene::LoadSceneAsync() {
   co_await AppController::DataLoading();
 
   while (DataManager::spriteLoader != 0) {
-    downloadedText->SetText(fmt::format("{} {}\n{}", Translate("Startup_CreatingClothes"), Localization::FormatNumber(DataManager::spriteLoader),
+    downloadedText->SetText(fmt::format("{} {}\n{}", Translate("Startup_CreatingClothes"),
+                                        Localization::FormatNumber(DataManager::spriteLoader),
                                         Translate("Startup_PleaseWaitThisMightTakeWhile")));
     co_await NextFrame();
   }

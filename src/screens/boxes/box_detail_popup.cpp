@@ -1,10 +1,10 @@
 #include "screens/boxes/box_detail_popup.h"
 
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "player/player_manager.h"
 #include "rules/box_draw.h"
 #include "ui/inventory_item_button.h"

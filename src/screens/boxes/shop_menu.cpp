@@ -5,9 +5,9 @@
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "player/player_manager.h"
 #include "player/shop_timers.h"
 #include "screens/boxes/box_detail_popup.h"
@@ -114,9 +114,8 @@ void ShopMenu::RescanSlot(int idx, int totalStars) {
 
   boxesBuyBtns[idx]->node->SetActive(!locked && ready == 0);
   boxesBuyBtns[idx]->SetInteractable(slot.CanPay(true));
-  slot.buyText->SetText(
-      fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon,
-                  Localization::FormatNumber(slot.price)));
+  slot.buyText->SetText(fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon,
+                                    Localization::FormatNumber(slot.price)));
 }
 
 void ShopMenu::RescanPopup() {

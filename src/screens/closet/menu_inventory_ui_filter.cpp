@@ -1,8 +1,8 @@
 // The closet's filter window. A sort key takes effect at once; all else waits for the apply button.
 #include <fmt/core.h>
 
-#include "engine/tween/tween.h"
 #include "engine/text/numbers.h"
+#include "engine/tween/tween.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/closet/price_handle.h"
 #include "ui/skin.h"
@@ -115,5 +115,6 @@ void MenuInventoryUI::FilterBtnActiveCheck() {
   const bool hides = shown != owned;
   filterBtn->image->sprite = ContentStore::Get(hides ? "ui/tab_on" : "ui/tab_off");
   filterBtnIcon->color = hides ? kWhite : Palette::kPurple;
-  shownCountText->SetText(hides ? Localization::FormatNumber(shown) + "/" + Localization::FormatNumber(owned) : Localization::FormatNumber(owned));
+  shownCountText->SetText(hides ? Localization::FormatNumber(shown) + "/" + Localization::FormatNumber(owned)
+                                : Localization::FormatNumber(owned));
 }

@@ -44,7 +44,8 @@ PopupShopButton* PopupShopButton::Build(Node* parent, int pack, int amount, bool
   auto* self = root->Add<PopupShopButton>();
   self->btn = card.button;
   self->rays = card.rays;
-  Skin::Label(card.pane, fmt::format("{} {}", Localization::FormatNumber(amount), kCoinIcon), 50, Skin::Ink::Light)->node->StretchBottom(2, 68, 10);
+  Skin::Label(card.pane, fmt::format("{} {}", Localization::FormatNumber(amount), kCoinIcon), 50, Skin::Ink::Light)
+      ->node->StretchBottom(2, 68, 10);
 
   Node* price = Skin::Picture(root, "ui/button_green")->node->StretchBottom(22, 100, 22);
   self->coinsPriceTexts = Skin::Label(price, {}, 48, Skin::Ink::Light);

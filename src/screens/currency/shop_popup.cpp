@@ -2,10 +2,10 @@
 #include "screens/currency/shop_popup.h"
 
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/text/numbers.h"
 #include "player/shop_timers.h"
 #include "screens/currency/popup_shop_button.h"
 #include "screens/shared/currency_icons.h"

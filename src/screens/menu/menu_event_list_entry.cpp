@@ -2,9 +2,9 @@
 
 #include <numeric>
 
-#include "engine/text/numbers.h"
 #include "data/campaign.h"
 #include "data/color_utils.h"
+#include "engine/text/numbers.h"
 #include "ui/skin.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "player/player_manager.h"
 #include "rules/tasks.h"
 #include "screens/menu/collections_popup.h"

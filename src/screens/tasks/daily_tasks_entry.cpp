@@ -26,7 +26,8 @@ void DailyTasksEntry::SetTask(const DailyReward& dr, bool special) {
 
   const std::uint32_t accent = special ? kSpecialRgb : kNormalRgb;
   const int limit = std::max(1, dr.taskCompletionLimit), progress = std::clamp(dr.taskCompletionState, 0, limit);
-  progressText->SetText(fmt::format("<color=#{:06X}>{}</color>/{}", accent, Localization::FormatNumber(progress), Localization::FormatNumber(limit)));
+  progressText->SetText(fmt::format("<color=#{:06X}>{}</color>/{}", accent, Localization::FormatNumber(progress),
+                                    Localization::FormatNumber(limit)));
   SetProgress(static_cast<float>(progress) / static_cast<float>(limit), special);
   TextUtils::SetText_RTLfix(taskTitle, TaskTitle(dr));
   ShowPicture();
@@ -44,8 +45,8 @@ void DailyTasksEntry::SetTask(const DailyReward& dr, bool special) {
   if (dr.IsLive()) {
     const int points = PointsOfLiveTask(special);
     rewardValText->SetText(Localization::FormatNumber(points));
-    completedRewardValTxt->SetText(
-        fmt::format("<size=52>{}</size>\n{}", Localization::FormatNumber(points), Localization::Message("Points/Word", points)));
+    completedRewardValTxt->SetText(fmt::format("<size=52>{}</size>\n{}", Localization::FormatNumber(points),
+                                               Localization::Message("Points/Word", points)));
   } else {
     const bool gems = dr.gemsReward > 0;
     SetRewardVal(gems ? dr.gemsReward : dr.coinsReward, gems);

@@ -1,10 +1,10 @@
 #include "screens/tasks/daily_tasks_screen.h"
 
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
-#include "engine/text/numbers.h"
 #include "player/live_forms.h"
 #include "rules/tasks.h"
 #include "screens/shared/screen_hub.h"

@@ -59,7 +59,8 @@ TEST(TextLayout, NumbersAndLatinWordsInsideArabicReadTheRightWayRound) {
 TEST(TextLayout, GroupedNumbersAndIsolatedPathsDrawNoBoxes) {
   for (const Font font : {Font::Main, Font::Russian, Font::Korean, Font::Arabic}) {
     const TextStyle style{.font = font};
-    const TextLayout layout = LayOutText("1\u202F000 1\u00A0000 0,67\u00A0% ٠٫٦٧٪\u061C \u2066~/a\u2069", style, kRoomy);
+    const TextLayout layout =
+        LayOutText("1\u202F000 1\u00A0000 0,67\u00A0% ٠٫٦٧٪\u061C \u2066~/a\u2069", style, kRoomy);
     EXPECT_TRUE(layout.missing.empty()) << static_cast<int>(font);
     const float narrow = MeasureText("1\u202F0", style, 999).x - MeasureText("10", style, 999).x;
     EXPECT_GT(narrow, 0) << static_cast<int>(font);

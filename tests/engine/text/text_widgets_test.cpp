@@ -96,10 +96,10 @@ TEST_F(TextWidgets, AnInputFieldDrawsItsCaretWhereTheTextGoesInEitherDirection) 
     std::vector<Key> keys;
     Side side;
   } cases[] = {
-      {"English", "abc", {}, kRight},     {"English", "abc", {Key::Home}, kLeft},
-      {"Arabic", "abc", {}, kRight},      {"Arabic", "abc", {Key::Home}, kLeft},
-      {"Arabic", "سحر", {}, kLeft},       {"Arabic", "سحر", {Key::Home}, kRight},
-      {"Arabic", "User_سحر", {}, kLeft},  {"Arabic", "سحر ab", {Key::Left, Key::Left}, kLeft},
+      {"English", "abc", {}, kRight},    {"English", "abc", {Key::Home}, kLeft},
+      {"Arabic", "abc", {}, kRight},     {"Arabic", "abc", {Key::Home}, kLeft},
+      {"Arabic", "سحر", {}, kLeft},      {"Arabic", "سحر", {Key::Home}, kRight},
+      {"Arabic", "User_سحر", {}, kLeft}, {"Arabic", "سحر ab", {Key::Left, Key::Left}, kLeft},
   };
   for (const auto& [language, text, keys, side] : cases) {
     ASSERT_TRUE(Localization::SetLanguage(language));
