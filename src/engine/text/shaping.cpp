@@ -10,6 +10,9 @@
 
 namespace {
 
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
+constexpr float kNarrowSpaceWidening = 1.5f;
+
 bool IsInvisible(char32_t c) {
   const auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
   return category == HB_UNICODE_GENERAL_CATEGORY_CONTROL || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
@@ -84,6 +87,10 @@ void ShapeRun(ShapedText& text, int begin, int end, hb_buffer_t* buffer, bool ev
     if (character.glyphCount++ == 0) character.firstGlyph = static_cast<int>(text.glyphs.size());
     ShapedGlyph glyph{infos[i].codepoint, static_cast<float>(positions[i].x_advance) * scale,
                       Vec2(positions[i].x_offset, positions[i].y_offset) * scale};
+    // HarfBuzz gives a narrow space that the font lacks half the font's space, which between the thousands of a French
+    // number is too thin to see at small sizes; three quarters reads as the thin space it is.
+    if (all[infos[i].cluster] == kNarrowNoBreakSpace && !face.Has(kNarrowNoBreakSpace))
+      glyph.advance *= kNarrowSpaceWidening;
     // Most of the game's fonts have no tabular figures: such a digit is centred in the widest one's room.
     if (evenDigits && IsDigit(all[infos[i].cluster])) {
       const float even = face.FigureWidth() * scale;
