@@ -2,6 +2,7 @@
 // reads as a label of the other.
 #include "dressing/new_result.h"
 #include "engine/render/particles.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/localize.h"
 #include "ui/skin.h"
 
@@ -109,7 +110,7 @@ NewResult* NewResult::Build(Node* screen) {
     Node* holder = result->singleScoreHolderRT[i] = root->AddChild("score");
     holder->Place(Anchor::Bottom, {(i - 1) * 310.0f, kDeskHeight - 40}, {256, 310})->rotation = (1 - i) * 5.0f;
     Node* face = AddPaddle(holder);
-    result->scoreText[i] = Skin::Label(face, "0", 96);
+    result->scoreText[i] = Skin::Label(face, Localization::FormatNumber(0), 96);
     result->scoreText[i]->style.evenDigits = true;
     result->scoreText[i]->node->StretchTop(22, 124, 16);
     result->scoreSparks[i] = AddSparks(face);
