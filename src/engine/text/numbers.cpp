@@ -13,6 +13,7 @@ namespace {
 
 namespace number = icu::number;
 
+// Digits after the decimal sign, or filled on a clock; more are not asked for.
 constexpr int kMostDigits = 6;
 
 // Built once for each language and kept, since the top bar and the lists write numbers every frame.
@@ -53,16 +54,16 @@ std::optional<std::string> Written(const number::LocalizedNumberFormatter& forma
 
 enum class Kind { Decimal, Percent, Clock };
 
-const number::LocalizedNumberFormatter& Formatter(Kind kind, int digits) {
+const number::LocalizedNumberFormatter& Formatter(Kind kind, int asked) {
   Formatters& all = Current();
+  const int digits = std::clamp(asked, kind == Kind::Clock ? 1 : 0, kMostDigits);
   auto& kept = kind == Kind::Decimal ? all.decimals : kind == Kind::Percent ? all.percents : all.clocks;
-  auto& formatter = kept[std::clamp(digits, 0, kMostDigits)];
+  auto& formatter = kept[digits];
   if (formatter) return *formatter;
-  const auto fraction = number::Precision::fixedFraction(std::clamp(digits, 0, kMostDigits));
+  const auto fraction = number::Precision::fixedFraction(digits);
   if (kind == Kind::Decimal) formatter = all.whole.precision(fraction);
   if (kind == Kind::Percent) formatter = all.whole.precision(fraction).unit(icu::NoUnit::percent());
-  if (kind == Kind::Clock)
-    formatter = all.ungrouped.integerWidth(number::IntegerWidth::zeroFillTo(std::max(digits, 1)));
+  if (kind == Kind::Clock) formatter = all.ungrouped.integerWidth(number::IntegerWidth::zeroFillTo(digits));
   return *formatter;
 }
 
