@@ -3,6 +3,7 @@
 #include "dressing/game_screen.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
@@ -64,7 +65,7 @@ void GameScreen::SetFashionTipsItem(const WearableItem* wi, int pos) {
   if (wi) {
     const int gems = FashionTipsPriceCalculator(wi->price);
     Log::Debug("OLD PRICE: {} GEM PRICE: {}", wi->price, gems);
-    ui.fashionTips_Price[pos]->SetText(fmt::format("{}{}", kGemIcon, gems));
+    ui.fashionTips_Price[pos]->SetText(kGemIcon + Localization::FormatNumber(gems));
   }
   RescanFashionTipsSingleItem(pos);
 }
@@ -121,7 +122,8 @@ void GameScreen::RefreshAutodressOffer() const {
   using Localization::Translate;
   ui.autodress_PopupText->SetText(Translate(premiumOffer_ ? "AutodressPremiumPopupText" : "AutodressPopupText"));
   const PriceEntry price = ScreenHub::hub->GetCurrentAutodressPremiumPrice();
-  ui.autodress_PopupButton_Text->SetText(fmt::format("{}  {} {}", Translate("Buy"), kGemIcon, price.price));
+  ui.autodress_PopupButton_Text->SetText(
+      fmt::format("{}  {} {}", Translate("Buy"), kGemIcon, Localization::FormatNumber(price.price)));
   for (Node* part : {ui.autodress_PremiumArt, ui.autodress_PopupButton_Buy->node}) part->SetActive(premiumOffer_);
   for (Node* part : {ui.autodress_NormalArt, ui.autodress_PopupButton_BuyAd->node}) part->SetActive(!premiumOffer_);
 }

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -121,7 +122,7 @@ void ScreenshotShare::Share() {
 
 void ScreenshotShare::SayWhereItWent(const std::string& keptAs) {
   share_KeptText->SetText(keptAs.empty() ? Localization::Translate("Share_NotKept")
-                                         : Localization::Message("Share_Kept", keptAs));
+                                         : Localization::Message("Share_Kept", Unicode::LeftToRight(keptAs)));
   Node* notice = share_KeptGroup->node;
   Tween(share_KeptGroup).Kill();  // An earlier notice would hide this one when it ends.
   notice->SetActive(true);

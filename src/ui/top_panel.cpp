@@ -1,6 +1,7 @@
 #include "ui/top_panel.h"
 
 #include "engine/scene/node.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -27,7 +28,7 @@ void TopPanel::SetDiamondsText(int gems) {
   TextUtils::AnimateValue(ui.diamondsText, gems, kCountSeconds, nullptr, true);
 }
 
-void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(std::to_string(stars)); }
+void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(Localization::FormatNumber(stars)); }
 
 void TopPanel::TopPanelBlink_Coins() { Blink(ui.coinsText); }
 

@@ -1,6 +1,7 @@
 // A tour of every screen in every language: no term, glyph or sprite is missing, and no text leaves its box or shrinks
 // too small to read.
 #include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/tutorial/tutorial.h"
 #include "platform/atomic_file.h"
@@ -32,11 +33,15 @@ class LanguageTour : public PlayTest, public testing::WithParamInterface<const c
   }
 
   // A text must fit, and must not have shrunk too small to read. Sizes are the text's own: a tile that a grid shows
-  // smaller is smaller as a whole, and a popup on its way in is not yet at its size.
+  // smaller is smaller as a whole, and a popup on its way in is not yet at its size. But a tile shown larger, as on a
+  // saved outfit's card, is read at the size it is shown.
   void Measure(const Text& text, const std::string& box) {
     if (text.Overflows()) problems.insert(fmt::format("text outside {}: {}", box, text.GetText()));
-    if (!text.GetText().empty() && text.Layout().size < Skin::kSmallestTextUnits - 0.01f)
-      problems.insert(fmt::format("text at size {:.1f}: {}", text.Layout().size, text.GetText()));
+    const Canvas* canvas = text.node->GetInParents<Canvas>();
+    const float enlarged = canvas ? text.node->ToWorld().xAxis.Length() / canvas->node->ToWorld().xAxis.Length() : 1.0f;
+    const float size = text.Layout().size * std::max(1.0f, enlarged);
+    if (!text.GetText().empty() && size < Skin::kSmallestTextUnits - 0.01f)
+      problems.insert(fmt::format("text at size {:.1f}: {}", size, text.GetText()));
   }
 
   // Presses each target in turn, or the back key for "back", and inspects what comes up.
@@ -139,6 +144,8 @@ TEST_P(LanguageTour, TheDressingRoomAndAShow) {
     Moves::PickFirst(game, Category::kDress);
     Visit(game, {"btn_SaveOutfit"});
     if (!game.Look().Find("takeScreen_Button")) Visit(game, {"back"});
+    // The saved outfits' cards name their styles, in words that are long in some languages.
+    Visit(game, {"loadOutfitButton_Button", "back"});
     Visit(game, {"takeScreen_Button"});
     game.WaitFor("share_ShareScreenshot");
     Inspect(game, "share");

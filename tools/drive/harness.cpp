@@ -86,6 +86,11 @@ void Harness::Back() {
   StepFrame();
 }
 
+void Harness::PressKey(Key key) {
+  Input::QueueKey(key);
+  StepFrame();
+}
+
 void Harness::Type(const std::string& text) {
   Input::QueueText(text);
   StepFrame();

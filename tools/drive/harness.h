@@ -10,6 +10,7 @@
 #include "drive/view.h"
 #include "engine/core/action.h"
 #include "engine/core/json_fwd.h"
+#include "engine/input/pointer.h"
 
 class App;
 class Window;
@@ -51,6 +52,7 @@ class Harness {
   void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
   void Back();
   void Type(const std::string& text);
+  void PressKey(Key key);
   // Waits until a tap would reach the target of that name, or the tile of that item ID, and it has come to rest.
   // Throws when that never happens.
   Target WaitFor(const std::string& nameOrItemID, float limitSeconds = 30);

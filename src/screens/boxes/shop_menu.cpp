@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
@@ -101,10 +102,10 @@ void ShopMenu::RescanSlot(int idx, int totalStars) {
   slot.niche->color = locked ? kLockedNiche : RarityLook::Light(*slot.box);
 
   slot.lockInfoTxt->SetActive(locked);
-  slot.lockText->SetText(fmt::format("<sprite=\"LockedIcon\" index=0/>{}", slot.levelUnlock));
+  slot.lockText->SetText("<sprite=\"LockedIcon\" index=0/>" + Localization::FormatNumber(slot.levelUnlock));
 
   slot.open.button->node->SetActive(!locked && ready > 0);
-  slot.open.count->SetText(std::to_string(ready));
+  slot.open.count->SetText(Localization::FormatNumber(ready));
   if (slot.IsBonus()) {
     boxesBuyBtns[idx]->node->SetActive(false);
     return;
@@ -113,8 +114,8 @@ void ShopMenu::RescanSlot(int idx, int totalStars) {
 
   boxesBuyBtns[idx]->node->SetActive(!locked && ready == 0);
   boxesBuyBtns[idx]->SetInteractable(slot.CanPay(true));
-  slot.buyText->SetText(
-      fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon, slot.price));
+  slot.buyText->SetText(fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon,
+                                    Localization::FormatNumber(slot.price)));
 }
 
 void ShopMenu::RescanPopup() {

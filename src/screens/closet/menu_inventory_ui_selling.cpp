@@ -2,6 +2,7 @@
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
@@ -21,7 +22,8 @@ constexpr double kPauseBetweenSalesSeconds = 0.35;
 constexpr float kCountDelaySeconds = 0.45f;
 
 std::string SellLabel(const WearableItem& item) {
-  return fmt::format("{} <sprite=\"Coin_icon_new\" index=0>{}", Localization::Translate("Sell"), item.price);
+  return fmt::format("{} <sprite=\"Coin_icon_new\" index=0>{}", Localization::Translate("Sell"),
+                     Localization::FormatNumber(item.price));
 }
 
 bool IsDefaultPart(const WearableItem& item) {

@@ -3,6 +3,7 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -58,7 +59,7 @@ std::vector<InventoryItemButton*> DealCards(std::span<InventoryItemButton* const
 
 void MenuScreen::RefreshCollectionSummary() {
   const int found = FoundCount(), all = static_cast<int>(City().collectionItems.size());
-  ui.collectionProgressText->SetText(fmt::format("{}/{}", found, all));
+  ui.collectionProgressText->SetText(Localization::FormatNumber(found) + "/" + Localization::FormatNumber(all));
   ui.collectionsPopup->ownedText->SetText(Unicode::ToUpper(Localization::Message("Collection/Owned", found, all)));
   ui.collectionBtnNotificationIcon->SetActive(
       !DataManager::GetUncoveredCollectionItems(PlayerManager::collectionsSave, City().ID).empty());

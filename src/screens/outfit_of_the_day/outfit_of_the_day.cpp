@@ -7,6 +7,7 @@
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/links.h"
@@ -29,7 +30,7 @@ constexpr float kShopDelaySeconds = 0.3f, kAdGraceSeconds = 10;
 
 ScreenHub& Hub() { return *ScreenHub::hub; }
 std::int64_t UtcDay() { return TimeUtils::CurrentTimeMillisUnixUtc() / kMillisPerDay; }
-std::string Gems(int amount) { return fmt::format("<sprite=\"Gem_icon\" index=0> {}", amount); }
+std::string Gems(int amount) { return "<sprite=\"Gem_icon\" index=0> " + Localization::FormatNumber(amount); }
 
 // 0 outside the happy hour.
 std::int64_t HappyMillisLeft(const OutfitOfTheDayServer& offer) {
@@ -122,7 +123,7 @@ void OutfitOfTheDay::SetPricesAndButtons(bool happy) {
   outfitOfTheDayPopup_PriceInShop->SetText(Localization::Translate("OutfitPriceInTheShop") + "\n" +
                                            Gems(downloadedOutfitPriceGems));
   outfitOfTheDay_BuyButtonText->SetText(Gems(adjustedPriceGems));
-  discountText_->SetText(fmt::format("-{}%", 100 - percent));
+  discountText_->SetText(Localization::FormatPercent(percent - 100, 0));
   outfitOfTheDay_BuyButton->onClick.Set([this, happy] { Buy(happy); });
 }
 

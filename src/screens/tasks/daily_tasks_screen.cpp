@@ -1,5 +1,6 @@
 #include "screens/tasks/daily_tasks_screen.h"
 
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
@@ -113,7 +114,7 @@ void DailyTasksScreen::UpdateCommonRewardsTimerUI(std::int64_t timeLeft) {
   if (!TabShows()) return;
   ShowCountdown(popup_Timer, timeLeft);
   for (Text* text : {pointsBalanceVal, pointsBalancePopup})
-    text->SetText(std::to_string(PlayerManager::Data.rewardPoints));
+    text->SetText(Localization::FormatNumber(PlayerManager::Data.rewardPoints));
   // The period may end, and the offer change, while the shop is open.
   if (visiblePopup) InitRewardShop();
 }
