@@ -16,6 +16,7 @@ struct CountUp {
   float seconds = 0;
   bool fromShown = false, oneDecimal = false;
   Action onComplete;
+  float delaySeconds = 0;
 
   void Show(Text* text, double value) const {
     text->SetText(oneDecimal ? Localization::FormatDecimal(value, 1) : std::to_string(static_cast<int>(value)));
@@ -32,8 +33,8 @@ int ShownNumber(const std::string& text) {
   return std::from_chars(text.data(), end, number).ptr == end ? number : 0;
 }
 
-Task Count(Handle<Text> text, CountUp count, float delay) {
-  co_await WaitForSeconds(delay);
+Task Count(Handle<Text> text, CountUp count) {
+  co_await WaitForSeconds(count.delaySeconds);
   if (!text) co_return;
   const int steps = Time::Delta() > 0 ? static_cast<int>(count.seconds / Time::Delta()) : 0;
   const double start = count.fromShown ? ShownNumber(text->GetText()) : 0;
@@ -52,7 +53,7 @@ void Start(Text* text, CountUp count) {
   counting->task.Stop();
   // No task runs on a hidden node, and it must not come back showing an old number.
   if (!node->ActiveInHierarchy()) count.Show(text, count.to);
-  counting->task = node->Start(Count(text, std::move(count), ANIM_DELAY));
+  counting->task = node->Start(Count(text, std::move(count)));
 }
 
 }  // namespace
@@ -66,8 +67,8 @@ std::string SetText_RTLfix(Text* component, std::string text) {
   return text;
 }
 
-void AnimateValue(Text* text, int value, float seconds, Action onComplete, bool currValIsOldVal) {
-  Start(text, {static_cast<double>(value), seconds, currValIsOldVal, false, std::move(onComplete)});
+void AnimateValue(Text* text, int value, float seconds, Action onComplete, bool currValIsOldVal, float delaySeconds) {
+  Start(text, {static_cast<double>(value), seconds, currValIsOldVal, false, std::move(onComplete), delaySeconds});
 }
 
 void AnimateValue(Text* text, float value, float seconds, Action onComplete) {

@@ -2,6 +2,7 @@
 #include "avatar/character_body.h"
 #include "engine/input/input.h"
 #include "play/moves.h"
+#include "rules/tutorial_progress.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "ui/inventory_item_button.h"
 #include "ui/item_detail_popup.h"
@@ -42,7 +43,8 @@ TEST_F(ClosingTaps, AnItemsDetailsCloseWithoutPuttingOnTheTileUnderThem) {
     GameScreen& dressing = *GameController::game->gameScreen;
     Moves::OpenEvent(game, 0);
     game.Press("inventory_Btns[0]");
-    const Vec2 tile = game.WaitFor(std::to_string(Category::Items(0, false).at(0)->ID)).position;
+    const Vec2 tile =
+        game.WaitFor(std::to_string(Category::Items(0, false, TutorialProgress::Shared()).at(0)->ID)).position;
     const ItemList worn = dressing.characterBody->itemsOnBody;
     game.Hold(tile);
     ASSERT_TRUE(game.StepUntil([&] { return dressing.itemDetailPopup->inventoryDetail_popup->visible; }, 2));

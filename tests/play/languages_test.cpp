@@ -64,7 +64,7 @@ class LanguageTour : public PlayTest, public testing::WithParamInterface<const c
 TEST_P(LanguageTour, TheFirstRun) {
   options.skipTutorial = false;
   Launch([this](Harness& game) {
-    for (int glance = 0; Tutorial::currentStage != 30; ++glance) {
+    for (int glance = 0; TutorialProgress::Shared().currentStage != 30; ++glance) {
       ASSERT_LT(glance, 1000);
       game.Step(0.3f);
       Inspect(game);

@@ -69,7 +69,7 @@ TEST_F(MenuTest, ACityIsBoughtOnceAndStaysOpenAfterARestart) {
   Play([](Harness& game) {
     EXPECT_EQ(PlayerManager::Data.currentDiamonds.Value(), City(1).unlockBuyCost);
     OpenCity(game, 1);
-    EXPECT_EQ(GameController::game->currentCampaign, &City(1));
+    EXPECT_EQ(GameController::game->choice.currentCampaign, &City(1));
   });
 }
 
@@ -101,7 +101,7 @@ TEST_F(MenuTest, StarsOpenEventsAndCitiesAndTheListScrollsToTheWeakestEvent) {
     const EventItem& first = City(1).events.front();
     const int playsBefore = PlayerManager::GetEventSaveItem(City(1).ID, first.ID).playCount;
     DoubleTap(game, "playEventBtn");
-    EXPECT_EQ(GameController::game->selectedEventID, first.ID);
+    EXPECT_EQ(GameController::game->choice.selectedEventID, first.ID);
     EXPECT_EQ(PlayerManager::GetEventSaveItem(City(1).ID, first.ID).playCount, playsBefore + 1);
   });
 }
@@ -110,7 +110,7 @@ TEST_F(MenuTest, AnEventListShorterThanItsViewportRestsAtTheTop) {
   options.size = {540, 1280};
   Play([](Harness&) {
     for (int event = 0; event < 4; ++event) SetBestStars(City(0), event, 3);
-    GameController::game->currentCampaign = &City(0);
+    GameController::game->choice.currentCampaign = &City(0);
     Menu().ShowHomeEventList();
     ASSERT_LT(Menu().ui.eventScrollContent->size.y, Menu().ui.eventScrollContent->Parent()->LocalRect().Height());
     EXPECT_EQ(Menu().ui.eventScrollContent->position.y, 0);
@@ -203,8 +203,8 @@ TEST_F(MenuTest, TheRatePromptComesOnceAfterAGoodShowOfAHighEnoughLevel) {
   Play([](Harness& game) {
     const auto prompts = [&](int stars, int level, const CampaignItem& openCity) {
       RatingSystem::currentRating = EventRating{.totalStars = stars};
-      GameController::game->selectedEventID = std::ranges::find(City(0).events, level, &EventItem::level)->ID;
-      GameController::game->currentCampaign = &openCity;
+      GameController::game->choice.selectedEventID = std::ranges::find(City(0).events, level, &EventItem::level)->ID;
+      GameController::game->choice.currentCampaign = &openCity;
       GameController::game->ShowMenuScreen(true, true);
       game.Step(1);
       return GameController::game->storeRatePopup->Visible();

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "play/shop_moves.h"
 #include "rules/autodress.h"
+#include "rules/tutorial_progress.h"
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_event_list_entry.h"
@@ -42,14 +43,14 @@ inline const EventItem& OpenEvent(Harness& game, int index, int city = 0) {
   game.Step(1);
   game.Tap(PixelOf(menu.eventScrollContent->Child(index)->Get<MenuEventListEntry>()->playEventBtn->node));
   game.WaitFor("btn_Head");
-  return GameController::game->GetCurrentEvent();
+  return GameController::game->choice.GetCurrentEvent();
 }
 
 // Opens a category of the tab that shows, taps its first tile and closes it again.
 inline const WearableItem* PickFirst(Harness& game, int category) {
   const std::string header = fmt::format("inventory_Btns[{}]", category);
   game.Press(header);
-  const WearableItem* item = Category::Items(category, false).at(0);
+  const WearableItem* item = Category::Items(category, false, TutorialProgress::Shared()).at(0);
   game.Press(std::to_string(item->ID));
   game.Press(header);
   return item;

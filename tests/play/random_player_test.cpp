@@ -96,7 +96,7 @@ class RandomPlayer {
     for (int step = 0; step < 600; ++step) {
       game_.Step(0.4f);
       const View view = game_.Look();
-      const bool atTabBar = view.Find("homeButton") && !Tutorial::IN_PROGRESS;
+      const bool atTabBar = view.Find("homeButton") && !TutorialProgress::Shared().IN_PROGRESS;
       if (atTabBar && (view.Find("playBtn") || view.Find("buyUnlockBtn"))) return true;
       if (const std::optional<Vec2> asked = WhatIsAsked(view)) {
         game_.Tap(*asked);

@@ -1,4 +1,5 @@
 #include "moves.h"
+#include "rules/tutorial_progress.h"
 
 #include "avatar/character_body.h"
 #include "data/data_manager.h"
@@ -100,7 +101,7 @@ std::vector<Vec2> TilesInReach() {
 void WearItems(size_t count) {
   Heroine().ResetCharacter(false, true);
   for (int category = 0; category < Category::kFirstRecommended && Heroine().itemsOnBody.size() < count; ++category) {
-    const ItemList items = Category::Items(category, false);
+    const ItemList items = Category::Items(category, false, TutorialProgress::Shared());
     if (!items.empty()) Heroine().AddItemToBody(items[0]);
   }
   if (Heroine().itemsOnBody.size() != count) throw std::runtime_error("she cannot wear that many items");
