@@ -27,7 +27,7 @@ bool TileLiesAt(Vec2 at) {
 
 TEST_F(ClosingTaps, TheClosetDialogClosesWithoutOpeningTheTileUnderItsCloseButton) {
   Play([](Harness& game) {
-    const MenuInventoryUI& closet = *GameController::game->menuScreen->ui.menuInventoryUI;
+    const MenuInventoryUI& closet = *Harness::Controller().menuScreen->ui.menuInventoryUI;
     game.Press("closetButton");
     game.Press(std::to_string(closet.sRec->dataList.at(0)->ID));
     const Vec2 close = game.WaitFor("infoWindow_Close").position;
@@ -40,7 +40,7 @@ TEST_F(ClosingTaps, TheClosetDialogClosesWithoutOpeningTheTileUnderItsCloseButto
 
 TEST_F(ClosingTaps, AnItemsDetailsCloseWithoutPuttingOnTheTileUnderThem) {
   Play([](Harness& game) {
-    GameScreen& dressing = *GameController::game->gameScreen;
+    GameScreen& dressing = *Harness::Controller().gameScreen;
     Moves::OpenEvent(game, 0);
     game.Press("inventory_Btns[0]");
     const Vec2 tile =

@@ -37,9 +37,9 @@ namespace {
 
 using DressingTest = PlayTest;
 
-GameScreen& Dressing() { return *GameController::game->gameScreen; }
+GameScreen& Dressing() { return *Harness::Controller().gameScreen; }
 const ItemList& Worn() { return Dressing().characterBody->itemsOnBody; }
-const EventItem& CurrentEvent() { return GameController::game->choice.GetCurrentEvent(); }
+const EventItem& CurrentEvent() { return Harness::Controller().choice.GetCurrentEvent(); }
 int Gems() { return PlayerManager::Data.currentDiamonds; }
 bool Owns(const WearableItem* item) {
   return DataManager::HasAnyHeadBodyAestheticsItemWithID(PlayerManager::Inventory(), item->ID);
@@ -50,7 +50,7 @@ void Pick(Harness& game, const WearableItem* item) { game.Press(std::to_string(i
 
 // The first city's last show, whose tips a new player does not own.
 void EnterShow(Harness& game) {
-  GameController& controller = *GameController::game;
+  GameController& controller = Harness::Controller();
   controller.HideAllMenuPopupScreens();
   controller.choice.currentCampaign = DataManager::loadedCampaignItems.front();
   controller.choice.selectedEventID = controller.choice.currentCampaign->events.back().ID;
@@ -295,7 +295,7 @@ TEST_F(DressingTest, PremiumAutodressChargesOnceAndLendsTheTips) {
     game.Press("autodress_ButtonPremium");
     game.Press("autodress_PopupButton_Buy");
     game.Step(1);
-    EXPECT_TRUE(GameController::game->shopPopup->Visible());
+    EXPECT_TRUE(Harness::Controller().shopPopup->Visible());
   });
   Play([](Harness&) {
     EXPECT_EQ(Gems(), 11);
@@ -343,7 +343,7 @@ TEST_F(DressingTest, TextsFollowAChangeOfLanguage) {
     const WearableItem& dress = *Listed(Category::kDress).front();
     const EventItem& event = CurrentEvent();
     const Json terms{
-        {fmt::format("Campaign_{}/{}", GameController::game->choice.currentCampaign->ID, event.ID), "Titel"},
+        {fmt::format("Campaign_{}/{}", Harness::Controller().choice.currentCampaign->ID, event.ID), "Titel"},
         {"Attrib_" + EnumName(event.keyAttribute1), "Stil"},
         {event.eventDescription, "Ein Rat"},
         {fmt::format("Wearables/{}_{}", dress.name, dress.ID), "Ballkleid"}};

@@ -24,9 +24,9 @@ inline void DoubleTap(Harness& game, const std::string& name) {
 
 // From the home tab to the event list of an unlocked city.
 inline void OpenCity(Harness& game, int city) {
-  const MenuScreenUI& menu = GameController::game->menuScreen->ui;
+  const MenuScreenUI& menu = Harness::Controller().menuScreen->ui;
   CloseMenuPopups(game);
-  if (GameController::game->storeRatePopup->Visible()) game.Back();
+  if (Harness::Controller().storeRatePopup->Visible()) game.Back();
   if (!menu.eventScrollParentGO->Active()) {
     menu.campaingScrollContent->position.y = MenuScreenUI::kCityRowHeight * city;
     game.Step(1);
@@ -37,13 +37,13 @@ inline void OpenCity(Harness& game, int city) {
 
 // On to the dressing screen of an unlocked event.
 inline const EventItem& OpenEvent(Harness& game, int index, int city = 0) {
-  const MenuScreenUI& menu = GameController::game->menuScreen->ui;
+  const MenuScreenUI& menu = Harness::Controller().menuScreen->ui;
   OpenCity(game, city);
   menu.eventScrollContent->position.y = MenuScreenUI::kEventRowHeight * index;
   game.Step(1);
   game.Tap(PixelOf(menu.eventScrollContent->Child(index)->Get<MenuEventListEntry>()->playEventBtn->node));
   game.WaitFor("btn_Head");
-  return GameController::game->choice.GetCurrentEvent();
+  return Harness::Controller().choice.GetCurrentEvent();
 }
 
 // Opens a category of the tab that shows, taps its first tile and closes it again.
@@ -75,11 +75,11 @@ inline void Continue(Harness& game) {
   game.Press("rewardsPopup_Continue");
   if (CaseOpeningScreen::visible) {
     game.Step(0.5f);
-    game.Tap(PixelOf(GameController::game->mainCanvas->node));
+    game.Tap(PixelOf(Harness::Controller().mainCanvas->node));
     game.Press("wearableItem[0]");
   }
   ASSERT_TRUE(game.StepUntil([] {
-    return GameController::game->menuScreen->ui.menuCanvas->Enabled() && !GameController::game->fade->c->Enabled();
+    return Harness::Controller().menuScreen->ui.menuCanvas->Enabled() && !Harness::Controller().fade->c->Enabled();
   }));
 }
 

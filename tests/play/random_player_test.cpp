@@ -60,7 +60,7 @@ class RandomPlayer {
   void Act() {
     const unsigned roll = random_() % 1000;
     // Quitting would end the run.
-    if (roll < 60 || GameController::game->menuScreen->ui.quitDialog->Visible()) {
+    if (roll < 60 || Harness::Controller().menuScreen->ui.quitDialog->Visible()) {
       Note("back");
       return game_.Back();
     }

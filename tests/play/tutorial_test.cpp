@@ -116,7 +116,7 @@ TEST_F(TutorialTest, TheFirstBoxTakesItsPromptAwayAsItBurstsOpen) {
     const std::string prompt = Localization::Translate("TUTORIAL_OPEN_BOX_START");
     ASSERT_TRUE(game.StepUntil([&] { return CaseOpeningScreen::visible && game.Look().Shows(prompt); }, 10));
     game.Tap(Screen::Size() / 2);
-    ASSERT_TRUE(game.StepUntil([] { return GameController::game->caseOpeningScreen->openCase->Enabled(); }, 5));
+    ASSERT_TRUE(game.StepUntil([] { return Harness::Controller().caseOpeningScreen->openCase->Enabled(); }, 5));
     game.Step(1);
     EXPECT_EQ(TutorialProgress::Shared().currentStage, TutorialStage::kOpenBox);
     EXPECT_FALSE(game.Look().Shows(prompt));
@@ -126,7 +126,7 @@ TEST_F(TutorialTest, TheFirstBoxTakesItsPromptAwayAsItBurstsOpen) {
 TEST_F(TutorialTest, TheArrowKeepsToItsTargetThroughAResize) {
   Launch([](Harness& game) {
     ASSERT_TRUE(game.StepUntil([&] { return game.Look().pointedAt.has_value(); }));
-    TutorialUI* ui = GameController::game->tutorial->ui;
+    TutorialUI* ui = Harness::Controller().tutorial->ui;
     Node* tile = ui->PointedAt();
     ui->PointArrowHere(tile, TutorialUI::ArrowPos::TOP, 10, -16);
     Screen::Resize({768, 1024});
@@ -143,7 +143,7 @@ using TutorialStepTest = PlayTest;
 // A prompt lasts many frames, and a screen may rebuild what it is about meanwhile.
 TEST_F(TutorialStepTest, ATargetThatGoesDuringItsPromptLeavesThePlayerFreeAndIsNotPointedAt) {
   Play([](Harness& game) {
-    const Tutorial& tutorial = *GameController::game->tutorial;
+    const Tutorial& tutorial = *Harness::Controller().tutorial;
     Node* target = tutorial.node->AddChild("target")->Place(Anchor::Center, {}, {200, 100});
     TutorialSteps::Block();
     const TaskHandle offer =

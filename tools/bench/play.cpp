@@ -146,7 +146,7 @@ class Sitting {
     std::vector<double> taps;
     for (int i = 0; i < kTaps; ++i) {
       Heroine().AddItemToBody(shoes.at(i + 1));
-      GameController::game->gameScreen->CheckForReview();
+      Harness::Controller().gameScreen->CheckForReview();
       taps.push_back(TimeTap(game_.WaitFor("btn_Undo").position));
     }
     KeepTaps("undo", taps);

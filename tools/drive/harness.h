@@ -12,6 +12,7 @@
 #include "engine/core/json_fwd.h"
 
 class App;
+class GameController;
 class Window;
 struct WearableItem;
 
@@ -36,6 +37,10 @@ class Harness {
   explicit Harness(HarnessOptions options);
   // Ends the game with no further save.
   virtual ~Harness();
+
+  // The main scene's controller, for a test that sets a scene up or reads what a screen holds. Throws while there is
+  // none.
+  static GameController& Controller();
 
   // Time.
   void StepFrame();
