@@ -28,7 +28,7 @@ void GameController::ShowCaseOpeningThenMenu(const WearableItemCase* box) {
 
 // The home menu's tabs.
 
-MenuScreenState GameController::ShownTab() const { return MenuScreen::menuState; }
+MenuScreenState GameController::ShownTab() const { return menuScreen->menuState; }
 
 void GameController::OpenTab(MenuScreenState tab) { menuScreen->SetMenuScreen(tab); }
 

@@ -102,7 +102,7 @@ class RandomPlayer {
         game_.Tap(*asked);
       } else if (const Target* claim = view.Find("claimBtn"); claim && step % 2) {
         game_.Tap(claim->position);
-      } else if (atTabBar && MenuScreen::menuState != MenuScreenState::HOME) {
+      } else if (atTabBar && Harness::Controller().menuScreen->menuState != MenuScreenState::HOME) {
         game_.Tap(view.Find("homeButton")->position);
       } else {
         game_.Back();

@@ -109,7 +109,7 @@ class MenuScreen : public Component {
         choice_(choice) {}
 
   // Not HOME at first, so that the first switch to the home tab runs.
-  static inline MenuScreenState menuState = MenuScreenState::SHOP;
+  MenuScreenState menuState = MenuScreenState::SHOP;
   static inline int popupRateDialog_MinStars = 3;
   static inline int popupRateDialog_MinLevel = 4;
 
