@@ -8,7 +8,6 @@
 #include "engine/text/unicode.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/inventory_item_button.h"
 #include "ui/skin.h"
 #include "ui/text_utils.h"
@@ -62,9 +61,9 @@ void GameScreen::SetTipsFor(const EventItem& event) {
 
 void GameScreen::RefreshEventInfo() {
   if (freestyle) return ui.eventTitle->SetText(Translate("DressingRoom"));
-  const EventItem* event = ScreenHub::hub->FindCurrentEvent();
+  const EventItem* event = choice_.FindCurrentEvent();
   if (!event) return;
-  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, ScreenHub::hub->CurrentCity()->ID));
+  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, choice_.currentCampaign->ID));
   ui.eventBonusTxt->SetText(RecommendationText(*event, mode_ == Mode::Event));
   std::vector<std::string> words;
   for (std::size_t i = 0; i < shownAttributes_.size(); ++i) {
@@ -79,7 +78,7 @@ void GameScreen::RefreshEventInfo() {
 
 void GameScreen::RefreshTexts() {
   RefreshEventInfo();
-  if (const EventItem* event = ScreenHub::hub->FindCurrentEvent()) SetTips(TipsText(*event));
+  if (const EventItem* event = choice_.FindCurrentEvent()) SetTips(TipsText(*event));
   for (InventoryItemButton* tile : Tiles()) tile->SetTextBig(TextUtils::GetWearableTranslation(*tile->wiRef));
   RefreshAutodressOffer();
 }

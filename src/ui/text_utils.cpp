@@ -32,6 +32,7 @@ struct CountUp {
   float seconds = 0;
   bool fromShown = false, oneDecimal = false;
   Action onComplete;
+  float delaySeconds = 0;
 
   void Show(Text* text, Counting& counting, double value) const {
     counting.shown = value;
@@ -41,8 +42,8 @@ struct CountUp {
   }
 };
 
-Task Count(Handle<Text> text, Handle<Counting> counting, CountUp count, float delay) {
-  co_await WaitForSeconds(delay);
+Task Count(Handle<Text> text, Handle<Counting> counting, CountUp count) {
+  co_await WaitForSeconds(count.delaySeconds);
   if (!text || !counting) co_return;
   const int steps = Time::Delta() > 0 ? static_cast<int>(count.seconds / Time::Delta()) : 0;
   const double start = count.fromShown ? counting->Shown(*text) : 0;
@@ -61,7 +62,7 @@ void Start(Text* text, CountUp count) {
   counting->task.Stop();
   // No task runs on a hidden node, and it must not come back showing an old number.
   if (!node->ActiveInHierarchy()) count.Show(text, *counting, count.to);
-  counting->task = node->Start(Count(text, counting, std::move(count), ANIM_DELAY));
+  counting->task = node->Start(Count(text, counting, std::move(count)));
 }
 
 }  // namespace
@@ -75,8 +76,8 @@ std::string SetText_RTLfix(Text* component, std::string text) {
   return text;
 }
 
-void AnimateValue(Text* text, int value, float seconds, Action onComplete, bool currValIsOldVal) {
-  Start(text, {static_cast<double>(value), seconds, currValIsOldVal, false, std::move(onComplete)});
+void AnimateValue(Text* text, int value, float seconds, Action onComplete, bool currValIsOldVal, float delaySeconds) {
+  Start(text, {static_cast<double>(value), seconds, currValIsOldVal, false, std::move(onComplete), delaySeconds});
 }
 
 void AnimateValue(Text* text, float value, float seconds, Action onComplete) {

@@ -22,10 +22,12 @@ void Blink(Text* counter) {
 
 }  // namespace
 
-void TopPanel::SetCoinsText(int coins) { TextUtils::AnimateValue(ui.coinsText, coins, kCountSeconds, nullptr, true); }
+void TopPanel::SetCoinsText(int coins, float delaySeconds) {
+  TextUtils::AnimateValue(ui.coinsText, coins, kCountSeconds, nullptr, true, delaySeconds);
+}
 
-void TopPanel::SetDiamondsText(int gems) {
-  TextUtils::AnimateValue(ui.diamondsText, gems, kCountSeconds, nullptr, true);
+void TopPanel::SetDiamondsText(int gems, float delaySeconds) {
+  TextUtils::AnimateValue(ui.diamondsText, gems, kCountSeconds, nullptr, true, delaySeconds);
 }
 
 void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(Localization::FormatNumber(stars)); }

@@ -69,7 +69,7 @@ class LanguageTour : public PlayTest, public testing::WithParamInterface<const c
 TEST_P(LanguageTour, TheFirstRun) {
   options.skipTutorial = false;
   Launch([this](Harness& game) {
-    for (int glance = 0; Tutorial::currentStage != 30; ++glance) {
+    for (int glance = 0; TutorialProgress::Shared().currentStage != 30; ++glance) {
       ASSERT_LT(glance, 1000);
       game.Step(0.3f);
       Inspect(game);
@@ -96,7 +96,7 @@ TEST_P(LanguageTour, TheMenu) {
     Visit(game, {"filterBtn", "back", "headTabBtn", "filterBtn", "back", "aestheticsTabBtn", "filterBtn", "back"});
     Visit(game, {"controlButtons[1]", "controlButtons[2]"});
 
-    MenuScreen* menu = GameController::game->menuScreen;
+    MenuScreen* menu = Harness::Controller().menuScreen;
     menu->SetMenuScreen(MenuScreenState::ARENA);
     Visit(game,
           {"historyTabBtn", "showsTabBtn", "findShowsBtn", "enterButton", "voteBtn", "closeVotingBtn", "homeButton"});
@@ -171,7 +171,7 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
       for (const EventItem& event : city->events)
         PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 3;
     }
-    GameController::game->menuScreen->RescanEventLocks();
+    Harness::Controller().menuScreen->RescanEventLocks();
     for (int city = 0; city < std::ssize(cities); ++city) {
       Moves::OpenCity(game, city);
       Inspect(game);
@@ -186,7 +186,7 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
     }
 
     // And the names of the tiles in one grid have one size.
-    InventoryItemButton* tile = InventoryItemButton::Create(GameController::game->mainCanvas->node);
+    InventoryItemButton* tile = InventoryItemButton::Create(Harness::Controller().mainCanvas->node);
     game.Step(0.5f);
     std::set<float> nameSizes;
     for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems()) {
@@ -224,7 +224,7 @@ TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
       for (const CampaignItem* city : cities)
         for (const EventItem& event : city->events)
           PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 3;
-      GameController::game->menuScreen->RescanEventLocks();
+      Harness::Controller().menuScreen->RescanEventLocks();
       for (int index = 0; index < std::ssize(lines); ++index) {
         Moves::OpenEvent(game, index, static_cast<int>(dubai - cities.begin()));
         EXPECT_THAT(game.Look().texts, testing::Contains(testing::HasSubstr(lines[index]))) << language;
@@ -237,7 +237,7 @@ TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
 
 TEST_F(PlayTest, LookNamesAPlaceholderOrStyleMarkLeftInAText) {
   Play([](Harness& game) {
-    Text* label = Skin::Label(GameController::game->mainCanvas->node, "", 40);
+    Text* label = Skin::Label(Harness::Controller().mainCanvas->node, "", 40);
     label->node->Place(Anchor::Center, {0, 0}, {900, 200});
     for (const char* shown : {"Gewinne {0} Sterne", "Будь <attr=CUTE>милой</attr>"}) {
       label->SetText(shown);

@@ -22,9 +22,7 @@ TEST_F(TopBar, CountsFromTheShownBalanceAndTheNewestCountWins) {
   Frame::StepFor(0.25f);
   EXPECT_NEAR(std::stoi(ui.coinsText->GetText()), 125, 4);
 
-  TextUtils::ANIM_DELAY = 1.15f;
-  bar->SetCoinsText(900);
-  TextUtils::ANIM_DELAY = 0;
+  bar->SetCoinsText(900, 1.15f);
   Frame::StepFor(1);
   EXPECT_LT(std::stoi(ui.coinsText->GetText()), 150);
   // It counts on from the grouped number it wrote.

@@ -13,6 +13,7 @@
 #include "engine/input/pointer.h"
 
 class App;
+class GameController;
 class Window;
 struct WearableItem;
 
@@ -37,6 +38,10 @@ class Harness {
   explicit Harness(HarnessOptions options);
   // Ends the game with no further save.
   virtual ~Harness();
+
+  // The main scene's controller, for a test that sets a scene up or reads what a screen holds. Throws while there is
+  // none.
+  static GameController& Controller();
 
   // Time.
   void StepFrame();

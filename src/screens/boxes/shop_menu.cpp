@@ -13,7 +13,6 @@
 #include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/rarity_look.h"
 #include "screens/shared/currency_icons.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/sprite_loader.h"
 #include "ui/text_utils.h"
 
@@ -39,8 +38,8 @@ bool ShopMenu::Slot::IsBonus() const { return priceType == CaseShopSetting::kPai
 
 bool ShopMenu::Slot::CostsGems() const { return priceType == CaseShopSetting::kPaidInGems; }
 
-bool ShopMenu::Slot::CanPay(bool silent) const {
-  return CostsGems() ? ScreenHub::hub->CanBuyDiamonds(price, 0, silent) : ScreenHub::hub->CanBuyCoins(price, silent);
+bool ShopMenu::Slot::CanPay(Wallet& wallet, bool silent) const {
+  return CostsGems() ? wallet.CanBuyDiamonds(price, 0, silent) : wallet.CanBuyCoins(price, silent);
 }
 
 void ShopMenu::Init() {
@@ -89,7 +88,7 @@ void ShopMenu::RescanShop() {
     RescanSlot(i, totalStars);
     boxWaits |= boxesOpenBtns[i]->node->Active() && !slots_[i].IsBonus();
   }
-  ScreenHub::hub->SetTabBadge(MenuScreenState::SHOP, boxWaits);
+  tabs_.SetTabBadge(MenuScreenState::SHOP, boxWaits);
   if (boxDetailPopup->visible) RescanPopup();
   UpdateShopFreeBox(PlayerManager::GetFreeBoxRemainingMillis());
 }
@@ -113,7 +112,7 @@ void ShopMenu::RescanSlot(int idx, int totalStars) {
   slot.open.label->SetText(Markup::ToUpper(Localization::Translate("Open")));
 
   boxesBuyBtns[idx]->node->SetActive(!locked && ready == 0);
-  boxesBuyBtns[idx]->SetInteractable(slot.CanPay(true));
+  boxesBuyBtns[idx]->SetInteractable(slot.CanPay(wallet_, true));
   slot.buyText->SetText(fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon,
                                     Localization::FormatNumber(slot.price)));
 }

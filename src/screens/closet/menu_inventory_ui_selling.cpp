@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
 #include "screens/closet/menu_inventory_ui.h"
-#include "screens/shared/screen_hub.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
 #include "ui/currency_sprite_anim.h"
@@ -48,7 +47,7 @@ void MenuInventoryUI::BindDialogs() {
 }
 
 void MenuInventoryUI::ShowInfoDialog(const WearableItem* item) {
-  ScreenHub::hub->NextTutorialStage();
+  guide_.NextTutorialStage();
   FillInfoDialog(item);
   infoWindow->Show();
   nextSaleAt_ = Time::Now() + kPauseBetweenSalesSeconds;
@@ -66,7 +65,7 @@ void MenuInventoryUI::FillInfoDialog(const WearableItem* item) {
 }
 
 void MenuInventoryUI::CloseInfoDialog() {
-  ScreenHub::hub->NextTutorialStage();
+  guide_.NextTutorialStage();
   HideInfoDialog();
 }
 
@@ -93,7 +92,7 @@ void MenuInventoryUI::Sell(const WearableItem& item) {
     PlayerManager::Save();
     CurrencySpriteAnim::ShowCoinsAnim();
     PriceTextFade::ShowText(item.price, false);
-    ScreenHub::hub->ReloadTopPanelData(kCountDelaySeconds);
+    wallet_.ReloadTopPanelData(kCountDelaySeconds);
     GameSounds::PlaySfx_PurchaseSuccess();
   }
   ReloadFromInventory();

@@ -56,7 +56,7 @@ Node* LockCover(Node* parent, const std::string& term) {
 }  // namespace
 
 void SettingsScreen::Awake() {
-  avatarSelectorPopup = node->AddChild("avatarSelectorPopup")->Stretch()->Add<AvatarPopup>();
+  avatarSelectorPopup = node->AddChild("avatarSelectorPopup")->Stretch()->Add<AvatarPopup>(wallet_.TopBar());
 
   Node* screen = node->AddChild("settingsCanvas")->Stretch();
   settingsCanvas = screen->Add<Canvas>(Sort::kSettings.layer, Sort::kSettings.order);
