@@ -199,20 +199,22 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
   });
 }
 
-// The recommendation's colour takes the gender and number of the garment type, and stands where the language puts it.
+// The recommendation's colour and rarity take the gender and number of the garment type, and the colour stands where
+// the language puts it.
 TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
   const struct {
     const char* language;
-    std::vector<const char*> lines;  // a white hat, a yellow necklace, orange glasses
+    // A rare white hat, a legendary yellow necklace, orange glasses; a line may hold the rarity under the type.
+    std::vector<const char*> lines;
   } cases[] = {
-      {"English", {"WHITE HAT", "YELLOW NECKLACE", "ORANGE GLASSES"}},
-      {"Russian", {"БЕЛАЯ ШЛЯПА", "ЖЁЛТОЕ КОЛЬЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
-      {"Slovak", {"BIELY KLOBÚK", "ŽLTÝ NÁHRDELNÍK", "ORANŽOVÉ OKULIARE"}},
+      {"English", {"WHITE HAT\nRARE", "YELLOW NECKLACE\nLEGENDARY", "ORANGE GLASSES"}},
+      {"Russian", {"БЕЛАЯ ШЛЯПА\nРЕДКАЯ", "ЖЁЛТОЕ КОЛЬЕ\nЛЕГЕНДАРНОЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
+      {"Slovak", {"BIELY KLOBÚK\nVZÁCNY", "ŽLTÝ NÁHRDELNÍK\nLEGENDÁRNY", "ORANŽOVÉ OKULIARE"}},
       {"German", {"WEISSER HUT", "GELBE HALSKETTE", "ORANGEFARBENE BRILLE"}},
-      {"Spanish", {"SOMBRERO BLANCO", "COLLAR AMARILLO", "GAFAS NARANJAS"}},
-      {"French", {"CHAPEAU BLANC", "COLLIER JAUNE", "LUNETTES ORANGE"}},
-      {"Italian", {"CAPPELLO BIANCO", "COLLANA GIALLA", "OCCHIALI ARANCIONI"}},
-      {"Arabic", {"قبعة بيضاء", "قلادة صفراء", "نظارة برتقالية"}},
+      {"Spanish", {"SOMBRERO BLANCO\nRARO", "COLLAR AMARILLO\nLEGENDARIO", "GAFAS NARANJAS"}},
+      {"French", {"CHAPEAU BLANC\nRARE", "COLLIER JAUNE\nLÉGENDAIRE", "LUNETTES ORANGE"}},
+      {"Italian", {"CAPPELLO BIANCO\nRARO", "COLLANA GIALLA\nLEGGENDARIA", "OCCHIALI ARANCIONI"}},
+      {"Arabic", {"قبعة بيضاء\nنادرة", "قلادة صفراء\nأسطورية", "نظارة برتقالية"}},
   };
   for (const auto& [language, lines] : cases) {
     options.language = language;
