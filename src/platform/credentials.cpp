@@ -6,7 +6,6 @@
 #include "engine/core/json.h"
 #include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
-#include "platform/atomic_file.h"
 #include "platform/credential_file.h"
 #include "platform/data_folder.h"
 #include "platform/disk_writes.h"
@@ -30,17 +29,20 @@ struct Stores {
   void AskKeyring();
   void OnKeyringAnswer(std::optional<std::map<std::string, std::string>> found);
   void TakeEarlierFiles();
+  void TakeSetAside();
+  void GiveUpOnKeyring();
   void MoveToKeyring();
   void Write(std::function<void(bool)> done = nullptr);
 
   std::unique_ptr<KeyringThread> keyring;
   fs::path folder, file;
   CredentialRecord record;  // What the private file holds, or soon will.
-  std::map<std::string, std::string> inKeyring;
+  std::map<std::string, std::string> keyringHolds;  // As it last answered, or has since taken.
   bool folderKnown = false, writeFailed = false, saidSilent = false;
   std::uint64_t writesAsked = 0;
   std::vector<std::pair<std::uint64_t, std::function<void(bool)>>> waiting;  // By the write that answers them.
   std::set<std::string> moving;
+  std::map<std::string, std::string> setAside;  // From damaged files of earlier versions.
   Asking asking = Asking::None;
   Clock::time_point deadline;
   std::chrono::milliseconds patience = kKeyringPatience;
@@ -62,9 +64,10 @@ void SayKeyringSilent(bool& said, const fs::path& file) {
 void Stores::Open() {
   ++generation;
   record = {};
-  inKeyring.clear();
+  keyringHolds.clear();
   moving.clear();
   waiting.clear();
+  setAside.clear();
   folderKnown = writeFailed = saidSilent = false;
   asking = Asking::None;
   folder = DataFolder::IsOpen() ? DataFolder::Path() : fs::path();
@@ -111,9 +114,8 @@ void Stores::TakeEarlierFiles() {
       take(CredentialFile::SecretsInText(*text), "the folder's damaged credentials file");
     }
   }
-  for (const fs::path& aside : damaged) {
-    take(CredentialFile::SecretsInText(ReadFile(aside).value_or("")), "a damaged credentials file set aside earlier");
-  }
+  // Older than the keyring's, perhaps, so they serve only where it has none (TakeSetAside).
+  for (const fs::path& aside : damaged) setAside.merge(CredentialFile::SecretsInText(ReadFile(aside).value_or("")));
   if (!found) return;
   folderKnown = true;
   Write([earlier, at = generation](bool written) {
@@ -123,8 +125,17 @@ void Stores::TakeEarlierFiles() {
   });
 }
 
+void Stores::TakeSetAside() {
+  for (const auto& [name, secret] : std::exchange(setAside, {})) {
+    if (record.secrets.contains(name) || record.inKeyring.contains(name) || keyringHolds.contains(name)) continue;
+    record.secrets[name] = secret;
+    Log::Info("This folder's \"{}\" was found in a damaged credentials file set aside earlier", name);
+    Write();
+  }
+}
+
 void Stores::AskKeyring() {
-  if (!keyring || folder.empty()) return;
+  if (!keyring || folder.empty()) return TakeSetAside();
   asking = Asking::Waiting;
   deadline = Clock::now() + patience;
   keyring->Ask([at = generation, place = folder.string()](Keyring& asked) -> Action {
@@ -137,16 +148,19 @@ void Stores::AskKeyring() {
 void Stores::OnKeyringAnswer(std::optional<std::map<std::string, std::string>> found) {
   // Too late: the run has gone on without it, and the answer may not match what has happened since.
   if (asking != Asking::Waiting) return;
-  if (!found) {
-    asking = Asking::Silent;
-    return SayKeyringSilent(saidSilent, file);
-  }
+  if (!found) return GiveUpOnKeyring();
   asking = Asking::Answered;
-  inKeyring = std::move(*found);
-  for (const auto& [name, secret] : inKeyring) {
-    if (!secret.empty()) folderKnown = true;
-  }
+  keyringHolds = std::move(*found);
+  std::erase_if(keyringHolds, [](const auto& held) { return held.second.empty(); });
+  if (!keyringHolds.empty()) folderKnown = true;
+  TakeSetAside();
   MoveToKeyring();
+}
+
+void Stores::GiveUpOnKeyring() {
+  asking = Asking::Silent;
+  SayKeyringSilent(saidSilent, file);
+  TakeSetAside();
 }
 
 // The file's secret is the newer one, so it replaces the keyring's.
@@ -163,7 +177,7 @@ void Stores::MoveToKeyring() {
           Log::Debug("The keyring did not take \"{}\", which stays in the private file", name);
           return;
         }
-        stores.inKeyring[name] = secret;
+        stores.keyringHolds[name] = secret;
         const auto kept = stores.record.secrets.find(name);
         if (kept == stores.record.secrets.end() || kept->second != secret) return stores.MoveToKeyring();
         stores.record.secrets.erase(kept);
@@ -221,9 +235,8 @@ void UseKeyring(std::unique_ptr<Keyring> keyring, std::chrono::milliseconds pati
 bool Settled() {
   Stores& stores = TheStores();
   if (stores.asking == Asking::Waiting && Clock::now() >= stores.deadline) {
-    stores.asking = Asking::Silent;
     Log::Debug("The keyring has not answered in {} ms", stores.patience.count());
-    SayKeyringSilent(stores.saidSilent, stores.file);
+    stores.GiveUpOnKeyring();
   }
   return stores.asking != Asking::Waiting;
 }
@@ -242,7 +255,7 @@ bool KeyringSilentOnUnknownFolder() {
 std::string Get(const std::string& name) {
   const Stores& stores = TheStores();
   if (const auto kept = stores.record.secrets.find(name); kept != stores.record.secrets.end()) return kept->second;
-  if (const auto kept = stores.inKeyring.find(name); kept != stores.inKeyring.end()) return kept->second;
+  if (const auto kept = stores.keyringHolds.find(name); kept != stores.keyringHolds.end()) return kept->second;
   return "";
 }
 

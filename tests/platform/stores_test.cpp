@@ -301,6 +301,14 @@ TEST_F(Stores, AnEarlierFoldersCredentialsMoveOutOfItEvenFromADamagedFile) {
     Reopen();
     EXPECT_EQ(Credentials::Get("sessionDeviceId"), "0a1b2c3d-the-id");
   }
+
+  // A file set aside long ago may be older than what the keyring holds.
+  auto* keyring = new FakeKeyring;
+  keyring->secrets[{DataFolder::Path().string(), "sessionDeviceId"}] = "0a1b2c3d-the-newer-id";
+  fs::remove(CredentialFile::For(DataFolder::Path()));
+  Credentials::UseKeyring(std::unique_ptr<Keyring>(keyring));
+  SettleCredentials([] { return true; });
+  EXPECT_EQ(Credentials::Get("sessionDeviceId"), "0a1b2c3d-the-newer-id");
 }
 
 TEST_F(Stores, ADamagedPrivateFileIsSetAsideWithWhatCanStillBeRead) {
