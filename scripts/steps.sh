@@ -9,7 +9,7 @@ steps_begin() {
 }
 
 # step TITLE [--progress FUNCTION] COMMAND...: runs the command with its output in the log. On a terminal, the line
-# shows the output of FUNCTION, called each second with the log's first line of this step, while the command runs.
+# shows the output of FUNCTION, called five times a second with the log's first line of this step, while the command runs.
 step() {
   local title=$1 progress='' started=$SECONDS first status=0 pid
   shift
@@ -23,7 +23,7 @@ step() {
   pid=$!
   while kill -0 "$pid" 2>/dev/null; do
     if [ -n "$progress" ] && [ -t 1 ]; then printf '\r\033[K%s: %s' "$head" "$("$progress" "$first")"; fi
-    sleep 1
+    sleep 0.2
   done
   wait "$pid" || status=$?
   [ -t 1 ] && printf '\r\033[K%s' "$head"
