@@ -34,7 +34,8 @@ void Popup::Show(Action onShown) {
   // Until then a tap on the content falls to the backdrop, which stops it.
   contentGroup_->blocksRaycasts = false;
   firstMoment_.Stop();
-  firstMoment_ = Delay::Execute(*this, [this] { contentGroup_->blocksRaycasts = true; }, kFirstMomentSeconds);
+  firstMoment_ = Delay::Execute(
+      *this, [this] { contentGroup_->blocksRaycasts = true; }, kFirstMomentSeconds);
   Tween(backdrop).Alpha(motion.backdropAlpha, motion.fadeSeconds);
   Tween(content).Scale(1, motion.showSeconds).Ease(motion.showEase).OnComplete(std::move(onShown));
 }

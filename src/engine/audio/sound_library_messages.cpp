@@ -16,7 +16,8 @@ void Forward(const char* file, int line, const char* function, int error, const 
   va_start(arguments, format);
   std::vsnprintf(text, sizeof text, format, arguments);
   va_end(arguments);
-  Log::Debug("ALSA {}:{} ({}): {}{}{}", file, line, function, text, error ? ": " : "", error ? snd_strerror(error) : "");
+  Log::Debug("ALSA {}:{} ({}): {}{}{}", file, line, function, text, error ? ": " : "",
+             error ? snd_strerror(error) : "");
 }
 
 }  // namespace
