@@ -36,8 +36,8 @@ install_packages() {
 # How far apt is: packages set up, of all that it unpacks.
 install_progress() {
   local total
-  total=$(tail -n "+$1" "$step_log" | sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\2/p')
-  echo "$(lines_since "$1" '^Setting up ') of ${total:-?} set up"
+  total=$(tail -n "+$1" "$step_log" | sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 + \2/p')
+  if [ -z "$total" ]; then echo "reading the package lists"; else echo "$(lines_since "$1" '^Setting up ') of $((total)) set up"; fi
 }
 
 # install_missing_packages play|check: a step when something is missing, and a message that names the packages and the
