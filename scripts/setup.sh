@@ -33,11 +33,16 @@ install_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "$@"
 }
 
-# How far apt is: packages set up, of all that it unpacks.
+# How far apt is: each package is unpacked, and then set up.
 install_progress() {
-  local total
+  local total steps
   total=$(tail -n "+$1" "$step_log" | sed -n 's/^\([0-9]*\) upgraded, \([0-9]*\) newly installed.*/\1 + \2/p')
-  if [ -z "$total" ]; then echo "reading the package lists"; else echo "$(lines_since "$1" '^Setting up ') of $((total)) set up"; fi
+  if [ -z "$total" ] || [ $((total)) -eq 0 ]; then
+    echo "reading the package lists"
+    return
+  fi
+  steps=$(($(lines_since "$1" '^Unpacking ') + $(lines_since "$1" '^Setting up ')))
+  echo "$((total)) packages, $((steps * 100 / (2 * total))) %"
 }
 
 # install_missing_packages play|check: a step when something is missing, and a message that names the packages and the
@@ -84,7 +89,7 @@ build() {
 }
 
 # How far the build is, as Ninja counts.
-build_progress() { tail -n "+$1" "$step_log" | grep -o '^\[[0-9]*/[0-9]*\]' | tail -n 1; }
+build_progress() { tail -n "+$1" "$step_log" | grep -o '^\[[0-9]*/[0-9]*\]' | tail -n 1 | sed 's|\[\(.*\)/\(.*\)\]|\1 of \2|'; }
 
 # run_whole_and_shuffled FOLDER: each test program of a build folder run whole, and again shuffled under a fresh seed,
 # side by side. A test must pass in any order, as well as alone. ZOVASTYLE_SHUFFLE_SEED repeats a seed that failed.
@@ -121,5 +126,5 @@ run_whole_and_shuffled() {
 }
 
 # How far CTest is, and the test programs' runs.
-ctest_progress() { tail -n "+$1" "$step_log" | grep -oE '^ *[0-9]+/[0-9]+ Test' | tail -n 1 | sed 's/ Test$/ tests/; s/^ *//'; }
+ctest_progress() { tail -n "+$1" "$step_log" | grep -oE '^ *[0-9]+/[0-9]+ Test' | tail -n 1 | sed 's/ Test$//; s/^ *//; s|/| of |'; }
 runs_progress() { echo "$(lines_since "$1" '^finished: ') of $(($(find "$test_folder/tests" -maxdepth 1 -name '*_tests' | wc -l) * 2))"; }
