@@ -34,7 +34,7 @@ TEST_F(CurrencyShop, APackCostsItsSalePriceOnlyWhileTheSaleRuns) {
     game.WaitFor("diamondsVideoBtn");
     game.Back();
     game.Step(0.5f);
-    EXPECT_FALSE(GameController::game->shopPopup->Visible());
+    EXPECT_FALSE(Harness::Controller().shopPopup->Visible());
   });
   Play([](Harness&) {
     EXPECT_EQ(Data.currentMoney, 200000);
@@ -57,7 +57,7 @@ TEST_F(CurrencyShop, EachFreeVideoPaysOnceAndCoolsDownAcrossARestart) {
     }
   });
   Play([](Harness& game) {
-    const TopPanelUI& bar = GameController::game->topPanel->ui;
+    const TopPanelUI& bar = Harness::Controller().topPanel->ui;
     EXPECT_EQ(Data.currentMoney, 100);
     EXPECT_EQ(Data.currentDiamonds, 5);
     CloseMenuPopups(game);
@@ -82,7 +82,7 @@ TEST_F(CurrencyShop, AVideoThatOutlastsItsShopPaysNothing) {
     game.Press("coinsBtn");
     game.Press("coinsVideoBtn");
     game.WaitFor("adCloseBtn");
-    GameController::game->shopPopup->Destroy();
+    Harness::Controller().shopPopup->Destroy();
     WatchAd(game);
     game.Step(1);
     EXPECT_EQ(Data.currentMoney, 0);
@@ -123,7 +123,7 @@ TEST_F(CurrencyShop, TheOfferTakesNoTapInItsFirstMoment) {
 
 TEST_F(CurrencyShop, TheOfferComesEveryFiveMinutesWithGemsFirst) {
   Play([](Harness& game) {
-    const FreeCoinsGemsPopup* offer = GameController::game->freeCoinsGemsPopup;
+    const FreeCoinsGemsPopup* offer = Harness::Controller().freeCoinsGemsPopup;
     const auto offeredAfter = [&](double seconds) {
       game.Press("homeButton");
       game.SkipClock(seconds);
