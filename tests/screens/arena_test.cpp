@@ -1,8 +1,8 @@
 // The arena tab alone: its countdowns, and a show that she joins.
+#include "rules/arena.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/wall_clock.h"
-#include "rules/arena.h"
 #include "screen_stage.h"
 #include "screens/arena/arena_menu_screen.h"
 #include "screens/arena/fashion_show_menu_entry.h"

@@ -24,7 +24,9 @@ class BoxShop : public ScreenStage {
 
   const WearableItemCase& BoxIn(int slot) const { return *DataManager::GetCaseItemByID(Setting().idBox[slot]); }
   static const CaseShopSetting& Setting() { return *DataManager::loadedCaseShopSetting; }
-  static bool Owned(const WearableItemCase& box) { return PlayerManager::Inventory().wearablesCombined.contains(box.ID); }
+  static bool Owned(const WearableItemCase& box) {
+    return PlayerManager::Inventory().wearablesCombined.contains(box.ID);
+  }
 
   static void Press(Button* button) {
     ASSERT_TRUE(button->node->ActiveInHierarchy());

@@ -61,7 +61,8 @@ TEST_F(Dressing, TheTipsFollowTheChosenEvent) {
 }
 
 TEST_F(Dressing, ATipOnSaleIsBoughtForItsGems) {
-  // The first tip of the catalogue that is dear enough to be sold for gems and not for a video.
+  // The first tip of the catalogue that she does not own and that costs 10 gems or more: a cheaper one is had for a
+  // video.
   const auto [city, event, slot] = [] {
     for (const CampaignItem* city : DataManager::loadedCampaignItems) {
       for (const EventItem& event : city->events) {

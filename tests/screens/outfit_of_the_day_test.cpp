@@ -1,9 +1,10 @@
 // The outfit of the day alone, handed the server's offer as its download would: the price and the purchase.
+#include "screens/outfit_of_the_day/outfit_of_the_day.h"
+
 #include "engine/ui/button.h"
 #include "platform/wall_clock.h"
 #include "rules/gem_prices.h"
 #include "screen_stage.h"
-#include "screens/outfit_of_the_day/outfit_of_the_day.h"
 #include "support/kept.h"
 #include "support/log_capture.h"
 
@@ -40,8 +41,9 @@ class OutfitOfTheDayAlone : public ScreenStage {
   }
 
   bool OwnsAny() const {
-    return std::ranges::any_of(
-        outfit, [](const WearableItem* item) { return PlayerManager::Inventory().wearablesCombined.contains(item->ID); });
+    return std::ranges::any_of(outfit, [](const WearableItem* item) {
+      return PlayerManager::Inventory().wearablesCombined.contains(item->ID);
+    });
   }
 
   void Buy() {

@@ -1,8 +1,8 @@
 // The tasks tab alone: the reward shop, the live tasks' points and countdowns, and when the shop closes.
+#include "rules/tasks.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/live_forms.h"
-#include "rules/tasks.h"
 #include "screen_stage.h"
 #include "screens/tasks/daily_tasks_entry.h"
 #include "screens/tasks/daily_tasks_screen.h"
