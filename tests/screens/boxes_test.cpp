@@ -13,13 +13,14 @@ class BoxShop : public ScreenStage {
     Frame::Step();
   }
 
-  // The first slot that sells for that currency without stars.
-  static int SlotPaidIn(int priceType) {
-    const CaseShopSetting& setting = *DataManager::loadedCaseShopSetting;
+  // The first slot that sells for coins without stars (none sells for gems so early).
+  static int CoinSlot() {
+    const CaseShopSetting& setting = Setting();
     for (int i = 0; i < std::ssize(setting.idBox); ++i) {
-      if (setting.idBox[i] != 0 && setting.priceType[i] == priceType && setting.levelUnlock[i] == 0) return i;
+      if (setting.idBox[i] != 0 && setting.priceType[i] == CaseShopSetting::kPaidInCoins && setting.levelUnlock[i] == 0)
+        return i;
     }
-    throw std::runtime_error("no such slot");
+    throw std::runtime_error("no box sells for coins without stars");
   }
 
   const WearableItemCase& BoxIn(int slot) const { return *DataManager::GetCaseItemByID(Setting().idBox[slot]); }
@@ -40,7 +41,7 @@ class BoxShop : public ScreenStage {
 TEST_F(BoxShop, ABoxIsPaidForFromItsContentsThenOpened) {
   PlayerManager::Data.instaBoxOpen = 0;
   MaskedInt& balance = PlayerManager::Data.currentMoney;
-  const int slot = SlotPaidIn(CaseShopSetting::kPaidInCoins), price = Setting().price[slot];
+  const int slot = CoinSlot(), price = Setting().price[slot];
   const WearableItemCase& box = BoxIn(slot);
   for (const bool covered : {false, true}) {
     SCOPED_TRACE(testing::Message() << "slot " << slot << (covered ? ", paid" : ", short"));
@@ -70,7 +71,7 @@ TEST_F(BoxShop, ABoxIsPaidForFromItsContentsThenOpened) {
 
 TEST_F(BoxShop, WithInstantBoxesOneTapBuysAndOpens) {
   PlayerManager::Data.instaBoxOpen = 1;
-  const int slot = SlotPaidIn(CaseShopSetting::kPaidInCoins);
+  const int slot = CoinSlot();
   PlayerManager::Data.currentMoney = Setting().price[slot];
   shop->RescanShop();
   Press(shop->boxesBuyBtns[slot]);
@@ -80,7 +81,7 @@ TEST_F(BoxShop, WithInstantBoxesOneTapBuysAndOpens) {
 }
 
 TEST_F(BoxShop, AnOwnedBoxWaitsBehindTheTabBadgeAndOpensFromItsSlot) {
-  const int slot = SlotPaidIn(CaseShopSetting::kPaidInCoins);
+  const int slot = CoinSlot();
   EXPECT_FALSE(tabs.badges[static_cast<int>(MenuScreenState::SHOP)]);
   PlayerManager::Inventory().AddItem(BoxIn(slot));
   shop->RescanShop();
@@ -98,7 +99,7 @@ TEST_F(BoxShop, AtTheStarterBoxTheTutorialTakesTheTapAndPressesTheStarterSlot) {
   shop->RescanShop();
   progress.IN_PROGRESS = true;
   progress.currentStage = TutorialStage::kStarterBox;
-  const int other = SlotPaidIn(CaseShopSetting::kPaidInCoins);
+  const int other = CoinSlot();
   ASSERT_NE(other, TutorialStage::kStarterBoxSlot);
 
   shop->boxesBuyBtns[other]->onClick.Invoke();
