@@ -5,6 +5,7 @@
 #include "platform/wall_clock.h"
 #include "rules/gem_prices.h"
 #include "screen_stage.h"
+#include "services/ads_controller.h"
 #include "support/kept.h"
 #include "support/log_capture.h"
 
@@ -52,6 +53,8 @@ class OutfitOfTheDayAlone : public ScreenStage {
   }
 
   Kept<OutfitOfTheDayServer> keptOffer{OutfitOfTheDay::outfitOfDayCurrent};
+  // A purchase puts the next interstitial off.
+  Kept<float> keptAdTime{AdsController::lastInterstitialAd};
   ItemList outfit;
   OutfitOfTheDay* screen = Make<OutfitOfTheDay>(navigation, tabs, popups, wallet);
 };
