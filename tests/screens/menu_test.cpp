@@ -6,6 +6,7 @@
 #include "screens/menu/menu_screen.h"
 #include "screens/menu/menu_tabs.h"
 #include "screens/shared/menu_page.h"
+#include "support/kept.h"
 #include "ui/state_button.h"
 
 namespace {
@@ -53,6 +54,8 @@ class Menu : public ScreenStage {
     Frame::StepFor(0.5f);
   }
 
+  // A city bought with gems is noted beside the player's record, which the next test's new player does not clear.
+  Kept<IdList> keptCities{PlayerManager::forceUnlockedCities};
   FakePage tasksPage{log, "tasks"}, shopPage{log, "shop"}, closetPage{log, "closet"};
   MenuScreen* menu = Make<MenuScreen>(navigation, popups, wallet, guide, progress, choice);
 };

@@ -24,6 +24,7 @@ class Tasks : public ScreenStage {
   // The live forms are filled as the game starts, which no screen test does: each test sets the ones it reads.
   Kept<RewardShopInstance> keptOffer{PlayerManager::rewardShopInstanceTemp};
   Kept<std::array<DailyReward, 4>> keptTasks{PlayerManager::dailyRewardsCache};
+  Kept<std::vector<DailyReward>> keptBasicTasks{PlayerManager::basicRewardsCache};
   Kept<bool> keptCurrent{PlayerManager::liveFormsCurrent};
   DailyTasksScreen* screen = Make<DailyTasksScreen>(tabs, wallet, guide, progress);
 };
