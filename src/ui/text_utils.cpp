@@ -12,11 +12,28 @@ namespace TextUtils {
 namespace {
 
 // The number that a count-up last wrote is kept beside the text, since a grouped number in the language's digits is
-// not read back. A text that someone else has set since counts on from its plain digits, else from 0.
+// not read back. A text that someone else has set since counts on from its plain digits, else from 0. A number it wrote
+// is written again in the digits of a new language.
 struct Counting : Component {
   TaskHandle task;
   double shown = 0;
+  bool oneDecimal = false;
   std::string written;
+
+  void Awake() override {
+    Localization::OnLanguageChanged().Add(*this, [this] {
+      Text* text = node->Get<Text>();
+      if (text && text->GetText() == written) Write(*text, shown, oneDecimal);
+    });
+  }
+
+  void Write(Text& text, double value, bool decimal) {
+    shown = value;
+    oneDecimal = decimal;
+    written =
+        decimal ? Localization::FormatDecimal(value, 1) : Localization::FormatNumber(static_cast<std::int64_t>(value));
+    text.SetText(written);
+  }
 
   double Shown(const Text& text) const {
     if (text.GetText() == written) return shown;
@@ -34,12 +51,7 @@ struct CountUp {
   Action onComplete;
   float delaySeconds = 0;
 
-  void Show(Text* text, Counting& counting, double value) const {
-    counting.shown = value;
-    counting.written = oneDecimal ? Localization::FormatDecimal(value, 1)
-                                  : Localization::FormatNumber(static_cast<std::int64_t>(value));
-    text->SetText(counting.written);
-  }
+  void Show(Text* text, Counting& counting, double value) const { counting.Write(*text, value, oneDecimal); }
 };
 
 Task Count(Handle<Text> text, Handle<Counting> counting, CountUp count) {
@@ -56,9 +68,14 @@ Task Count(Handle<Text> text, Handle<Counting> counting, CountUp count) {
   Run(count.onComplete);
 }
 
+Counting& CountingOf(Text* text) {
+  Node* node = text->node;
+  return node->Get<Counting>() ? *node->Get<Counting>() : *node->Add<Counting>();
+}
+
 void Start(Text* text, CountUp count) {
   Node* node = text->node;
-  Counting* counting = node->Get<Counting>() ? node->Get<Counting>() : node->Add<Counting>();
+  Counting* counting = &CountingOf(text);
   counting->task.Stop();
   // No task runs on a hidden node, and it must not come back showing an old number.
   if (!node->ActiveInHierarchy()) count.Show(text, *counting, count.to);
@@ -66,6 +83,12 @@ void Start(Text* text, CountUp count) {
 }
 
 }  // namespace
+
+void ShowNumber(Text* text, std::int64_t value) {
+  Counting& counting = CountingOf(text);
+  counting.task.Stop();
+  counting.Write(*text, static_cast<double>(value), false);
+}
 
 std::string SetText_RTLfix(Text* component, std::string text) {
   Align& align = component->style.align;

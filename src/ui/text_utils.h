@@ -47,6 +47,9 @@ std::string Reverse_NonUtfChars(std::string_view text);
 // Aligns a text that is not centred to the side where the language's lines begin, and sets it.
 std::string SetText_RTLfix(Text* component, std::string text);
 
+// Shows the number at once, in the language's digits, and again in a new language's.
+void ShowNumber(Text* text, std::int64_t value);
+
 // Counts to `value` from the number shown, or from 0, once that delay is over. It replaces a count-up running on the
 // same text, whose `onComplete` then never runs.
 void AnimateValue(Text* text, int value, float seconds, Action onComplete = {}, bool currValIsOldVal = false,

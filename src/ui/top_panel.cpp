@@ -30,7 +30,7 @@ void TopPanel::SetDiamondsText(int gems, float delaySeconds) {
   TextUtils::AnimateValue(ui.diamondsText, gems, kCountSeconds, nullptr, true, delaySeconds);
 }
 
-void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(Localization::FormatNumber(stars)); }
+void TopPanel::SetStarsText(int stars) { TextUtils::ShowNumber(ui.starsText, stars); }
 
 void TopPanel::TopPanelBlink_Coins() { Blink(ui.coinsText); }
 

@@ -90,6 +90,37 @@ TEST_F(CurrencyShop, AVideoThatOutlastsItsShopPaysNothing) {
   });
 }
 
+// The offer appears by itself as the shop tab opens, where the player's next tap was meant for the shop.
+TEST_F(CurrencyShop, TheOfferTakesNoTapInItsFirstMoment) {
+  Play([](Harness& game) {
+    const FreeCoinsGemsPopup* offer = GameController::game->freeCoinsGemsPopup;
+    const auto openTheShopWithTheOffer = [&] {
+      game.Press("homeButton");
+      game.SkipClock(310);
+      game.Press("shopBtn");
+      return offer->Visible();
+    };
+    Data.currentMoney = Data.currentDiamonds = 0;
+    CloseMenuPopups(game);
+
+    ASSERT_TRUE(openTheShopWithTheOffer());
+    EXPECT_FALSE(game.Look().Find("collectBtn"));
+    const Vec2 collect = game.WaitFor("collectBtn").position;
+    game.Back();
+    game.Step(1);
+
+    ASSERT_TRUE(openTheShopWithTheOffer());
+    game.Tap(collect);
+    game.Step(1);
+    EXPECT_TRUE(offer->Visible());
+    EXPECT_FALSE(GameController::BlockUI());
+    game.Tap(collect);
+    WatchAd(game);
+    game.Step(2);
+    EXPECT_EQ(Data.currentDiamonds, 5);
+  });
+}
+
 TEST_F(CurrencyShop, TheOfferComesEveryFiveMinutesWithGemsFirst) {
   Play([](Harness& game) {
     const FreeCoinsGemsPopup* offer = Harness::Controller().freeCoinsGemsPopup;

@@ -1,9 +1,10 @@
-// One screen alone on a stage, with the real catalogue, a new player, and fakes of everything it may ask of the game:
-// no controller and no other screen is built.
+// One screen alone on a stage, with the real catalogue, a new player in a data folder of the test's own, and fakes of
+// everything it may ask of the game: no controller and no other screen is built.
 #pragma once
 
 #include "data/data_manager.h"
 #include "engine/render/content_store.h"
+#include "platform/data_folder.h"
 #include "player/player_manager.h"
 #include "rules/event_choice.h"
 #include "rules/tutorial_progress.h"
@@ -15,10 +16,13 @@
 class ScreenStage : public Stage {
  protected:
   ScreenStage() {
+    // The preferences, too, start afresh with the folder.
+    DataFolder::Open(folder.Path());
     ContentStore::SetDecodeAhead(false);
     DataManager::LoadDataAtOnce();
     PlayerManager::LoadAtOnce();
   }
+  ~ScreenStage() override { DataFolder::Close(); }
 
   // On a node of its own that fills the stage, handed what the test chooses.
   template <class Screen, class... Roles>
@@ -26,6 +30,7 @@ class ScreenStage : public Stage {
     return canvas->AddChild("screen")->Stretch()->Add<Screen>(roles...);
   }
 
+  TempFolder folder;
   AskedLog log;
   TopPanel* topBar = TopPanel::Build(canvas);
   FakeNavigation navigation{log};

@@ -1,5 +1,7 @@
 #include "ui/top_panel.h"
 
+#include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "support/stage.h"
@@ -34,6 +36,24 @@ TEST_F(TopBar, CountsFromTheShownBalanceAndTheNewestCountWins) {
   std::string digits = ui.coinsText->GetText();
   std::erase(digits, ',');
   EXPECT_GT(std::stoll(digits), 2147483000);
+}
+
+// A language with digits of its own writes the counters again in them, whether a count shows or has ended.
+TEST_F(TopBar, TheCountersTakeTheDigitsOfANewLanguage) {
+  bar->SetCoinsText(5145);
+  bar->SetStarsText(3);
+  Frame::StepFor(1);
+  ASSERT_EQ(ui.coinsText->GetText(), "5,145");
+  struct Restore {
+    ~Restore() { Localization::SetLanguage("English"); }
+  } restore;
+  Localization::SetLanguage("Arabic");
+  EXPECT_EQ(ui.coinsText->GetText(), Localization::FormatNumber(5145));
+  EXPECT_NE(ui.coinsText->GetText(), "5,145");
+  EXPECT_EQ(ui.starsText->GetText(), Localization::FormatNumber(3));
+  Localization::SetLanguage("English");
+  EXPECT_EQ(ui.coinsText->GetText(), "5,145");
+  EXPECT_EQ(ui.starsText->GetText(), "3");
 }
 
 TEST_F(TopBar, OverlappingBlinksLeaveTheCounterWhite) {

@@ -33,6 +33,9 @@ class OutfitOfTheDay : public Component {
   bool expired = true;
   int downloadedOutfitPriceGems = -1, adjustedPriceGems = -1;
 
+  // Puts on sale what the game server offers for the day; the download hands its answer here.
+  void TakeOffer(const OutfitOfTheDayServer& answer);
+
  private:
   void Awake() override;
   void Update() override;
@@ -44,7 +47,6 @@ class OutfitOfTheDay : public Component {
 
   void Init();
   void DownloadCurrent();
-  void TakeOffer(const OutfitOfTheDayServer& answer);
   void Expire();
   void RefreshCountdown();
   void SetPricesAndButtons(bool happy);
