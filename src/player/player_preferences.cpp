@@ -10,9 +10,6 @@ namespace {
 
 constexpr char kConsentKey[] = "gdpr_consent";
 constexpr char kConsentAnsweredKey[] = "gdpr_consent_answered";
-constexpr char kLoginTokenName[] = "sessionSaved";
-constexpr char kDeviceIdName[] = "sessionDeviceId";
-constexpr char kNextDeviceIdName[] = "sessionDeviceIdNext";
 
 // Each field holds its default when it is read.
 struct Reader {

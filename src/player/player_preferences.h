@@ -3,6 +3,11 @@
 
 #include "player/player_data.h"
 
+// The credentials' names.
+inline constexpr char kLoginTokenName[] = "sessionSaved";
+inline constexpr char kDeviceIdName[] = "sessionDeviceId";
+inline constexpr char kNextDeviceIdName[] = "sessionDeviceIdNext";
+
 // A key that is absent or damaged gives its default.
 PlayerData ReadPlayerData();
 

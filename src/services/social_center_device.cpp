@@ -2,9 +2,11 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "platform/credentials.h"
 #include "platform/device_identifier.h"
 #include "platform/preferences.h"
 #include "player/player_manager.h"
+#include "player/player_preferences.h"
 #include "services/social_center_internal.h"
 
 namespace SocialCenter {
@@ -14,20 +16,43 @@ bool renewing = false;
 
 void Keep() { PlayerManager::SaveInternal(false); }
 
+void Adopt(const std::string& next) {
+  PlayerManager::Data.sessionDeviceId = next;
+  PlayerManager::Data.sessionDeviceIdNext.clear();
+  MarkDeviceIdSecret();
+  Keep();
+}
+
+// Another move of the same account was answered first: the new id may be this device's own, asked twice across a
+// restart, or one that another copy of the folder chose. Signing in with it tells which, and opens no new account,
+// since the server has that id already.
+void AskWhoTookIt(const std::string& next) {
+  Client().AuthenticateDevice(next, [next, userId = UserID()](ServerReply<Session> reply) {
+    std::string& kept = PlayerManager::Data.sessionDeviceIdNext;
+    if (kept != next) return;
+    if (reply.value && reply.value->userId == userId && !reply.value->created) {
+      Log::Info("The account had moved to this device's secret id already");
+      return Adopt(next);
+    }
+    if (!reply.value && !reply.forbidden) return;  // Unheard: asked again at the next start.
+    Log::Warning("Another copy of this folder moved the account first; this one keeps its id until the next start");
+    kept.clear();
+    Keep();
+  });
+}
+
 void OnRenewed(const std::string& next, const ServerReply<std::monostate>& reply) {
   renewing = false;
   std::string& kept = PlayerManager::Data.sessionDeviceIdNext;
   if (kept != next) return;
   if (!reply.value) {
-    // Refused outright, the new id is no good (taken, or replaced before): a fresh one is tried at the next sign-in.
-    if (reply.forbidden || reply.error.find(" 409") != std::string::npos) kept.clear();
     Log::Info("The account could not move to a secret device id yet: {}", reply.error);
+    if (reply.error.find(" 409") != std::string::npos) return AskWhoTookIt(next);
+    // Refused outright, the new id is no good: a fresh one is tried at the next sign-in.
+    if (reply.forbidden) kept.clear();
     return Keep();
   }
-  PlayerManager::Data.sessionDeviceId = next;
-  kept.clear();
-  MarkDeviceIdSecret();
-  Keep();
+  Adopt(next);
   Log::Info("The account now signs in with a secret device id that nobody else can work out");
 }
 
@@ -43,10 +68,20 @@ void RenewDeviceIdIfKnowable() {
   if (current != DeviceIdentifier::Derived()) return MarkDeviceIdSecret();
   std::string& next = PlayerManager::Data.sessionDeviceIdNext;
   if (next.empty()) next = DeviceIdentifier::NewGuid();
-  Keep();
   renewing = true;
-  const std::string asked = next;
-  Client().ReplaceDevice(*session, asked, [asked](ServerReply<std::monostate> reply) { OnRenewed(asked, reply); });
+  // The new id is on the disk before the server hears of it, or a kill in between would leave the folder without
+  // either id. Where it cannot be kept, as on a full disk, the account stays where it is.
+  Credentials::Keep(kNextDeviceIdName, next, [asked = next](bool kept) {
+    if (!kept) {
+      renewing = false;
+      return Log::Warning("The account stays on its device id for now, since the new one cannot be kept");
+    }
+    if (PlayerManager::Data.sessionDeviceIdNext != asked || !IsLoggedIn()) {
+      renewing = false;
+      return;
+    }
+    Client().ReplaceDevice(*session, asked, [asked](ServerReply<std::monostate> reply) { OnRenewed(asked, reply); });
+  });
 }
 
 bool TakeNextDeviceId() {

@@ -1,10 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/scene/time.h"
+#include "platform/credentials.h"
 #include "platform/device_identifier.h"
 #include "platform/own_server.h"
 #include "platform/preferences.h"
 #include "platform/social_network.h"
 #include "player/player_manager.h"
+#include "player/player_preferences.h"
 #include "rules/tutorial_progress.h"
 #include "services/cloud_saves.h"
 #include "services/social_center_internal.h"
@@ -31,20 +33,40 @@ void Adopt(const Session& fresh) {
   PlayerManager::Data.sessionSavedRefreshToken = fresh.refreshToken;
 }
 
-// A folder played before the id was a secret signed in with the derived id, and keeps the account it has under it.
-bool SignedInWithDerivedId() {
-  if (Preferences::GetInt(kRandomDeviceIdKey)) return false;
-  return !PlayerManager::Data.sessionSaved.empty() || PlayerManager::Data.tutorialFinished;
+bool PlayedBefore() {
+  return Preferences::GetInt(kRandomDeviceIdKey) || !PlayerManager::Data.sessionSaved.empty() ||
+         PlayerManager::Data.tutorialFinished;
 }
 
-const std::string& DeviceId() {
+// A folder played before the id was a secret signed in with the derived id, and keeps the account it has under it.
+bool SignedInWithDerivedId() { return !Preferences::GetInt(kRandomDeviceIdKey) && PlayedBefore(); }
+
+// The folder's id may be in a keyring that has not answered: a new one would open a second account.
+bool IdOutOfReach() {
+  return Credentials::Unreachable(kDeviceIdName) || (Credentials::KeyringSilentOnUnknownFolder() && PlayedBefore());
+}
+
+// Nothing while the id is out of reach.
+std::optional<std::string> DeviceId() {
   std::string& stored = PlayerManager::Data.sessionDeviceId;
   if (!stored.empty()) {
     Log::Debug("SocialCenter : Authenticate_Guest : Found saved device ID.");
     return stored;
   }
+  if (IdOutOfReach()) {
+    static bool said = false;
+    if (!std::exchange(said, true)) {
+      Log::Warning("This folder's device id is in the keyring, which does not answer: the game goes on with the "
+                   "records on this device, and signs in to its account at a later start");
+    }
+    return std::nullopt;
+  }
   if (SignedInWithDerivedId()) stored = DeviceIdentifier::Derived();
   if (stored.empty() || stored == DeviceIdentifier::kUnavailable) {
+    if (PlayedBefore()) {
+      Log::Warning("This folder's device id was found in none of the places where it is kept, so its account cannot "
+                   "be reached: it goes on under a new account, to which it sends the records on this device");
+    }
     stored = DeviceIdentifier::NewGuid();
     MarkDeviceIdSecret();
   } else {
@@ -189,11 +211,16 @@ namespace {
 
 void SignIn(bool silent) {
   if (signingIn || IsLoggedIn()) return;
+  const std::optional<std::string> deviceId = DeviceId();
+  if (!deviceId) {
+    ++failedSignIns;  // Asked again later, and less and less often.
+    return Report(false);
+  }
   signingIn = awaitingSignInReply = true;
   nextSignIn.Stop();
   Log::Debug("SocialCenter : Authenticate_Guest : Start");
   Run(hooks.showLoginOverlay);
-  Client().AuthenticateDevice(DeviceId(), std::bind_front(OnSignInReply, silent));
+  Client().AuthenticateDevice(*deviceId, std::bind_front(OnSignInReply, silent));
 }
 
 }  // namespace

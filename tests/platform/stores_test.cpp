@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <fstream>
 
 #include "engine/core/files.h"
+#include "engine/core/json.h"
 #include "engine/scene/frame.h"
 #include "platform/atomic_file.h"
+#include "engine/core/workers.h"
+#include "platform/credential_file.h"
 #include "platform/credentials.h"
 #include "platform/data_folder.h"
 #include "platform/disk_writes.h"
@@ -38,18 +44,54 @@ class Stores : public testing::Test {
   LogCapture log;
 };
 
+// A keyring stand-in, asked on a thread of its own. One that does not answer says so at once, or hangs until let go.
 struct FakeKeyring : Keyring {
-  std::optional<std::string> Find(const std::string& name) override {
-    return answers && secrets.contains(name) ? std::optional(secrets[name]) : std::nullopt;
+  std::optional<std::map<std::string, std::string>> Read(const std::string& folder) override {
+    std::unique_lock lock(mutex);
+    letGo.wait(lock, [&] { return !hangs; });
+    if (!answers) return std::nullopt;
+    std::map<std::string, std::string> found;
+    for (const auto& [key, secret] : secrets) {
+      if (key.first == folder && !secret.empty()) found[key.second] = secret;
+    }
+    return found;
   }
-  bool Store(const std::string& name, const std::string& secret) override {
-    if (answers) secrets[name] = secret;
+  bool Store(const std::string& folder, const std::string& name, const std::string& secret) override {
+    std::lock_guard lock(mutex);
+    if (answers) secrets[{folder, name}] = secret;
     return answers;
   }
 
-  std::map<std::string, std::string> secrets;
-  bool answers = true;
+  std::string Held(const std::string& name) {
+    std::lock_guard lock(mutex);
+    return secrets[{DataFolder::Path().string(), name}];
+  }
+  void Answer(bool yes) {
+    std::lock_guard lock(mutex);
+    answers = yes;
+  }
+  void LetGo() {
+    std::lock_guard lock(mutex);
+    hangs = false;
+    letGo.notify_all();
+  }
+
+  std::mutex mutex;
+  std::condition_variable letGo;
+  std::map<std::pair<std::string, std::string>, std::string> secrets;
+  bool answers = true, hangs = false;
 };
+
+// Lets the keyring's answers and the writes that follow them arrive.
+void SettleCredentials(const std::function<bool()>& done) {
+  for (int wait = 0; !(Credentials::Settled() && done()); ++wait) {
+    ASSERT_LT(wait, 10'000) << "the keyring's answers never arrived";
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    Workers::RunCompleted();
+    DiskWrites::Flush();
+  }
+  DiskWrites::Flush();
+}
 
 }  // namespace
 
@@ -172,24 +214,112 @@ TEST_F(Stores, BalancesAreMaskedCheckedAndNeverWrap) {
   EXPECT_EQ((balance -= INT_MAX).Value(), INT_MIN);
 }
 
-TEST_F(Stores, CredentialsGoToTheKeyringOrElseToAPrivateFile) {
-  auto* keyring = new FakeKeyring;
-  Credentials::UseKeyring(std::unique_ptr<Keyring>(keyring));
-  Credentials::Set("token", "first");
-  Reopen();
-  EXPECT_EQ(Credentials::Get("token"), "first");
+TEST_F(Stores, CredentialsOutliveTheDataFolderAndMoveToTheKeyringOnceItAnswers) {
+  const fs::path privateFile = CredentialFile::For(DataFolder::Path());
+  const auto kept = [&] { return ReadFile(privateFile).value_or(""); };
+  Credentials::Set("token", "first-secret");
+  DiskWrites::Flush();
+  EXPECT_THAT(kept(), HasSubstr("first-secret"));
+  EXPECT_EQ(fs::status(privateFile).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_FALSE(fs::exists(folder.Path() / "credentials.json"));
 
-  keyring->answers = false;
-  Credentials::Set("token", "second");
-  keyring->answers = true;
+  // Deleted and made again at the same place, the folder finds its secret.
+  DataFolder::Close();
+  fs::remove_all(folder.Path());
   Reopen();
-  EXPECT_EQ(Credentials::Get("token"), "second");
-  EXPECT_EQ(fs::status(folder.Path() / "credentials.json").permissions(),
-            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Credentials::Get("token"), "first-secret");
 
-  Credentials::Set("token", "third");
+  auto* keyring = new FakeKeyring;
+  Credentials::UseKeyring(std::unique_ptr<Keyring>(keyring));
+  SettleCredentials([&] { return keyring->Held("token") == "first-secret" && kept().find("first-secret") == std::string::npos; });
+  EXPECT_EQ(Json::parse(kept())["inKeyring"], Json::array({"token"}));
   Reopen();
-  EXPECT_EQ(Credentials::Get("token"), "third");
-  EXPECT_THAT(Text("credentials.json"), Not(HasSubstr("second")));
+  SettleCredentials([] { return true; });
+  EXPECT_EQ(Credentials::Get("token"), "first-secret");
+
+  // A keyring that does not answer is never taken for one that has nothing, and nothing it holds is lost.
+  keyring->Answer(false);
+  Reopen();
+  SettleCredentials([] { return true; });
+  EXPECT_TRUE(Credentials::Unreachable("token"));
+  EXPECT_EQ(Credentials::Get("token"), "");
+  Credentials::Set("token", "");
+  Credentials::Set("token", "second-secret");
+  DiskWrites::Flush();
+  EXPECT_FALSE(Credentials::Unreachable("token"));
+
+  // Back, the keyring takes the newer secret from the file in place of its own.
+  keyring->Answer(true);
+  Reopen();
+  SettleCredentials([&] { return keyring->Held("token") == "second-secret"; });
+  EXPECT_EQ(Credentials::Get("token"), "second-secret");
+  SettleCredentials([&] { return kept().find("second-secret") == std::string::npos; });
+}
+
+TEST_F(Stores, AKeyringThatHangsIsGivenUpOnAndItsLateAnswerChangesNothing) {
+  Credentials::Set("token", "kept-in-the-file");
+  DiskWrites::Flush();
+  auto* keyring = new FakeKeyring;
+  keyring->secrets[{DataFolder::Path().string(), "token"}] = "an-older-secret";
+  keyring->hangs = true;
+  Credentials::UseKeyring(std::unique_ptr<Keyring>(keyring), std::chrono::milliseconds(0));
+  EXPECT_TRUE(Credentials::Settled());
+  EXPECT_FALSE(Credentials::KeyringSilentOnUnknownFolder());
+  EXPECT_EQ(Credentials::Get("token"), "kept-in-the-file");
+  Credentials::Set("other", "set-meanwhile");
+  keyring->LetGo();
+  SettleCredentials([] { return true; });
+  Workers::WaitIdle();
+  Workers::RunCompleted();
+  EXPECT_EQ(Credentials::Get("token"), "kept-in-the-file");
+  EXPECT_EQ(keyring->Held("other"), "");
+  EXPECT_TRUE(log.Contains("No keyring answers"));
+}
+
+TEST_F(Stores, AnEarlierFoldersCredentialsMoveOutOfItEvenFromADamagedFile) {
+  const struct {
+    const char* file;
+    const char* text;
+  } earlier[] = {
+      {"credentials.json", R"({"sessionDeviceId": "0a1b2c3d-the-id", "sessionSaved": "a.b.c-token"})"},
+      {"credentials.json", R"({"sessionDeviceId": "0a1b2c3d-the-id", "sessionSaved": "a.b.c-tok)"},
+      {"credentials.json", "{\"sessionDeviceId\": \"0a1b2c3d-the-id\",\xA5\xA5\xA5"},
+      {"credentials.json.damaged", R"({"sessionDeviceId": "0a1b2c3d-the-id", "sess)"},
+  };
+  for (const auto& [name, text] : earlier) {
+    SCOPED_TRACE(text);
+    DataFolder::Close();
+    fs::remove_all(folder.Path());
+    fs::remove(CredentialFile::For(fs::absolute(folder.Path())));
+    fs::create_directories(folder.Path());
+    std::ofstream(folder.Path() / name) << text;
+    Reopen();
+    EXPECT_EQ(Credentials::Get("sessionDeviceId"), "0a1b2c3d-the-id");
+    EXPECT_TRUE(log.Contains("\"sessionDeviceId\" was found in"));
+    DiskWrites::Flush();
+    EXPECT_FALSE(fs::exists(folder.Path() / "credentials.json"));
+    Reopen();
+    EXPECT_EQ(Credentials::Get("sessionDeviceId"), "0a1b2c3d-the-id");
+  }
+
+  // A file set aside long ago may be older than what the keyring holds.
+  auto* keyring = new FakeKeyring;
+  keyring->secrets[{DataFolder::Path().string(), "sessionDeviceId"}] = "0a1b2c3d-the-newer-id";
+  fs::remove(CredentialFile::For(DataFolder::Path()));
+  Credentials::UseKeyring(std::unique_ptr<Keyring>(keyring));
+  SettleCredentials([] { return true; });
+  EXPECT_EQ(Credentials::Get("sessionDeviceId"), "0a1b2c3d-the-newer-id");
+}
+
+TEST_F(Stores, ADamagedPrivateFileIsSetAsideWithWhatCanStillBeRead) {
+  Credentials::Set("sessionDeviceId", "0a1b2c3d-the-id");
+  DiskWrites::Flush();
+  const fs::path privateFile = CredentialFile::For(DataFolder::Path());
+  std::string text = ReadFile(privateFile).value();
+  text.resize(text.find("0a1b2c3d-the-id") + 16);
+  std::ofstream(privateFile) << text;
+  Reopen();
+  EXPECT_EQ(Credentials::Get("sessionDeviceId"), "0a1b2c3d-the-id");
+  EXPECT_TRUE(log.Contains("private file of this folder's login was damaged"));
+  EXPECT_EQ(ReadFile(fs::path(privateFile) += ".damaged"), text);
 }

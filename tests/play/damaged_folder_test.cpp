@@ -224,7 +224,7 @@ TEST_P(DamagedFile, IsReportedAndKeptAndNoRecordIsLost) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, DamagedFile,
-                         testing::Values("preferences.json", "i.es3", "p.es3", "credentials.json", "notifications.json",
+                         testing::Values("preferences.json", "i.es3", "p.es3", "notifications.json",
                                          "remote_settings.json", "server/server.db"));
 
 }  // namespace

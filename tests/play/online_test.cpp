@@ -5,6 +5,7 @@
 #include "data/color_utils.h"
 #include "engine/core/files.h"
 #include "engine/core/workers.h"
+#include "platform/credential_file.h"
 #include "platform/device_identifier.h"
 #include "platform/game_server_client.h"
 #include "platform/http.h"
@@ -14,6 +15,7 @@
 #include "services/game_sounds.h"
 #include "services/social_center.h"
 #include "support/child_process.h"
+#include "support/keyring_stand_in.h"
 
 namespace {
 
@@ -28,15 +30,17 @@ class Online : public PlayTest {
     Install();
   }
 
-  // A new folder. The keyring outlives it, and keeps the device id it signed in with.
+  // The data folder deleted and made again at the same place. The device id outlives it, outside the folder.
   void Install() {
-    const Json credentials = Json::parse(ReadFile(options.data / "credentials.json").value_or("{}"));
     std::filesystem::remove_all(options.data);
     std::filesystem::create_directories(options.data);
     std::ofstream(options.data / "settings.json") << Json{{"server", {{"key", kTestServerKey}}}};
-    if (credentials.contains("sessionDeviceId")) {
-      std::ofstream(options.data / "credentials.json") << Json{{"sessionDeviceId", credentials["sessionDeviceId"]}};
-    }
+  }
+
+  // The id that a folder signs in with, from its private file.
+  static std::string DeviceIdOf(const std::filesystem::path& folder) {
+    const auto text = ReadFile(CredentialFile::For(std::filesystem::canonical(folder)));
+    return Json::parse(text.value_or("{}")).value("/secrets/sessionDeviceId"_json_pointer, "");
   }
 
   static Json CloudCopy(const std::string& key) {
@@ -49,11 +53,15 @@ class Online : public PlayTest {
     return Json::parse(text);
   }
 
-  TempFolder serverFolder;
+  void ReinstallKeepsEverything();
+
+  TempFolder serverFolder, keyringFolder;
+  const std::filesystem::path keyringFile = keyringFolder.Path() / "keyring.json";
   ServerProcess server{serverFolder.Path(), "0", {"--content", serverFolder.Path()}};
 };
 
-TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) {
+// Played, the folder is deleted and made again at the same place.
+void Online::ReinstallKeepsEverything() {
   const auto whatSheHas = [](Harness& game) {
     const Json state = game.State();
     return Json{Data.currentMoney.Value(),
@@ -91,6 +99,17 @@ TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) {
   });
 }
 
+TEST_F(Online, AReinstallGetsAllFourRecordsBackAndSkipsTheTutorial) { ReinstallKeepsEverything(); }
+
+TEST_F(Online, AReinstallGetsThemBackThroughTheKeyringAlone) {
+  beforeEachRun = [this] { Credentials::UseKeyring(std::make_unique<KeyringStandIn>(keyringFile)); };
+  ReinstallKeepsEverything();
+  const std::string held = KeyringStandIn::HeldFor(keyringFile, std::filesystem::canonical(options.data))
+                               .value("sessionDeviceId", "");
+  EXPECT_EQ(held.size(), 36u);
+  EXPECT_EQ(DeviceIdOf(options.data), "");
+}
+
 TEST_F(Online, MonthsOfPlayThatMeetAServerWithAFreshAccountsCopiesStayAndAreSent) {
   Play([&](Harness& game) {
     Moves::PlayShow(game, 0);
@@ -104,7 +123,8 @@ TEST_F(Online, MonthsOfPlayThatMeetAServerWithAFreshAccountsCopiesStayAndAreSent
   TempFolder otherFolder, otherServerFolder;
   const ServerProcess otherServer{otherServerFolder.Path(), "0", {"--content", otherServerFolder.Path()}};
   const std::filesystem::path played = options.data;
-  for (const char* file : {"settings.json", "credentials.json"}) copy_file(played / file, otherFolder.Path() / file);
+  copy_file(played / "settings.json", otherFolder.Path() / "settings.json");
+  std::ofstream(otherFolder.Path() / "credentials.json") << Json{{"sessionDeviceId", DeviceIdOf(played)}};
   options.data = otherFolder.Path();
   options.server = otherServer.address;
   Play([&](Harness& game) {

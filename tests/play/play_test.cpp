@@ -53,6 +53,7 @@ void PlayTest::RunScript(const std::function<void(Harness&)>& script) {
   });
   WallClock::FixUtcOffset(0);
   try {
+    if (beforeEachRun) beforeEachRun();
     Harness game(options);
     script(game);
     std::ofstream(folder_.Path() / "kept.json") << Json{{"kept", kept}, {"clock", WallClock::NowUtcMillis()}};

@@ -29,6 +29,8 @@ class PlayTest : public testing::Test {
   // Otherwise Play keeps the login calendar from showing itself, however far the clock moves.
   bool withCalendar = false;
   std::vector<std::string> allowedErrors;
+  // Runs in each run's process before the game starts, as to give it a keyring.
+  std::function<void()> beforeEachRun;
   // What a script puts here is still here after its run.
   Json kept = Json::object();
 

@@ -1,4 +1,6 @@
 #include "platform/atomic_file.h"
+#include "platform/credential_file.h"
+#include "platform/data_folder.h"
 #include "platform/disk_writes.h"
 #include "player/record_json.h"
 #include "rules/started_player.h"
@@ -75,7 +77,8 @@ TEST_F(Saves, BeforeTheTutorialIsFinishedOnlyTheSignInIsKept) {
 
   std::vector<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.push_back(entry.path().filename());
-  EXPECT_THAT(files, testing::UnorderedElementsAre("lock", "preferences.json", "credentials.json"));
+  EXPECT_THAT(files, testing::UnorderedElementsAre("lock", "preferences.json"));
+  EXPECT_TRUE(FileText(CredentialFile::For(DataFolder::Path())));
   EXPECT_EQ(Json::parse(*FileText("preferences.json")).dump(),
             R"({"GameProgressSaveVersion":1,"gdpr_consent":1,"gdpr_consent_answered":0})");
   EXPECT_EQ(cloudCopies, 0);
@@ -90,7 +93,7 @@ TEST_F(Saves, BeforeTheTutorialIsFinishedOnlyTheSignInIsKept) {
 TEST_F(Saves, AFailureAtAnyStepOfAFullSaveLeavesEveryFileOldOrNew) {
   const auto files = [&] {
     return std::array{*FileText("i.es3"), *FileText("p.es3"), *FileText("preferences.json"),
-                      *FileText("credentials.json")};
+                      *FileText(CredentialFile::For(DataFolder::Path()))};
   };
   StartAfterTutorial();
   EventSaveItem& event = GetEventSaveItem(kNearCity, kFirstEvent);

@@ -24,6 +24,7 @@
 #include "services/outside_services.h"
 #include "services/services_node.h"
 #include "services/social_center.h"
+#include "support/keyring_stand_in.h"
 #include "support/log_capture.h"
 #include "support/part_processes.h"
 #include "support/test_server.h"
@@ -43,7 +44,11 @@ class OnlineGame : public testing::Test {
 
   // The server is up when `play` begins. No run may put a credential into the log.
   void InRun(const Action& play) {
-    FreshProcess::Run([&] {
+    FreshProcess::Run([&, reinstall = std::exchange(reinstallPending, false)] {
+      if (reinstall) {
+        std::filesystem::remove_all(install->Path());
+        std::filesystem::create_directories(install->Path());
+      }
       LogCapture capture;
       log = &capture;
       // On the port of the first run, which the server's folder keeps for the later ones, each in a process of its
@@ -58,6 +63,11 @@ class OnlineGame : public testing::Test {
       DeviceIdentifier::Force(deviceId);
       Reachability::Force(Reachability::State::LocalNetwork);
       DataFolder::Open(install->Path());
+      if (keyring != KeyringKind::None) {
+        Credentials::UseKeyring(std::make_unique<KeyringStandIn>(keyringFile, keyring == KeyringKind::Answering),
+                                keyring == KeyringKind::Answering ? Credentials::kKeyringPatience
+                                                                  : std::chrono::milliseconds(0));
+      }
       EXPECT_NO_THROW(play());
       const PlayerData& data = PlayerManager::Data;
       for (const auto& secret : {data.sessionSaved, data.sessionSavedRefreshToken, data.sessionDeviceId}) {
@@ -78,15 +88,13 @@ class OnlineGame : public testing::Test {
     }
   }
 
-  // A new folder. The keyring outlives it, and keeps the device id it signed in with.
-  void Reinstall() {
-    const std::optional<std::string> credentials = ReadFile(install->Path() / "credentials.json");
-    install.emplace();
-    // A later part's process does this again, when the old folder is gone and the new one has what it was given.
-    if (!credentials) return;
-    const Json kept = {{"sessionDeviceId", Json::parse(*credentials).value("sessionDeviceId", "")}};
-    std::ofstream(install->Path() / "credentials.json") << kept.dump();
-  }
+  // The data folder is deleted, and made again at the same place when the next run begins. What is kept outside it,
+  // in the private file or the keyring, outlives it.
+  void Reinstall() { reinstallPending = true; }
+
+  // From the next run on. A keyring that does not answer is given up on at once.
+  enum class KeyringKind { None, Answering, Silent };
+  void UseKeyring(KeyringKind kind) { keyring = kind; }
 
   // The start-up's order of calls, with notes in `seen` in place of screens.
   void Launch(float seconds = 4) {
@@ -102,6 +110,7 @@ class OnlineGame : public testing::Test {
                            .initPassed = [this] { return Count("init") > 0; },
                            .reloadFromCloud = [this](Action done) { ServicesNode()->Start(LoadAndInit(done)); }};
     AntiCheatUtils::CheckInternet();
+    StepUntil(Credentials::Settled, "the keyring's answer");
     ServicesNode()->Start(StartUp());
     Frame::StepFor(seconds);
   }
@@ -176,6 +185,10 @@ class OnlineGame : public testing::Test {
   TestServer server;
   std::list<TempFolder> otherServerFolders;
   std::optional<TempFolder> install{std::in_place};
+  TempFolder keyringFolder;
+  const std::filesystem::path keyringFile = keyringFolder.Path() / "keyring.json";
+  KeyringKind keyring = KeyringKind::None;
+  bool reinstallPending = false;
   LogCapture* log = nullptr;                       // The run's.
   std::string deviceId = "the-device-under-test";  // What the machine's id gives.
   // The next request that reaches the server waits that long first.
@@ -193,6 +206,8 @@ class OnlineGame : public testing::Test {
   }
 
   Task StartUp() {
+    const WaitWhile keyringAsked([] { return !Credentials::Settled(); });
+    co_await keyringAsked;
     co_await PlayerManager::Load();
     co_await StartOutsideServices();
     co_await SocialCenter::Initialize();

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/time.h"
+#include "platform/atomic_file.h"
+#include "platform/credential_file.h"
 #include "platform/credentials.h"
 #include "platform/preferences.h"
 #include "platform/social_network.h"
@@ -99,6 +101,81 @@ TEST_F(SigningIn, AStoredIdThatOthersCouldWorkOutMovesToASecretOneEvenWhenTheAns
       EXPECT_EQ(InCloud(), All(9));
     });
   }
+}
+
+TEST_F(SigningIn, TheMoveIsNotAskedUntilItsNewIdIsKeptAndSurvivesAnotherAccountHavingThatId) {
+  const struct {
+    const char* mishap;
+    Action makeIt;
+  } mishaps[] = {
+      {"a full disk", [] { SetFileFault([] { return true; }); }},
+      {"another account has the new id",
+       [this] {
+         SignIn(server.Client(), "the-id-that-another-account-has");
+         Credentials::Set("sessionDeviceIdNext", "the-id-that-another-account-has");
+       }},
+  };
+  for (const auto& [mishap, makeIt] : mishaps) {
+    SCOPED_TRACE(mishap);
+    deviceId = std::string("the machine of a player who met ") + mishap;
+    install.emplace();
+    InRun([&] {
+      const Session hers = SignIn(server.Client(), deviceId);  // Made and stored by an earlier version.
+      Credentials::Set("sessionDeviceId", deviceId);
+      Preferences::SetInt("tutorialFinished", 1);
+      makeIt();
+      Launch();
+      SetFileFault(nullptr);
+      ASSERT_TRUE(SocialCenter::IsLoggedIn());
+      EXPECT_EQ(SocialCenter::UserID(), hers.userId);
+      // Her account is still where the folder can find it.
+      const auto derived = Ask<Session>(server.Client(), &GameServerClient::AuthenticateDevice, deviceId);
+      EXPECT_EQ(derived.value.value_or(Session{}).userId, hers.userId) << derived.error;
+      EXPECT_EQ(Credentials::Get("sessionDeviceIdNext") == "", std::string(mishap) != "a full disk");
+    });
+    InRun([&] {
+      Launch();
+      ASSERT_TRUE(SocialCenter::IsLoggedIn());
+      EXPECT_FALSE(SocialCenter::session->created);
+      EXPECT_NE(Credentials::Get("sessionDeviceId"), deviceId);
+      EXPECT_TRUE(Ask<Session>(server.Client(), &GameServerClient::AuthenticateDevice, deviceId).forbidden);
+    });
+  }
+}
+
+TEST_F(SigningIn, AReinstallFindsHerAccountThroughTheKeyringAlone) {
+  UseKeyring(KeyringKind::Answering);
+  PlayFirstRun(7);
+  Reinstall();
+  InRun([&] {
+    Launch();
+    EXPECT_EQ(Local(), All(7));
+    EXPECT_EQ(Count("tutorial"), 0);
+    const std::string id = Credentials::Get("sessionDeviceId");
+    StepUntil([&] { return KeyringStandIn::HeldFor(keyringFile, DataFolder::Path())["sessionDeviceId"] == id; },
+              "the id's move to the keyring");
+    DiskWrites::Flush();
+    EXPECT_EQ(ReadFile(CredentialFile::For(DataFolder::Path())).value_or("").find(id), std::string::npos);
+  });
+}
+
+TEST_F(SigningIn, AKeyringThatDoesNotAnswerNeverLeadsToASecondAccount) {
+  UseKeyring(KeyringKind::Answering);
+  PlayFirstRun(7);
+  UseKeyring(KeyringKind::Silent);
+  Reinstall();
+  InRun([&] {
+    Launch(40);
+    EXPECT_FALSE(SocialCenter::IsLoggedIn());
+    EXPECT_EQ(log->Count("does not answer"), 1);
+  });
+  UseKeyring(KeyringKind::Answering);
+  InRun([&] {
+    Launch();
+    ASSERT_TRUE(SocialCenter::IsLoggedIn());
+    EXPECT_FALSE(SocialCenter::session->created);
+    EXPECT_EQ(InCloud(), All(7));
+  });
 }
 
 TEST_F(SigningIn, ASavedTokenServesUntilItExpiresAndIsThenReplacedSilently) {

@@ -13,7 +13,10 @@
 ChildProcess::ChildProcess(const std::string& program, std::vector<std::string> arguments,
                            const std::filesystem::path& log, std::vector<std::string> environment)
     : program_(program) {
-  std::string file = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / program;
+  std::string file = program.starts_with('/')
+                         ? program
+                         : (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "bin" / program)
+                               .string();
   std::vector<char*> words{file.data()};
   for (std::string& argument : arguments) words.push_back(argument.data());
   words.push_back(nullptr);

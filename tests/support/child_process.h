@@ -9,7 +9,8 @@
 
 class ChildProcess {
  public:
-  // With a log file, standard error goes there. `environment` adds NAME=VALUE entries to this program's own.
+  // A program of the project's by its name, or any other by its absolute path. With a log file, standard error goes
+  // there. `environment` adds NAME=VALUE entries to this program's own.
   ChildProcess(const std::string& program, std::vector<std::string> arguments, const std::filesystem::path& log = {},
                std::vector<std::string> environment = {});
   ~ChildProcess();

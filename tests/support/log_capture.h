@@ -24,6 +24,12 @@ class LogCapture {
     return std::ranges::any_of(lines_, [&](const std::string& line) { return line.find(text) != line.npos; });
   }
 
+  int Count(std::string_view text) {
+    std::lock_guard lock(mutex_);
+    return static_cast<int>(
+        std::ranges::count_if(lines_, [&](const std::string& line) { return line.find(text) != line.npos; }));
+  }
+
   // The warnings and errors so far.
   std::vector<std::string> Complaints() {
     std::lock_guard lock(mutex_);

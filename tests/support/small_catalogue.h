@@ -46,7 +46,7 @@ class SmallCatalogue : public testing::Test {
     std::filesystem::create_directories((folder.Path() / name).parent_path());
     std::ofstream(folder.Path() / name) << text;
   }
-  std::optional<std::string> FileText(const std::string& name) const { return ReadFile(folder.Path() / name); }
+  std::optional<std::string> FileText(const std::filesystem::path& name) const { return ReadFile(folder.Path() / name); }
 
   TempFolder folder;
   LogCapture log;

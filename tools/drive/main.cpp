@@ -5,6 +5,7 @@
 #include "drive/harness.h"
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "platform/device_identifier.h"
 
 int main(int argc, char** argv) {
   HarnessOptions options;
@@ -17,10 +18,13 @@ int main(int argc, char** argv) {
   cli.add_option("--language", options.language, "A language's name, as German");
   cli.add_option("--server", options.server, "A game server's address");
   cli.add_option("--clock", options.clockMillis, "Where the wall clock starts, in UTC milliseconds");
+  std::string machine;
+  cli.add_option("--machine", machine, "Stands for another machine: the device id that earlier versions worked out");
   cli.add_flag("--skip-tutorial", options.skipTutorial, "Start a new player after the tutorial");
   cli.add_flag("--verbose", verbose, "Print the whole log");
   CLI11_PARSE(cli, argc, argv);
   options.size = {size[0], size[1]};
+  if (!machine.empty()) DeviceIdentifier::Force(machine);
   Log::SetLevel(verbose ? Log::Level::Debug : Log::Level::Info);
 
   const auto answer = [](const Json& json) {

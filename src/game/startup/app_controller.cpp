@@ -5,6 +5,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "game/game_controller.h"
+#include "platform/credentials.h"
 #include "player/player_manager.h"
 #include "rules/after_data_loaded.h"
 #include "services/ads_controller.h"
@@ -29,6 +30,9 @@ Task AfterDataLoaded() { return PlayerManager::AfterDataLoaded(GameController::g
 Task DataLoading() {
   if (GameController::INIT_PASSED || std::exchange(BASIC_DATA_LOADED, true)) co_return;
   co_await DataManager::LoadData();
+  // The login and the device id are part of the player's records.
+  const WaitWhile keyring([] { return !Credentials::Settled(); });
+  co_await keyring;
   co_await PlayerManager::Load();
   onPlayerLoaded.Invoke();
   co_await StartOutsideServices();
