@@ -25,6 +25,18 @@ std::string ColoredType(const char* colorTerm, RecommendedWearableType type) {
   return Localization::Message("Recommended/Line", {{"color", color}, {"type", Translate(typeTerm)}});
 }
 
+// The rarity agrees with the recommended type in a language that gives it forms (`Recommended/RARE`, selecting by the
+// type's gender like a colour); elsewhere it is the item window's word.
+std::string RecommendedRarity(const EventItem& event) {
+  const std::string rarity = EnumName(event.recommendedRarity);
+  const std::string term = "Recommended/" + rarity;
+  if (!Localization::Find(term)) return Translate(rarity);
+  const RecommendedWearableType type = event.recommendedType;
+  const std::string gender =
+      type == RecommendedWearableType::NONE ? "other" : Translate("Recommended/" + EnumName(type) + "/Gender");
+  return Localization::Message(term, {{"gender", gender}});
+}
+
 // The short form names no colour and keeps the case of its words.
 std::string RecommendationText(const EventItem& event, bool full) {
   const auto cased = [full](const std::string& words) { return full ? Unicode::ToUpper(words) : words; };
@@ -39,7 +51,7 @@ std::string RecommendationText(const EventItem& event, bool full) {
   else if (event.recommendedType != RecommendedWearableType::NONE)
     text += cased(TextUtils::GetWearableTypeTranslation(event.recommendedType)) + "\n";
   if (event.recommendedRarity != RarityItem::NONE)
-    text += Unicode::ToUpper(Translate(EnumName(event.recommendedRarity)));
+    text += Unicode::ToUpper(RecommendedRarity(event));
   text.erase(text.find_last_not_of(" \n") + 1);
   return text.erase(0, text.find_first_not_of(" \n"));
 }

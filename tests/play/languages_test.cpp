@@ -192,19 +192,31 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
   });
 }
 
-// The recommendation's colour takes the gender and number of the garment type, and stands where the language puts it.
+// The recommendation's colour takes the gender and number of the garment type, and stands where the language puts it;
+// where the language gives its rarity forms, the rarity agrees too.
 TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
   const struct {
     const char* language;
-    std::vector<const char*> lines;  // a white hat, a yellow necklace, orange glasses
+    // A rare white hat, a legendary yellow necklace, orange glasses; a noble green bottom, a majestic grey dress and
+    // legendary blue shoes.
+    std::vector<const char*> lines;
   } cases[] = {
       {"English", {"WHITE HAT", "YELLOW NECKLACE", "ORANGE GLASSES"}},
       {"Russian", {"БЕЛАЯ ШЛЯПА", "ЖЁЛТОЕ КОЛЬЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
       {"Slovak", {"BIELY KLOBÚK", "ŽLTÝ NÁHRDELNÍK", "ORANŽOVÉ OKULIARE"}},
       {"German", {"WEISSER HUT", "GELBE HALSKETTE", "ORANGEFARBENE BRILLE"}},
-      {"Spanish", {"SOMBRERO BLANCO", "COLLAR AMARILLO", "GAFAS NARANJAS"}},
-      {"French", {"CHAPEAU BLANC", "COLLIER JAUNE", "LUNETTES ORANGE"}},
-      {"Italian", {"CAPPELLO BIANCO", "COLLANA GIALLA", "OCCHIALI ARANCIONI"}},
+      {"Spanish",
+       {"SOMBRERO BLANCO\nRARO", "COLLAR AMARILLO\nLEGENDARIO", "GAFAS NARANJAS", "PARTE DE ABAJO VERDE\nNOBLE",
+        "VESTIDO GRIS\nMAJESTUOSO", "ZAPATOS AZULES\nLEGENDARIOS"}},
+      {"French",
+       {"CHAPEAU BLANC\nRARE", "COLLIER JAUNE\nLÉGENDAIRE", "LUNETTES ORANGE", "BAS VERT\nNOBLE",
+        "ROBE GRISE\nMAJESTUEUSE", "CHAUSSURES BLEUES\nLÉGENDAIRES"}},
+      {"Italian",
+       {"CAPPELLO BIANCO\nRARO", "COLLANA GIALLA\nLEGGENDARIA", "OCCHIALI ARANCIONI", "PARTE DI SOTTO VERDE\nNOBILE",
+        "ABITO GRIGIO\nMAESTOSO", "SCARPE BLU\nLEGGENDARIE"}},
+      {"Portuguese (Brazil)",
+       {"CHAPÉU BRANCO\nRARO", "COLAR AMARELO\nLENDÁRIO", "ÓCULOS LARANJA", "PARTE DE BAIXO VERDE\nNOBRE",
+        "VESTIDO CINZA\nMAJESTOSO", "SAPATOS AZUIS\nLENDÁRIOS"}},
       {"Arabic", {"قبعة بيضاء", "قلادة صفراء", "نظارة برتقالية"}},
   };
   for (const auto& [language, lines] : cases) {
