@@ -1,6 +1,6 @@
-# A screen that stands apart compiles against what screens share, and the build refuses it the headers of the game
-# and of every other screen. Run as: cmake -DCXX=... -DINCLUDES=a;b;... -DOWN=screens/x -P screen_floor_check.cmake, or
-# with -DOWN=dressing for the dressing screen's folder.
+# A screen that stands apart compiles against what screens share, and the build refuses it every header of the game and
+# of every other screen. Run as: cmake -DCXX=... -DINCLUDES=a;b;... -DSOURCE=<src> -DOWN=screens/x -P
+# screen_floor_check.cmake, or with -DOWN=dressing for the dressing screen's folder.
 set(work ${CMAKE_CURRENT_BINARY_DIR}/screen_floor_check/${OWN})
 file(MAKE_DIRECTORY ${work})
 set(flags -std=c++20 -fsyntax-only)
@@ -21,11 +21,17 @@ function(try_header header expect_seen)
   endif()
 endfunction()
 
-try_header(screens/shared/screen_hub.h TRUE)
-foreach(header game/game_controller.h game/tutorial/tutorial.h dressing/game_screen.h screens/menu/menu_screen.h screens/boxes/shop_menu.h
-               screens/arena/arena_menu_screen.h screens/closet/menu_inventory_ui.h screens/currency/shop_popup.h
-               screens/settings/settings_screen.h screens/tasks/daily_tasks_screen.h)
-  if(NOT header MATCHES "^${OWN}/")
+# Every header of the screens, the dressing screen and the game: its own folder's and the shared ones must compile,
+# and every other must be out of sight.
+file(GLOB_RECURSE headers RELATIVE ${SOURCE} ${SOURCE}/screens/*.h ${SOURCE}/dressing/*.h ${SOURCE}/game/*.h)
+list(LENGTH headers count)
+if(count LESS 50)
+  message(FATAL_ERROR "Found only ${count} headers under ${SOURCE}")
+endif()
+foreach(header ${headers})
+  if(header MATCHES "^${OWN}/" OR header MATCHES "^screens/shared/")
+    try_header(${header} TRUE)
+  else()
     try_header(${header} FALSE)
   endif()
 endforeach()

@@ -5,8 +5,8 @@
 #include <span>
 
 #include "player/player_manager.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_progress.h"
+#include "rules/tutorial_stage.h"
 
 namespace Category {
 namespace {
@@ -46,10 +46,10 @@ std::vector<int> Column(Tab tab) {
 
 WearableSubType GetTypeByID(int position) { return Wardrobe::kCategories.at(position).subType; }
 
-ItemList Items(int position, bool tutorialItems) {
+ItemList Items(int position, bool tutorialItems, const TutorialProgress& progress) {
   ItemList items = DataManager::GetWearablesByType(PlayerManager::Inventory(), GetTypeByID(position));
   if (tutorialItems) return KeepPicks(std::move(items), position, kFirstShow);
-  if (ScreenHub::hub->TutorialRunning() && ScreenHub::hub->CurrentTutorialStage() >= kSecondShowStage)
+  if (progress.IN_PROGRESS && progress.currentStage >= kSecondShowStage)
     return KeepPicks(std::move(items), position, kSecondShow);
   std::ranges::stable_sort(items, std::greater{}, &WearableItem::rarity);
   return items;

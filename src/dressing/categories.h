@@ -8,6 +8,8 @@
 #include "data/items.h"
 #include "data/wardrobe_categories.h"
 
+class TutorialProgress;
+
 namespace Category {
 
 using Wardrobe::Tab;
@@ -29,6 +31,6 @@ std::vector<int> Column(Tab tab);
 
 WearableSubType GetTypeByID(int position);
 // What the category offers: the owned items of its type, rarest first, or only those that the tutorial asks for.
-ItemList Items(int position, bool tutorialItems);
+ItemList Items(int position, bool tutorialItems, const TutorialProgress& progress);
 
 }  // namespace Category

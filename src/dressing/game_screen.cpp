@@ -11,8 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "player/player_manager.h"
 #include "rules/rating_system.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 #include "ui/game_inventory_btn.h"
 #include "ui/popup.h"
 #include "ui/shine_btn_anim.h"
@@ -35,6 +34,7 @@ void GameScreen::Awake() {
   Node* scene = node->GetInParents<CanvasScaler>()->node->Parent();
   characterBody = scene->AddChild("heroine")->SetDirection(Direction::Reading)->Add<CharacterBody>();
   ui = GameScreenUI::Build(node);
+  choice_.eventSelected.Add(*this, [this] { SetTipsFor(choice_.GetCurrentEvent()); });
 
   ui.btn_Undo->onClick.Set([this] {
     characterBody->Undo();
@@ -47,7 +47,7 @@ void GameScreen::Awake() {
   ui.showStats_Button->onClick.Set([this] { statsVisible ? HideStats() : ShowStats(); });
   ui.showLegend_Button->onClick.Set([this] { ui.legendContentRT->Active() ? HideLegend(false) : ShowLegend(); });
   ui.showHideBtn->onClick.Set([this] { SwitchSidePanelVisibility(); });
-  ui.share_ReturnToMenuButton->onClick.Set([] { ScreenHub::hub->ShowMenuScreen(false, true); });
+  ui.share_ReturnToMenuButton->onClick.Set([this] { navigation_.ShowMenuScreen(false, true); });
   BuildParts();
   BindCategories();
   BindFashionTips();
@@ -90,7 +90,7 @@ void GameScreen::ReloadCommon(Mode mode) {
   ui.checkBonusIcon->SetEnabled(false);
   if (!freestyle) {
     SetStatsVisible(PlayerManager::Data.statsToggle != 0);
-    const EventItem& event = ScreenHub::hub->GetCurrentEvent();
+    const EventItem& event = choice_.GetCurrentEvent();
     shownAttributes_ = {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3};
     NumbersUtils::Shuffle(shownAttributes_);
   }
@@ -126,8 +126,8 @@ void GameScreen::HideAll(Action onComplete) {
 }
 
 void GameScreen::SwitchSidePanelVisibility() {
-  ScreenHub::hub->BlockInput(true);
-  const Action unblock = [] { ScreenHub::hub->BlockInput(false); };
+  navigation_.BlockInput(true);
+  const Action unblock = [this] { navigation_.BlockInput(false); };
   if (ui.inventory->middle) {
     ui.inventory->Show(unblock);
     characterBody->AnimateToPreviousState();
@@ -140,7 +140,7 @@ void GameScreen::SwitchSidePanelVisibility() {
 }
 
 void GameScreen::ShowStats() {
-  if (ScreenHub::hub->TutorialRunning()) ScreenHub::hub->NextTutorialStage();
+  if (progress_.IN_PROGRESS) guide_.NextTutorialStage();
   SetStatsVisible(true);
 }
 
@@ -182,9 +182,7 @@ void GameScreen::RefreshUndoRedo() {
 void GameScreen::CheckForReview() {
   RefreshUndoRedo();
   if (freestyle) return ui.btn_SaveOutfit->SetInteractable(characterBody->SaveCheck());
-
-  ScreenHub& hub = *ScreenHub::hub;
-  const EventItem& event = hub.GetCurrentEvent();
+  const EventItem& event = choice_.GetCurrentEvent();
   bool bonus = false;
   for (const WearableItem* item : characterBody->itemsOnBody) {
     bonus = bonus || RatingSystem::CheckRecommendedBonus(*item, event);
@@ -192,9 +190,9 @@ void GameScreen::CheckForReview() {
   }
   ui.checkBonusIcon->SetEnabled(bonus);
 
-  const bool guided = hub.TutorialRunning() && hub.CurrentTutorialStage() <= kLastGuidedStage;
+  const bool guided = progress_.IN_PROGRESS && progress_.currentStage <= kLastGuidedStage;
   const bool ready = (characterBody->ReviewCheck() && !guided) || characterBody->ReviewCheck_Tutorial();
-  if (ready && hub.CurrentTutorialStage() == TutorialStage::kPickMakeUp) hub.SetTutorialStage(TutorialStage::kSubmit);
+  if (ready && progress_.currentStage == TutorialStage::kPickMakeUp) guide_.SetTutorialStage(TutorialStage::kSubmit);
   SetSubmitEnabled(ready);
 }
 

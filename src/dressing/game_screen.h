@@ -10,6 +10,12 @@
 #include "dressing/game_screen_ui.h"
 #include "engine/core/action.h"
 #include "engine/scene/node.h"
+#include "rules/event_choice.h"
+#include "rules/tutorial_progress.h"
+#include "screens/shared/menu_popups.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/tutorial_guide.h"
+#include "screens/shared/wallet.h"
 #include "ui/scroll_recycler.h"
 
 class CharacterBody;
@@ -22,6 +28,15 @@ class ScreenshotShare;
 
 class GameScreen : public Component {
  public:
+  GameScreen(Navigation& navigation, MenuPopups& popups, Wallet& wallet, TutorialGuide& guide,
+             const TutorialProgress& progress, EventChoice& choice)
+      : navigation_(navigation),
+        popups_(popups),
+        wallet_(wallet),
+        guide_(guide),
+        progress_(progress),
+        choice_(choice) {}
+
   GameScreenUI ui{};
   CharacterBody* characterBody = nullptr;
   NewResult* newResult = nullptr;
@@ -70,10 +85,8 @@ class GameScreen : public Component {
   void SlideCategory(int position, Action a = nullptr, bool dontDisableUiBlock = false);
   void ReAddItemsToScrollView(bool tutorialItems);
 
-  // The gem price of a single item, rounded up.
-  static int FashionTipsPriceCalculator(int coinPrice);
   void SetTips(const std::string& text);
-  // A show's tips: its description, with its key attributes in colour, and its items.
+  // A show's tips: its description, with its key attributes in colour, and its items. They follow the event chosen.
   void SetTipsFor(const EventItem& event);
   // No item empties the slot.
   void SetFashionTipsItem(const WearableItem* wi, int pos);
@@ -81,11 +94,20 @@ class GameScreen : public Component {
 
   void AutodressPopupShow(bool premium);
   void AutodressPopupHide();
+  // Takes the gems, or shows the video, and then dresses the heroine for the chosen event.
+  void AutodressBuyClick(bool premium);
 
   // Closes the topmost popup, or leaves for the menu.
   void OnBackKey();
 
  private:
+  Navigation& navigation_;
+  MenuPopups& popups_;
+  Wallet& wallet_;
+  TutorialGuide& guide_;
+  const TutorialProgress& progress_;
+  EventChoice& choice_;
+
   // A show is judged once, and left once.
   enum class ShowPhase { Dressing, Judging, Rewarded, Over };
   enum class Mode { Event, DressingRoom, Tutorial };
@@ -128,6 +150,8 @@ class GameScreen : public Component {
 
   // A show, in order. Input is blocked from the submission until the Continue button appears.
   void Submit();
+  // The dialog of a box that the show brought into the shop, once the player is back on the home menu.
+  Task AnnounceBoxAtMenu(std::int64_t boxID);
   void GrantEventReward();
   Task ShowRatingView();
   void ResultPopup();

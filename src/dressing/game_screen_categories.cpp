@@ -5,7 +5,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/game_inventory_btn.h"
 #include "ui/state_button.h"
 #include "ui/tween_animator.h"
@@ -49,11 +48,11 @@ void GameScreen::ShowTab(Tab tab) {
 
 void GameScreen::SlideCategory(int position, Action a, bool dontDisableUiBlock) {
   Log::Debug("SlideCategory: {}", position);
-  ScreenHub::hub->BlockInput(true);
+  navigation_.BlockInput(true);
   unblock_.Stop();
   if (!dontDisableUiBlock)
     unblock_ = Delay::Execute(
-        *this, [] { ScreenHub::hub->BlockInput(false); }, kBlockSeconds);
+        *this, [this] { navigation_.BlockInput(false); }, kBlockSeconds);
 
   SetOpenCategory(position == lastSlidePosition ? Category::kNone : position);
   ui.accordion->Slide(lastSlidePosition, std::move(a));

@@ -6,8 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "player/player_manager.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 #include "ui/inventory_item_button.h"
 #include "ui/item_detail_popup.h"
 #include "ui/ui_utils.h"
@@ -19,13 +18,12 @@ constexpr int kFirstStageOfAnyPick = TutorialStage::kClosetTab;
 
 Color HairColor() { return PlayerManager::Inventory().hairColor.ToColor(); }
 
-void AdvanceTutorialAfterPick(int position) {
-  ScreenHub& hub = *ScreenHub::hub;
-  if (!hub.TutorialRunning()) return;
-  const int stage = hub.CurrentTutorialStage();
+void AdvanceTutorialAfterPick(const TutorialProgress& progress, TutorialGuide& guide, int position) {
+  if (!progress.IN_PROGRESS) return;
+  const int stage = progress.currentStage;
   if ((stage == TutorialStage::kPickDress && position == Category::kDress) ||
       (stage == TutorialStage::kPickShoes && position == Category::kShoes) || stage >= kFirstStageOfAnyPick)
-    hub.NextTutorialStage();
+    guide.NextTutorialStage();
 }
 
 }  // namespace
@@ -58,7 +56,7 @@ void GameScreen::AddItemsToScrollView(int position) {
     };
     view->onValueChanged.Set([grid = grid.get()](Vec2 scrolled) { grid->OnScrollChanged(scrolled); });
   }
-  grid->AddItemsToScrollView(Category::Items(position, tutorialItems_));
+  grid->AddItemsToScrollView(Category::Items(position, tutorialItems_, progress_));
   gridFilled_[position] = true;
   ui.emptyCategoryHints[position]->SetActive(grid->dataList.empty());
 }
@@ -73,7 +71,7 @@ void GameScreen::BindTile(InventoryItemButton* tile, const WearableItem* item, i
 
 void GameScreen::OnTileTap(const WearableItem* item, int position) {
   Wear(item);
-  AdvanceTutorialAfterPick(position);
+  AdvanceTutorialAfterPick(progress_, guide_, position);
 }
 
 void GameScreen::Wear(const WearableItem* item) {
@@ -83,7 +81,7 @@ void GameScreen::Wear(const WearableItem* item) {
 
 void GameScreen::ShowItemDetail(const WearableItem* item) const {
   // In the tutorial it would open under the dim, and an item that is not judged has nothing to show.
-  if (!ScreenHub::hub->TutorialRunning() && item->ratingCategory != RatingCategory::NONE) itemDetailPopup->Show(*item);
+  if (!progress_.IN_PROGRESS && item->ratingCategory != RatingCategory::NONE) itemDetailPopup->Show(*item);
 }
 
 std::vector<InventoryItemButton*> GameScreen::Tiles() const {

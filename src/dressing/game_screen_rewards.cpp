@@ -8,8 +8,7 @@
 #include "engine/ui/text.h"
 #include "rules/rating_system.h"
 #include "rules/tasks.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
@@ -36,12 +35,11 @@ void Earn(int amount, bool gems) {
                                       amount);
 }
 
-void ReportShow() {
-  const ScreenHub& hub = *ScreenHub::hub;
+void ReportShow(const TutorialProgress& progress, const EventChoice& choice) {
   AnalyticsEvents::LevelUp(PlayerManager::GetTotalStars(), PlayerManager::Data.currentMoney,
                            PlayerManager::Data.currentDiamonds);
-  if (hub.TutorialRunning()) return;
-  AnalyticsEvents::LevelFinished(hub.CurrentCity()->campaignName, hub.GetCurrentEvent().eventName,
+  if (progress.IN_PROGRESS) return;
+  AnalyticsEvents::LevelFinished(choice.currentCampaign->campaignName, choice.GetCurrentEvent().eventName,
                                  RatingSystem::GetTotalStars(), RatingSystem::GetTotalScore());
 }
 
@@ -50,23 +48,22 @@ Vec2 PlaceOf(const Text* counter) { return CanvasUtils::WorldToCanvas(counter->n
 }  // namespace
 
 void GameScreen::GrantEventReward() {
-  ScreenHub& hub = *ScreenHub::hub;
-  EventSaveItem& record = hub.GetCurrentEventSaveItem();
+  EventSaveItem& record = choice_.GetCurrentEventSaveItem();
   const int stars = RatingSystem::GetTotalStars(), previousStars = record.previousHighestStarsCount;
   const bool firstReward = !std::exchange(record.zeroStarsRewardReceived, true);
-  const EventRewards reward = hub.GetCurrentEventReward(stars, previousStars, firstReward);
+  const EventRewards reward = choice_.GetCurrentEventReward(stars, previousStars, firstReward);
   PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_STARS, std::max(stars - previousStars, 0));
 
-  moneyToAdd = hub.TutorialRunning() ? kTutorialCoins : reward.money;
-  diamondsToAdd = hub.TutorialRunning() ? kTutorialGems : reward.diamonds;
+  moneyToAdd = progress_.IN_PROGRESS ? kTutorialCoins : reward.money;
+  diamondsToAdd = progress_.IN_PROGRESS ? kTutorialGems : reward.diamonds;
   Earn(moneyToAdd, false);
   Earn(diamondsToAdd, true);
 
   rewardsList = reward.wearableItems;
   rewardsList.insert(rewardsList.end(), reward.lootboxItems.begin(), reward.lootboxItems.end());
   for (const WearableItem* item : rewardsList) PlayerManager::Inventory().AddItem(*item);
-  ReportShow();
-  if (!hub.TutorialRunning()) return;
+  ReportShow(progress_, choice_);
+  if (!progress_.IN_PROGRESS) return;
   // The tutorial's box is opened straight away, and never enters the closet.
   rewardsList = {DataManager::GetCaseItemByID(kTutorialBoxID)};
   std::erase(rewardsList, nullptr);
@@ -76,7 +73,7 @@ void GameScreen::ResultPopup() {
   HideAll([this] {
     rewardsPopup->Reload();
     // Decided here, so that the popup keeps room only for an offer that will come.
-    const bool tutorial = ScreenHub::hub->TutorialRunning();
+    const bool tutorial = progress_.IN_PROGRESS;
     const bool gems = !tutorial && diamondsToAdd > 0 && Random::Range(0, 100) < kGemOfferPercent;
     doubleOffer_ = !tutorial && (gems || moneyToAdd > 0) ? std::optional(gems) : std::nullopt;
     rewardsPopup->SetHeightAuto(static_cast<int>(rewardsList.size()), doubleOffer_.has_value());
@@ -91,13 +88,13 @@ Task GameScreen::PresentRewards() {
   co_await WaitForSeconds(moneyToAdd > 0 ? 1.9f : 0);
   co_await rewardsPopup->ShowRewards(rewardsList);
   co_await WaitForSeconds(0.65f);
-  if (!ScreenHub::hub->TutorialRunning()) {
+  if (!progress_.IN_PROGRESS) {
     if (doubleOffer_) rewardsPopup->ShowDoubleReward(*doubleOffer_, BonusAmount(*doubleOffer_));
     co_await WaitForSeconds(0.15f);
   }
-  rewardsPopup->ShowContinue(ScreenHub::hub->TutorialRunning());
+  rewardsPopup->ShowContinue(progress_.IN_PROGRESS);
   showPhase_ = ShowPhase::Rewarded;
-  ScreenHub::hub->BlockInput(false);
+  navigation_.BlockInput(false);
 }
 
 void GameScreen::CountWinnings() {
@@ -115,7 +112,7 @@ void GameScreen::CountWinnings() {
     }
   };
   Delay::Execute(*this, flyToTopBar, 0.5f);
-  ScreenHub::hub->ReloadTopPanelData(1.15f);
+  wallet_.ReloadTopPanelData(1.15f);
 }
 
 int GameScreen::BonusAmount(bool gems) const {
@@ -128,7 +125,7 @@ void GameScreen::DoubleReward(bool gems) {
     if (!offer->Active()) return;
     offer->SetActive(false);
     Earn(amount, gems);
-    ScreenHub::hub->ReloadTopPanelData();
+    wallet_.ReloadTopPanelData();
     PlayerManager::SaveInternal();
 
     Text* counter = gems ? rewardsPopup->diamondsTxtVal : rewardsPopup->coinsTxtVal;
@@ -145,15 +142,14 @@ void GameScreen::DoubleReward(bool gems) {
 void GameScreen::ContinueAfterRewards() {
   if (showPhase_ != ShowPhase::Rewarded) return;
   showPhase_ = ShowPhase::Over;
-  ScreenHub& hub = *ScreenHub::hub;
   newResult->FadeOut();
   rewardsPopup->popup->Hide([this] { rewardsPopup->Reload(); });
   ShowTab(Category::Tab::Body);
   if (const WearableItemCase* box = DataManager::GetCaseIfAny(rewardsList)) {
-    hub.ShowCaseOpeningThenMenu(box);
+    navigation_.ShowCaseOpeningThenMenu(box);
   } else {
-    hub.ShowMenuScreen(false, true);
+    navigation_.ShowMenuScreen(false, true);
   }
-  if (hub.TutorialRunning()) hub.SetTutorialStage(TutorialStage::kOpenBox);
-  hub.TopBar().ui.settingsBtn->SetInteractable(true);
+  if (progress_.IN_PROGRESS) guide_.SetTutorialStage(TutorialStage::kOpenBox);
+  wallet_.TopBar().ui.settingsBtn->SetInteractable(true);
 }

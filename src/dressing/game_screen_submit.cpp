@@ -6,8 +6,7 @@
 #include "engine/ui/button.h"
 #include "rules/rating_system.h"
 #include "rules/tasks.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 #include "services/analytics_events.h"
 #include "ui/state_button.h"
 #include "ui/text_utils.h"
@@ -23,12 +22,11 @@ std::array<EventItemAttribute, 3> KeyAttributes(const EventItem& event) {
   return {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3};
 }
 
-void TellTutorial() {
-  ScreenHub& hub = *ScreenHub::hub;
-  if (!hub.TutorialRunning()) return;
-  if (hub.CurrentTutorialStage() == TutorialStage::kSecondSubmit) return hub.NextTutorialStage();
-  hub.HideTutorialArrow();
-  hub.HideTutorialOverlay();
+void TellTutorial(const TutorialProgress& progress, TutorialGuide& guide) {
+  if (!progress.IN_PROGRESS) return;
+  if (progress.currentStage == TutorialStage::kSecondSubmit) return guide.NextTutorialStage();
+  guide.HideTutorialArrow();
+  guide.HideTutorialOverlay();
   AnalyticsEvents::Tutorial(kFirstSubmitStep);
 }
 
@@ -39,31 +37,19 @@ void KeepBestResult(EventSaveItem& record) {
   record.score = RatingSystem::GetTotalScore();
 }
 
-// On the dressing screen's node it ends with the screens; the hub is asked each frame, for it is null once they go.
-Task AnnounceBoxAtMenu(std::int64_t boxID) {
-  const WaitWhile away([] {
-    const ScreenHub* hub = ScreenHub::hub;
-    return hub && (hub->TutorialRunning() || hub->DressingShows());
-  });
-  co_await away;
-  co_await WaitForSeconds(kNewBoxDelaySeconds);
-  const WearableItemCase* box = DataManager::GetCaseItemByID(boxID);
-  if (ScreenHub::hub && box) ScreenHub::hub->ShowNewCaseDialog(box);
-}
-
-// Of several boxes that unlock at once, the last is announced.
-void AnnounceNewBox(Node* owner, int starsBefore, int starsAfter) {
-  if (!DataManager::loadedCaseShopSetting) return;
+// The box that those stars unlock in the shop, or 0. Of several boxes that unlock at once, the last is announced.
+std::int64_t NewBoxBetween(int starsBefore, int starsAfter) {
+  if (!DataManager::loadedCaseShopSetting) return 0;
   const CaseShopSetting& shop = *DataManager::loadedCaseShopSetting;
   std::int64_t boxID = 0;
   for (size_t slot = 0; slot < shop.levelUnlock.size(); ++slot) {
     const bool crossed = starsBefore < shop.levelUnlock[slot] && shop.levelUnlock[slot] <= starsAfter;
     if (crossed && shop.idBox[slot] != 0) boxID = shop.idBox[slot];
   }
-  if (boxID != 0) owner->Start(AnnounceBoxAtMenu(boxID));
+  return boxID;
 }
 
-void AdvanceShowTasks(const EventItem& event, const ItemList& worn) {
+void AdvanceShowTasks(std::int64_t cityID, const EventItem& event, const ItemList& worn) {
   using enum DailyRewardType;
   for (const WearableItem* item : worn) {
     PlayerManager::ProcessDailyTask(LIVE_SUBMIT_OUTFIT_WITH_X_TYPE, *item);
@@ -74,23 +60,32 @@ void AdvanceShowTasks(const EventItem& event, const ItemList& worn) {
                           rating.key3scoreNormalized10()};
   for (size_t key = 0; key < scores.size(); ++key)
     PlayerManager::ProcessDailyTask(LIVE_GET_AT_LEAST_X_RATING_FROM_ATTRIB, KeyAttributes(event)[key], scores[key]);
-  const std::string result = fmt::format("{}!{}!{}", rating.totalStars, ScreenHub::hub->CurrentCity()->ID, event.ID);
+  const std::string result = fmt::format("{}!{}!{}", rating.totalStars, cityID, event.ID);
   PlayerManager::ProcessDailyTask(LIVE_GET_X_STARS_FROM_Y_EVENT, result);
 }
 
 }  // namespace
 
+// On the dressing screen's node, so it ends with the screens.
+Task GameScreen::AnnounceBoxAtMenu(std::int64_t boxID) {
+  const WaitWhile away([this] { return progress_.IN_PROGRESS || navigation_.DressingShows(); });
+  co_await away;
+  co_await WaitForSeconds(kNewBoxDelaySeconds);
+  if (const WearableItemCase* box = DataManager::GetCaseItemByID(boxID)) popups_.ShowNewCaseDialog(box);
+}
+
 void GameScreen::Submit() {
   if (showPhase_ != ShowPhase::Dressing || !characterBody->ReviewCheck()) return;
-  const EventItem& event = ScreenHub::hub->GetCurrentEvent();
+  const EventItem& event = choice_.GetCurrentEvent();
   showPhase_ = ShowPhase::Judging;
-  TellTutorial();
+  TellTutorial(progress_, guide_);
 
   RatingSystem::CalculateRating(event, characterBody->itemsOnBody);
   const int starsBefore = PlayerManager::GetTotalStars();
-  KeepBestResult(ScreenHub::hub->GetCurrentEventSaveItem());
-  AnnounceNewBox(node, starsBefore, PlayerManager::GetTotalStars());
-  AdvanceShowTasks(event, characterBody->itemsOnBody);
+  KeepBestResult(choice_.GetCurrentEventSaveItem());
+  if (const std::int64_t box = NewBoxBetween(starsBefore, PlayerManager::GetTotalStars()))
+    node->Start(AnnounceBoxAtMenu(box));
+  AdvanceShowTasks(choice_.currentCampaign->ID, event, characterBody->itemsOnBody);
   // A star pays only once, so it is never saved without its reward: she may close the game during the reveal.
   GrantEventReward();
   PlayerManager::Save();
@@ -100,19 +95,18 @@ void GameScreen::Submit() {
 }
 
 Task GameScreen::ShowRatingView() {
-  ScreenHub::hub->BlockInput(true);
+  navigation_.BlockInput(true);
   co_await NextFrame();
-  ScreenHub& hub = *ScreenHub::hub;
-  hub.TopBar().ui.settingsBtn->SetInteractable(false);
+  wallet_.TopBar().ui.settingsBtn->SetInteractable(false);
   HideAll();
-  hub.TopBar().HidePanel();
+  wallet_.TopBar().HidePanel();
   characterBody->AnimatePosition(Framing::kRating, kWalkSeconds);
 
   const Action showRewards = [this] {
-    ScreenHub::hub->TopBar().ShowPanel();
+    wallet_.TopBar().ShowPanel();
     ResultPopup();
   };
-  const EventItem& event = hub.GetCurrentEvent();
-  newResult->ShowResult(TextUtils::GetEventTranslation(event, hub.CurrentCity()->ID), KeyAttributes(event),
+  const EventItem& event = choice_.GetCurrentEvent();
+  newResult->ShowResult(TextUtils::GetEventTranslation(event, choice_.currentCampaign->ID), KeyAttributes(event),
                         [this, showRewards] { Delay::Execute(*this, showRewards, kBeforeRewardsSeconds); });
 }

@@ -8,7 +8,6 @@
 #include "engine/text/unicode.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/inventory_item_button.h"
 #include "ui/skin.h"
 #include "ui/text_utils.h"
@@ -17,24 +16,18 @@ using Localization::Translate;
 
 namespace {
 
-// A colour and a garment type, the colour in the form that agrees with the type's gender and number.
-std::string ColoredType(const char* colorTerm, RecommendedWearableType type) {
-  const std::string typeTerm = "Recommended/" + EnumName(type);
-  const std::string color =
-      Localization::Message("Recommended/" + std::string(colorTerm), {{"gender", Translate(typeTerm + "/Gender")}});
-  return Localization::Message("Recommended/Line", {{"color", color}, {"type", Translate(typeTerm)}});
+// The gender and number of a garment type, which its colour and rarity agree with; none for no type.
+std::string GenderOf(RecommendedWearableType type) {
+  if (type == RecommendedWearableType::NONE) return "other";
+  return Translate("Recommended/" + EnumName(type) + "/Gender");
 }
 
-// The rarity agrees with the recommended type in a language that gives it forms (`Recommended/RARE`, selecting by the
-// type's gender like a colour); elsewhere it is the item window's word.
-std::string RecommendedRarity(const EventItem& event) {
-  const std::string rarity = EnumName(event.recommendedRarity);
-  const std::string term = "Recommended/" + rarity;
-  if (!Localization::Find(term)) return Translate(rarity);
-  const RecommendedWearableType type = event.recommendedType;
-  const std::string gender =
-      type == RecommendedWearableType::NONE ? "other" : Translate("Recommended/" + EnumName(type) + "/Gender");
-  return Localization::Message(term, {{"gender", gender}});
+// A colour and a garment type, the colour in the form that agrees with the type.
+std::string ColoredType(const char* colorTerm, RecommendedWearableType type) {
+  const std::string color =
+      Localization::Message("Recommended/" + std::string(colorTerm), {{"gender", GenderOf(type)}});
+  return Localization::Message("Recommended/Line",
+                               {{"color", color}, {"type", Translate("Recommended/" + EnumName(type))}});
 }
 
 // The short form names no colour and keeps the case of its words.
@@ -50,8 +43,10 @@ std::string RecommendationText(const EventItem& event, bool full) {
     text += cased(Translate(ColorUtils::colors_LocKeys[colorID])) + "\n";
   else if (event.recommendedType != RecommendedWearableType::NONE)
     text += cased(TextUtils::GetWearableTypeTranslation(event.recommendedType)) + "\n";
+  // The rarity stands under the type, in the form that agrees with it.
   if (event.recommendedRarity != RarityItem::NONE)
-    text += Unicode::ToUpper(RecommendedRarity(event));
+    text += Unicode::ToUpper(Localization::Message("Recommended/Rarity/" + EnumName(event.recommendedRarity),
+                                                   {{"gender", GenderOf(event.recommendedType)}}));
   text.erase(text.find_last_not_of(" \n") + 1);
   return text.erase(0, text.find_first_not_of(" \n"));
 }
@@ -74,9 +69,9 @@ void GameScreen::SetTipsFor(const EventItem& event) {
 
 void GameScreen::RefreshEventInfo() {
   if (freestyle) return ui.eventTitle->SetText(Translate("DressingRoom"));
-  const EventItem* event = ScreenHub::hub->FindCurrentEvent();
+  const EventItem* event = choice_.FindCurrentEvent();
   if (!event) return;
-  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, ScreenHub::hub->CurrentCity()->ID));
+  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, choice_.currentCampaign->ID));
   ui.eventBonusTxt->SetText(RecommendationText(*event, mode_ == Mode::Event));
   std::vector<std::string> words;
   for (std::size_t i = 0; i < shownAttributes_.size(); ++i) {
@@ -91,7 +86,7 @@ void GameScreen::RefreshEventInfo() {
 
 void GameScreen::RefreshTexts() {
   RefreshEventInfo();
-  if (const EventItem* event = ScreenHub::hub->FindCurrentEvent()) SetTips(TipsText(*event));
+  if (const EventItem* event = choice_.FindCurrentEvent()) SetTips(TipsText(*event));
   for (InventoryItemButton* tile : Tiles()) tile->SetTextBig(TextUtils::GetWearableTranslation(*tile->wiRef));
   RefreshAutodressOffer();
 }

@@ -3,10 +3,12 @@
 #include "dressing/game_screen.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
-#include "screens/shared/screen_hub.h"
+#include "rules/autodress.h"
+#include "rules/gem_prices.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "ui/inventory_item_button.h"
@@ -16,7 +18,6 @@
 
 namespace {
 
-constexpr int kCoinsPerGem = 50;
 // A cheaper tip is had for a video instead.
 constexpr int kLeastGemPrice = 10;
 constexpr char kGemIcon[] = "<sprite=\"Gem_icon\" index=0>";
@@ -26,8 +27,6 @@ bool Owned(const WearableItem& item) {
 }
 
 }  // namespace
-
-int GameScreen::FashionTipsPriceCalculator(int coinPrice) { return std::max(1, (coinPrice - 1) / kCoinsPerGem + 1); }
 
 void GameScreen::BindFashionTips() {
   ui.fashionTips_Button->onClick.Set([this] {
@@ -54,7 +53,7 @@ void GameScreen::BindFashionTips() {
   for (Button* buy : {ui.autodress_PopupButton_Buy, ui.autodress_PopupButton_BuyAd}) {
     UiUtils::OnClick(buy, [this] {
       AutodressPopupHide();
-      ScreenHub::hub->AutodressBuyClick(premiumOffer_);
+      AutodressBuyClick(premiumOffer_);
     });
   }
 }
@@ -62,9 +61,9 @@ void GameScreen::BindFashionTips() {
 void GameScreen::SetFashionTipsItem(const WearableItem* wi, int pos) {
   ui.fashionTips_InventoryItems.at(pos)->SetItemAuto(wi, false, false);
   if (wi) {
-    const int gems = FashionTipsPriceCalculator(wi->price);
+    const int gems = GemPrices::FashionTipsPriceCalculator(wi->price);
     Log::Debug("OLD PRICE: {} GEM PRICE: {}", wi->price, gems);
-    ui.fashionTips_Price[pos]->SetText(fmt::format("{}{}", kGemIcon, gems));
+    ui.fashionTips_Price[pos]->SetText(kGemIcon + Localization::FormatNumber(gems));
   }
   RescanFashionTipsSingleItem(pos);
 }
@@ -79,7 +78,7 @@ void GameScreen::RescanFashionTipsSingleItem(int i) {
   InventoryItemButton* tile = ui.fashionTips_InventoryItems[i];
   const WearableItem* item = tile->wiRef;
   const bool onSale = item && !Owned(*item);
-  const int gems = onSale ? FashionTipsPriceCalculator(item->price) : 0;
+  const int gems = onSale ? GemPrices::FashionTipsPriceCalculator(item->price) : 0;
   tile->node->SetActive(item != nullptr);
   ui.fashionTips_BuyButtonAd[i]->node->SetActive(onSale && gems < kLeastGemPrice);
   ui.fashionTips_BuyButton[i]->node->SetActive(onSale && gems >= kLeastGemPrice);
@@ -88,21 +87,21 @@ void GameScreen::RescanFashionTipsSingleItem(int i) {
 
   RefreshTile(tile);
   tile->OnHold = [this, item] { ShowItemDetail(item); };
-  if (onSale) return ui.fashionTips_BuyButton[i]->SetInteractable(ScreenHub::hub->CanBuyDiamonds(gems, 0, true));
+  if (onSale) return ui.fashionTips_BuyButton[i]->SetInteractable(wallet_.CanBuyDiamonds(gems, 0, true));
   tile->OnClick = [this, item] { Wear(item); };
 }
 
 void GameScreen::BuyTipWithGems(int slot) {
   const WearableItem& item = *ui.fashionTips_InventoryItems[slot]->wiRef;
-  const int gems = FashionTipsPriceCalculator(item.price);
-  if (!ScreenHub::hub->CanBuyDiamonds(gems)) return;
+  const int gems = GemPrices::FashionTipsPriceCalculator(item.price);
+  if (!wallet_.CanBuyDiamonds(gems)) return;
   PlayerManager::Data.currentDiamonds -= gems;
   GrantTip(item);
   AnalyticsEvents::TrackCurrencySpent(item.name, "itemBuy", 1, gems, true);
 }
 
 void GameScreen::GrantTip(const WearableItem& item) {
-  ScreenHub::hub->ReloadTopPanelData();
+  wallet_.ReloadTopPanelData();
   PlayerManager::Inventory().AddItem(item);
   PlayerManager::Save();
   ReAddItemsToScrollView(false);
@@ -120,8 +119,9 @@ void GameScreen::AutodressPopupHide() { ui.autodress_Popup->Hide(); }
 void GameScreen::RefreshAutodressOffer() const {
   using Localization::Translate;
   ui.autodress_PopupText->SetText(Translate(premiumOffer_ ? "AutodressPremiumPopupText" : "AutodressPopupText"));
-  const PriceEntry price = ScreenHub::hub->GetCurrentAutodressPremiumPrice();
-  ui.autodress_PopupButton_Text->SetText(fmt::format("{}  {} {}", Translate("Buy"), kGemIcon, price.price));
+  const PriceEntry price = Autodress::GetCurrentAutodressPremiumPrice();
+  ui.autodress_PopupButton_Text->SetText(
+      fmt::format("{}  {} {}", Translate("Buy"), kGemIcon, Localization::FormatNumber(price.price)));
   for (Node* part : {ui.autodress_PremiumArt, ui.autodress_PopupButton_Buy->node}) part->SetActive(premiumOffer_);
   for (Node* part : {ui.autodress_NormalArt, ui.autodress_PopupButton_BuyAd->node}) part->SetActive(!premiumOffer_);
 }

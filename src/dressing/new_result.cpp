@@ -4,6 +4,7 @@
 #include "engine/render/content_store.h"
 #include "engine/render/particles.h"
 #include "engine/scene/node.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -36,7 +37,7 @@ void NewResult::ShowResult(const std::string& eventName, std::array<EventItemAtt
     topOrnamentText[i]->node->Get<Localize>()->SetTerm("Attrib_" + EnumName(attributes[i]));
     topColorOrnamentsIMG[i]->color = ColorUtils::AttribToColor(attributes[i]);
     topOrnamentIcon[i]->sprite = ContentStore::Get(Skin::AttributeIcon(attributes[i]));
-    scoreText[i]->SetText("0");
+    scoreText[i]->SetText(Localization::FormatNumber(0));
     singleScoreHolderRT[i]->SetScale(0);
   }
   StartLights();

@@ -2,6 +2,8 @@
 // reads as a label of the other.
 #include "dressing/new_result.h"
 #include "engine/render/particles.h"
+#include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/localize.h"
 #include "ui/skin.h"
 
@@ -49,7 +51,10 @@ Node* AddPaddle(Node* holder) {
   Skin::Picture(holder, "ui/round", Palette::kGold)->node->Place(Anchor::Bottom, {}, {34, 150});
   Node* face = Skin::Picture(holder, "ui/panel")->node->Place(Anchor::Top, {}, {256, 216});
   face->Get<Image>()->borderScale = 0.5f;
-  Text* outOf = Skin::Label(face, "/ 10", 34);
+  Text* outOf = Skin::Label(face, {}, 34);
+  const auto showOutOf = [outOf] { outOf->SetText("/ " + Localization::FormatNumber(10)); };
+  Localization::OnLanguageChanged().Add(*outOf, showOutOf);
+  showOutOf();
   outOf->color = Palette::kSoftInk;
   outOf->node->StretchBottom(28, 44, 50);
   return face;
@@ -109,7 +114,7 @@ NewResult* NewResult::Build(Node* screen) {
     Node* holder = result->singleScoreHolderRT[i] = root->AddChild("score");
     holder->Place(Anchor::Bottom, {(i - 1) * 310.0f, kDeskHeight - 40}, {256, 310})->rotation = (1 - i) * 5.0f;
     Node* face = AddPaddle(holder);
-    result->scoreText[i] = Skin::Label(face, "0", 96);
+    result->scoreText[i] = Skin::Label(face, Localization::FormatNumber(0), 96);
     result->scoreText[i]->style.evenDigits = true;
     result->scoreText[i]->node->StretchTop(22, 124, 16);
     result->scoreSparks[i] = AddSparks(face);

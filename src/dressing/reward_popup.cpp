@@ -2,6 +2,7 @@
 
 #include "engine/render/particles.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/localize.h"
@@ -38,8 +39,8 @@ void RewardPopup::Reload() {
   node->StopTasks();
   title->node->Get<Localize>()->SetTerm("Result_Title");
   gift->SetActive(true);
-  coinsTxtVal->SetText("0");
-  diamondsTxtVal->SetText("0");
+  coinsTxtVal->SetText(Localization::FormatNumber(0));
+  diamondsTxtVal->SetText(Localization::FormatNumber(0));
   for (Node* part :
        {rewardsPopup_Continue->node, rewardsPopup_ShareBtn->node, rewardsPopup_DoubleCoins->node,
         rewardsPopup_DoubleGems->node, rewards[0]->node, rewards[1]->node, rewards[2]->node, rewards[3]->node}) {

@@ -2,6 +2,7 @@
 // stays put, so that the popup grows upwards by the tray of prizes and the offer to double the reward.
 #include "dressing/reward_popup.h"
 #include "engine/render/particles.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "ui/inventory_item_button.h"
 #include "ui/popup.h"
@@ -37,7 +38,7 @@ Winnings AddWinnings(Node* display, const char* picture, float x, Color light) {
   Node* rays = MakeRays(place, {0, 30}, 420, light);
   Node* holder = place->AddChild("holder");
   Skin::Picture(holder, picture)->node->Place(Anchor::Center, {0, 30}, {148, 148});
-  Text* amount = Skin::Label(holder, "0", 68, Ink::Light);
+  Text* amount = Skin::Label(holder, Localization::FormatNumber(0), 68, Ink::Light);
   amount->node->Place(Anchor::Center, {0, -74}, {280, 90});
   amount->style.evenDigits = true;
   return {place, rays, holder, amount};

@@ -8,12 +8,12 @@
 #include "engine/render/screen.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "platform/share_sheet.h"
-#include "screens/shared/screen_hub.h"
 #include "services/game_sounds.h"
 #include "ui/popup.h"
 #include "ui/top_panel.h"
@@ -40,8 +40,8 @@ Picture CaptureGame() {
 
 void ScreenshotShare::ShareScreen() {
   capture_.Stop();
-  ScreenHub::hub->BlockInput(true);
-  ScreenHub::hub->TopBar().HidePanel();
+  navigation_.BlockInput(true);
+  wallet_.TopBar().HidePanel();
   capture_ = node->Start(screen_->rewardsPopup->popup->Visible() ? CaptureOverRewards() : CaptureDressingRoom());
 }
 
@@ -54,7 +54,7 @@ Task ScreenshotShare::CaptureDressingRoom() {
   ClickShutter();
   co_await WaitForSeconds(1.25f);
   ShowPicture();
-  ScreenHub::hub->TopBar().ShowPanelGameplay();
+  wallet_.TopBar().ShowPanelGameplay();
   screen_->characterBody->AnimatePosition(Framing::kHome, kMoveSeconds);
   screen_->ui.inventory->Show();
   screen_->ShowSideButtons();
@@ -74,7 +74,7 @@ Task ScreenshotShare::CaptureOverRewards() {
   ClickShutter();
   co_await WaitForSeconds(0.5f);
   ShowPicture();
-  ScreenHub::hub->TopBar().ShowPanel();
+  wallet_.TopBar().ShowPanel();
 }
 
 Task ScreenshotShare::TakePicture(int settleFrames) {
@@ -107,7 +107,7 @@ void ScreenshotShare::ShowPicture() {
   share_CapturedImage->sprite = SpriteOf(Texture::From(picture_));
   share_ShareScreenshot->SetInteractable(true);
   popup->Show();
-  ScreenHub::hub->BlockInput(false);
+  navigation_.BlockInput(false);
 }
 
 void ScreenshotShare::Share() {
@@ -121,7 +121,7 @@ void ScreenshotShare::Share() {
 
 void ScreenshotShare::SayWhereItWent(const std::string& keptAs) {
   share_KeptText->SetText(keptAs.empty() ? Localization::Translate("Share_NotKept")
-                                         : Localization::Message("Share_Kept", keptAs));
+                                         : Localization::Message("Share_Kept", Unicode::LeftToRight(keptAs)));
   Node* notice = share_KeptGroup->node;
   Tween(share_KeptGroup).Kill();  // An earlier notice would hide this one when it ends.
   notice->SetActive(true);

@@ -5,6 +5,8 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/wallet.h"
 
 class Button;
 class CanvasGroup;
@@ -15,8 +17,10 @@ class Text;
 
 class ScreenshotShare : public Component {
  public:
+  ScreenshotShare(Navigation& navigation, Wallet& wallet) : navigation_(navigation), wallet_(wallet) {}
+
   // Hidden, over all of the screen.
-  static ScreenshotShare* Build(GameScreen* screen);
+  static ScreenshotShare* Build(GameScreen* screen, Navigation& navigation, Wallet& wallet);
 
   Popup* popup = nullptr;
 
@@ -34,6 +38,8 @@ class ScreenshotShare : public Component {
   void Share();
   void SayWhereItWent(const std::string& keptAs);
 
+  Navigation& navigation_;
+  Wallet& wallet_;
   GameScreen* screen_ = nullptr;
   Image *share_CapturedImage = nullptr, *share_ScreenshotFade = nullptr;
   Button* share_ShareScreenshot = nullptr;

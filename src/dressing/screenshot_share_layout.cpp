@@ -12,9 +12,9 @@ constexpr float kPhotoHeight = 900, kPhotoBorder = 32;
 
 }  // namespace
 
-ScreenshotShare* ScreenshotShare::Build(GameScreen* screen) {
+ScreenshotShare* ScreenshotShare::Build(GameScreen* screen, Navigation& navigation, Wallet& wallet) {
   Popup* popup = Popup::Build(screen->node, "share_Popup", kSharePopup, {920, 1340});
-  auto* self = popup->node->Add<ScreenshotShare>();
+  auto* self = popup->node->Add<ScreenshotShare>(navigation, wallet);
   self->screen_ = screen;
   self->popup = popup;
   Node* content = popup->content;

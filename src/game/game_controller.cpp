@@ -9,7 +9,7 @@
 #include "game/tutorial/tutorial.h"
 #include "game/tutorial/tutorial_ui.h"
 #include "player/player_manager.h"
-#include "rules/event_rewards.h"
+#include "rules/tutorial_progress.h"
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/currency/shop_popup.h"
@@ -21,14 +21,13 @@
 #include "services/remote_config.h"
 #include "ui/screen_fade.h"
 #include "ui/screen_scaling.h"
-#include "ui/text_utils.h"
 #include "ui/top_panel.h"
 #include "util/time_utils.h"
 
 void GameController::Awake() {
   if (game) return node->Destroy();
   game = this;
-  hub = this;
+  TutorialProgress::Shared().Reset();
   TimeUtils::CultureFix();
   INIT_STARTED = INIT_PASSED = false;
   BuildScene();
@@ -38,7 +37,6 @@ void GameController::Awake() {
 
 void GameController::OnDestroy() {
   if (game == this) game = nullptr;
-  if (hub == this) hub = nullptr;
 }
 
 void GameController::Init() {
@@ -85,7 +83,8 @@ void GameController::ApplyRemoteSettings(const RemoteConfig& config) {
 }
 
 void GameController::Update() {
-  if (!Input::BackPressed() || tutorial->ui->c->Enabled() || Tutorial::IN_PROGRESS || BlockUI()) return;
+  if (!Input::BackPressed() || tutorial->ui->c->Enabled() || TutorialProgress::Shared().IN_PROGRESS || BlockUI())
+    return;
   // The fade and an ad swallow touches, so they swallow the key as well.
   if (!INIT_PASSED || fade->c->Enabled() || adLoader->Enabled() || AdsController::interstitialVisible ||
       AdsController::isRewardedVisible) {
@@ -103,34 +102,10 @@ bool GameController::BlockUI() { return game->uiBlocker->Enabled(); }
 
 void GameController::BlockUI(bool block) { game->uiBlocker->SetEnabled(block); }
 
-const EventItem& GameController::GetEvent(std::int64_t id) const {
-  const EventItem* event = currentCampaign ? currentCampaign->FindEvent(id) : nullptr;
-  if (!event) throw std::runtime_error("EVENT ID NOT FOUND");
-  return *event;
-}
-
-const EventItem* GameController::FindCurrentEvent() const {
-  return currentCampaign ? currentCampaign->FindEvent(selectedEventID) : nullptr;
-}
-
-EventSaveItem& GameController::GetEventSaveItem(std::int64_t id) const {
-  const std::int64_t eventID = GetEvent(id).ID;
-  return PlayerManager::GetEventSaveItem(currentCampaign->ID, eventID);
-}
-
-EventRewards GameController::GetCurrentEventReward(int newStarCount, int previousStarCount,
-                                                   bool addZeroStarsReward) const {
-  return RewardFor(GetCurrentEvent(), newStarCount, previousStarCount, addZeroStarsReward);
-}
-
 void GameController::ReloadTopPanelData(float countDelay) {
-  TextUtils::ANIM_DELAY = countDelay;
-  topPanel->SetCoinsText(PlayerManager::Data.currentMoney);
-  topPanel->SetDiamondsText(PlayerManager::Data.currentDiamonds);
+  topPanel->SetCoinsText(PlayerManager::Data.currentMoney, countDelay);
+  topPanel->SetDiamondsText(PlayerManager::Data.currentDiamonds, countDelay);
   topPanel->SetStarsText(PlayerManager::GetTotalStars());
-  TextUtils::ANIM_DELAY = 0;
 }
 
 Vec2 GameController::CanvasSize() { return CanvasUtils::CanvasSize(); }
-
-void GameController::ReloadPowerSaver() { Time::SetTargetFrameRate(PlayerManager::Data.power_saver ? 30 : 60); }

@@ -17,22 +17,19 @@
 
 void GameController::InstallHooks() {
   topPanel->hideAllMenuPopupScreens = [this] { HideAllMenuPopupScreens(); };
-  PlayerManager::onApplyPowerSaver = ReloadPowerSaver;
 
-  AdsController::hooks = {.showLoadingCover = OwnedBy(*this, [this](bool shown) { adLoader->SetEnabled(shown); }),
-                          .tutorialInProgress = [] { return Tutorial::IN_PROGRESS; }};
+  AdsController::hooks = {.showLoadingCover = OwnedBy(*this, [this](bool shown) { adLoader->SetEnabled(shown); })};
 
   SocialCenter::hooks = {.showLoginOverlay = OwnedBy(*this, [this] { loginOverlay->SetVisible(true); }),
                          .hideLoginOverlay = OwnedBy(*this, [this] { loginOverlay->SetVisible(false); }),
                          .hideConsentCanvas = OwnedBy(*this, [this] { menuScreen->ui.gdprCanvas->SetEnabled(false); }),
                          .makeFadeOpaque = OwnedBy(*this, [this] { fade->Show(nullptr, true); }),
                          .startTutorial = OwnedBy(*this, [] { Tutorial::SetTutorialStage(TutorialStage::kWelcome); }),
-                         .tutorialStarted = [] { return Tutorial::currentStage >= TutorialStage::kWelcome; },
                          .initPassed = [] { return INIT_PASSED; },
                          .reloadFromCloud = OwnedBy(*this, [this](Action onComplete) {
                            // The cloud was read before the tutorial began, and a reload would start it again under its
                            // own open screens.
-                           if (Tutorial::IN_PROGRESS) return Run(onComplete);
+                           if (TutorialProgress::Shared().IN_PROGRESS) return Run(onComplete);
                            node->Start(ReloadFromCloudOnHomeMenu(onComplete));
                          })};
 }

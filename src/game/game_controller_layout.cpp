@@ -2,6 +2,7 @@
 #include "engine/tween/tween.h"
 #include "game/game_controller.h"
 #include "game/tutorial/tutorial.h"
+#include "rules/tutorial_progress.h"
 #include "screens/arena/arena_menu_screen.h"
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/shop_menu.h"
@@ -25,9 +26,9 @@
 
 namespace {
 
-template <class Screen>
-Screen* AddScreen(Node* canvas, const char* name) {
-  return canvas->AddChild(name)->Stretch()->Add<Screen>();
+template <class Screen, class... Roles>
+Screen* AddScreen(Node* canvas, const char* name, Roles&... roles) {
+  return canvas->AddChild(name)->Stretch()->Add<Screen>(roles...);
 }
 
 Image* AddCover(Node* canvas, const char* name, Sorting sorting, Color color) {
@@ -48,18 +49,20 @@ Canvas* AddAdLoader(Node* canvas) {
   return cover;
 }
 
+}  // namespace
+
 // The screens that fill the menu's tasks, shop and closet tabs.
-void AddTabPages(MenuScreen& menu) {
+void GameController::AddTabPages() {
+  MenuScreen& menu = *menuScreen;
   MenuScreenUI& ui = menu.ui;
-  ui.dailyTasksUI = ui.dailyTasksScr->node->Add<DailyTasksScreen>();
-  ui.shopMenu = ui.shopScr->node->Add<ShopMenu>();
-  ui.menuInventoryUI = ui.closetScr->node->Add<MenuInventoryUI>();
+  const TutorialProgress& progress = TutorialProgress::Shared();
+  ui.dailyTasksUI = ui.dailyTasksScr->node->Add<DailyTasksScreen>(*this, *this, *this, progress);
+  ui.shopMenu = ui.shopScr->node->Add<ShopMenu>(*this, *this, *this, *this, progress);
+  ui.menuInventoryUI = ui.closetScr->node->Add<MenuInventoryUI>(*this, *this, *this);
   menu.SetTabPage(MenuScreenState::DAILY_TASKS, ui.dailyTasksUI);
   menu.SetTabPage(MenuScreenState::SHOP, ui.shopMenu);
   menu.SetTabPage(MenuScreenState::CLOSET, ui.menuInventoryUI);
 }
-
-}  // namespace
 
 void GameController::BuildScene() {
   node->Add<GameSounds>();
@@ -75,16 +78,21 @@ void GameController::BuildScene() {
   adLoader = AddAdLoader(canvas);
   topPanel = TopPanel::Build(canvas);
 
-  gameScreen = AddScreen<GameScreen>(canvas, "gameScreen");
-  menuScreen = AddScreen<MenuScreen>(canvas, "menuScreen");
-  AddTabPages(*menuScreen);
-  arenaMenuScreen = menuScreen->ui.arenaScr->node->Add<ArenaMenuScreen>();
-  dailyRewardOnline = AddScreen<DailyRewardOnline>(canvas, "dailyRewardOnline");
-  AddScreen<OutfitOfTheDay>(canvas, "outfitOfTheDay");
-  shopPopup = AddScreen<ShopPopup>(canvas, "shopPopup");
-  freeCoinsGemsPopup = AddScreen<FreeCoinsGemsPopup>(canvas, "freeCoinsGemsPopup");
-  settingsScreen = AddScreen<SettingsScreen>(canvas, "settingsScreen");
+  // Each screen is handed the roles of this controller that it uses, and what it reads of the tutorial and the chosen
+  // event.
+  TutorialProgress& progress = TutorialProgress::Shared();
+  gameScreen = AddScreen<GameScreen>(canvas, "gameScreen", *this, *this, *this, *this, progress, choice);
+  menuScreen = AddScreen<MenuScreen>(canvas, "menuScreen", *this, *this, *this, *this, progress, choice);
+  AddTabPages();
+  arenaMenuScreen = menuScreen->ui.arenaScr->node->Add<ArenaMenuScreen>(*this);
+  dailyRewardOnline = AddScreen<DailyRewardOnline>(canvas, "dailyRewardOnline", *this, *this, *this, *this);
+  menuScreen->SetCalendarPage(dailyRewardOnline);
+  AddScreen<OutfitOfTheDay>(canvas, "outfitOfTheDay", *this, *this, *this, *this);
+  shopPopup = AddScreen<ShopPopup>(canvas, "shopPopup", *this, *this, *this);
+  freeCoinsGemsPopup = AddScreen<FreeCoinsGemsPopup>(canvas, "freeCoinsGemsPopup", *shopPopup, progress);
+  shopPopup->SetFreeOffer(freeCoinsGemsPopup);
+  settingsScreen = AddScreen<SettingsScreen>(canvas, "settingsScreen", *this, *this, *this, *this);
   storeRatePopup = AddScreen<StoreRatePopup>(canvas, "storeRatePopup");
-  caseOpeningScreen = AddScreen<CaseOpeningScreen>(canvas, "caseOpeningScreen");
+  caseOpeningScreen = AddScreen<CaseOpeningScreen>(canvas, "caseOpeningScreen", *this, *this, *this, progress);
   tutorial = AddScreen<Tutorial>(canvas, "tutorial");
 }

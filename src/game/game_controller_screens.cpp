@@ -54,7 +54,7 @@ void GameController::SwitchCanvasesToDressing() {
 
 void GameController::ShowGameScreen() {
   SwitchBehindFade([this] {
-    GameSounds::PlayMusicGameplay(GetCurrentEvent().keyAttribute1);
+    GameSounds::PlayMusicGameplay(choice.GetCurrentEvent().keyAttribute1);
     SwitchCanvasesToDressing();
     gameScreen->Reload();
     topPanel->ShowPanelGameplay();
@@ -64,7 +64,7 @@ void GameController::ShowGameScreen() {
 
 void GameController::ShowGameScreenTutorial() {
   const Action change = [this] {
-    GameSounds::PlayMusicGameplay(GetCurrentEvent().keyAttribute1);
+    GameSounds::PlayMusicGameplay(choice.GetCurrentEvent().keyAttribute1);
     SwitchCanvasesToDressing();
     gameScreen->ReloadTutorial();
     topPanel->HidePanel();
@@ -82,7 +82,7 @@ void GameController::ShowGameScreenArena() {
 }
 
 void GameController::OnCollectionItemFound(std::int64_t itemID) {
-  if (Tutorial::IN_PROGRESS) return;
+  if (TutorialProgress::Shared().IN_PROGRESS) return;
   const Action announce = [this, itemID] {
     AdsController::lastInterstitialAd += kAdGraceAtCollectionSeconds;
     menuScreen->SetMenuScreen(MenuScreenState::HOME);

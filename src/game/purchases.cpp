@@ -6,7 +6,7 @@
 #include "services/game_sounds.h"
 #include "ui/top_panel.h"
 
-namespace PlayerManager {
+namespace Purchases {
 namespace {
 
 bool Covers(int balance, int price, bool nosound, void (TopPanel::*blink)()) {
@@ -24,15 +24,15 @@ bool Covers(int balance, int price, bool nosound, void (TopPanel::*blink)()) {
 }  // namespace
 
 bool CanBuy(int price, bool nosound, bool dontShowShop) {
-  if (Covers(Data.currentMoney, price, nosound, &TopPanel::TopPanelBlink_Coins)) return true;
+  if (Covers(PlayerManager::Data.currentMoney, price, nosound, &TopPanel::TopPanelBlink_Coins)) return true;
   if (!dontShowShop) GameController::game->shopPopup->ShowCoins();
   return false;
 }
 
 bool CanBuyDiamonds(int price, bool nosound, bool dontShowShop, float shopDelay) {
-  if (Covers(Data.currentDiamonds, price, nosound, &TopPanel::TopPanelBlink_Gems)) return true;
+  if (Covers(PlayerManager::Data.currentDiamonds, price, nosound, &TopPanel::TopPanelBlink_Gems)) return true;
   if (!dontShowShop) GameController::game->shopPopup->ShowDiamonds(shopDelay);
   return false;
 }
 
-}  // namespace PlayerManager
+}  // namespace Purchases

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "player/live_forms.h"
 #include "player/repairs.h"
+#include "rules/power_saver.h"
 #include "rules/tasks.h"
 
 namespace PlayerManager {
@@ -29,7 +30,7 @@ void RepairInventory() {
 
 }  // namespace
 
-Action onApplyPowerSaver, onInitAvatarEditor;
+Action onInitAvatarEditor;
 
 void PrepareLoadedRecords() {
   liveFormsCurrent = false;
@@ -53,7 +54,7 @@ Task AfterDataLoaded(Handle<Node> timerHost) {
   co_await NextFrame();
   for (const TaskHandle& timer : std::exchange(timers, {})) timer.Stop();
   PrepareLoadedRecords();
-  Run(onApplyPowerSaver);
+  ReloadPowerSaver();
   co_await NextFrame();
   static constexpr std::array kTimers{DailyTaskTimer,      DailyTaskSingleTimer, ShopFreeBoxTimer,
                                       PopupShopCoinsTimer, PopupShopGemsTimer,   DailyTaskCommonTimer_ResetStore};

@@ -8,8 +8,8 @@ class Node;
 
 namespace PlayerManager {
 
-// Installed by the game controller, and by the settings screen's avatar editor.
-extern Action onApplyPowerSaver, onInitAvatarEditor;
+// Installed by the settings screen's avatar editor.
+extern Action onInitAvatarEditor;
 
 // Repairs the records, reads the live forms, saves, and restarts the six periodic timers on `timerHost`, a node that
 // lives for the whole run. It runs after Load and after every cloud merge.

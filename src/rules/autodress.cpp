@@ -3,6 +3,7 @@
 #include "data/wardrobe_categories.h"
 #include "engine/core/log.h"
 #include "player/owned_items.h"
+#include "player/player_manager.h"
 #include "rules/rating_system.h"
 
 std::array<const WearableItem*, 6> DataManager::GetAllAutodressNormalItems(const Inventory3& inventory,
@@ -65,6 +66,8 @@ PriceEntry PremiumPrice(int autodressPremiumCounter) {
       std::ceil(kFirstPremiumGems * std::pow(kPremiumGrowth, static_cast<float>(autodressPremiumCounter)));
   return {std::clamp(gems, kFirstPremiumGems, kMaxPremiumGems), PriceCurrencyType::GEMS};
 }
+
+PriceEntry GetCurrentAutodressPremiumPrice() { return PremiumPrice(PlayerManager::Data.autodressPremiumCounter); }
 
 IdList GetAutodressNormal(const Inventory3& inventory, const EventItem& event) {
   Log::Debug("GetAutodressNormal - START");

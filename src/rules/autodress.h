@@ -20,6 +20,8 @@ namespace Autodress {
 PriceEntry NormalPrice();
 // Gems: half as much again with every premium autodress bought, up to a limit.
 PriceEntry PremiumPrice(int autodressPremiumCounter);
+// At the player's count of premium autodresses.
+PriceEntry GetCurrentAutodressPremiumPrice();
 
 // The better of a dress outfit and separates from the closet. Replaces RatingSystem::currentRating.
 IdList GetAutodressNormal(const Inventory3& inventory, const EventItem& event);

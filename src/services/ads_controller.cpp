@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "player/player_manager.h"
 #include "rules/tasks.h"
+#include "rules/tutorial_progress.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
 #include "services/services_node.h"
@@ -147,7 +148,7 @@ bool HasInterstitial() { return interstitial.IsReady(); }
 bool HasRewarded() { return rewarded.IsReady(); }
 
 bool ShowInterstitial(const std::string& placement) {
-  const bool inTutorial = hooks.tutorialInProgress && hooks.tutorialInProgress();
+  const bool inTutorial = TutorialProgress::Shared().IN_PROGRESS;
   if (inTutorial || interstitialVisible || !HasInterstitial()) return false;
   if (lastInterstitialAd == -1) lastInterstitialAd = Now();
   const int gap = InterstitialGapSeconds();

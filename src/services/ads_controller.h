@@ -11,7 +11,6 @@ namespace AdsController {
 // What the game's screens do for it; each may be left empty.
 struct Hooks {
   std::function<void(bool shown)> showLoadingCover;
-  std::function<bool()> tutorialInProgress;
 };
 inline Hooks hooks;
 

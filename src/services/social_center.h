@@ -18,10 +18,9 @@ namespace SocialCenter {
 struct Hooks {
   Action showLoginOverlay, hideLoginOverlay;
   Action hideConsentCanvas;
-  Action makeFadeOpaque;                  // at once
-  Action startTutorial;                   // at stage 0
-  std::function<bool()> tutorialStarted;  // its stage is 0 or more
-  std::function<bool()> initPassed;       // neither the reload nor the tutorial starts before this holds
+  Action makeFadeOpaque;             // at once
+  Action startTutorial;              // at stage 0
+  std::function<bool()> initPassed;  // neither the reload nor the tutorial starts before this holds
   std::function<void(Action onComplete)> reloadFromCloud;
 };
 inline Hooks hooks;

@@ -5,6 +5,7 @@
 #include "platform/preferences.h"
 #include "platform/social_network.h"
 #include "player/player_manager.h"
+#include "rules/tutorial_progress.h"
 #include "services/cloud_saves.h"
 #include "services/social_center_internal.h"
 #include "util/time_utils.h"
@@ -82,7 +83,7 @@ Task OnInitLoggedStatus(bool signedIn) {
   LoadAccountAsync();
   RenewDeviceIdIfKnowable();
   SetConsent(1);
-  if (PlayerManager::Data.tutorialFinished || (hooks.tutorialStarted && hooks.tutorialStarted())) {
+  if (PlayerManager::Data.tutorialFinished || TutorialProgress::Shared().Started()) {
     Run(hooks.hideConsentCanvas);
   } else if (!signingIn && !tutorialStart.Running()) {
     tutorialStart = ServicesNode()->Start(StartTutorialBehindFade());

@@ -4,6 +4,7 @@
 #include "engine/render/content_store.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -133,11 +134,12 @@ void InventoryItemButton::SetInventoryCount(int extraCopies) {
   inventoryCounter->node->SetActive(wiRef && copies > 1);
   if (!wiRef) return;
   inventoryCounter->color = kProbabilityColors.at(static_cast<size_t>(wiRef->rarity));
-  inventoryCounterTxt->SetText(copies > kMostCopiesShown ? "9+" : std::to_string(copies));
+  inventoryCounterTxt->SetText(copies > kMostCopiesShown ? Localization::FormatNumber(kMostCopiesShown) + "+"
+                                                         : Localization::FormatNumber(copies));
 }
 
 void InventoryItemButton::SetSellBtn(bool shown) {
-  SetSellBtn(shown, fmt::format("<sprite=\"Coin_icon_new\" index=0> {}", wiRef ? wiRef->price : 0));
+  SetSellBtn(shown, "<sprite=\"Coin_icon_new\" index=0> " + Localization::FormatNumber(wiRef ? wiRef->price : 0));
   SetTextBgActive(!shown);
 }
 

@@ -28,6 +28,9 @@ Image* AddPlate(Node* parent, Color tint) {
   return plate;
 }
 
+// A style word's pill, in the tile's units: as wide as its word, within these.
+constexpr float kPillMargin = 5, kPillPadding = 6, kLeastPillWidth = 80, kMostPillWidth = 140;
+
 Text* AddLabel(Node* parent, float size, Color color, float margin) {
   Text* label = parent->AddChild("label")->Stretch(margin, 0, margin, 0)->Add<Text>("", size, color);
   label->style.wrap = false;
@@ -106,7 +109,7 @@ void InventoryItemButton::BuildAttributeBars() {
   for (Image*& bar : attribBars) {
     Node* node = attribBarsGO->AddChild("bar");
     bar = AddImage(node, "ui/pill");
-    AddLabel(node, 16, kWhite, 5)->SetOutline(Palette::kInk, 0.14f);
+    AddLabel(node, 16, kWhite, kPillMargin)->SetOutline(Palette::kInk, 0.14f);
     AddImage(node->AddChild("ring")->Stretch(-2, -2, -2, -2), "ui/ring");
     node->AddChild("sign")->Stretch(9, 9, 9, 9)->Add<Image>(nullptr, Palette::kInk)->hideWithoutSprite = true;
     node->SetActive(false);
@@ -118,14 +121,18 @@ void InventoryItemButton::SetBar(int index, EventItemAttribute attribute, bool a
   const bool rated = attribute != EventItemAttribute::NONE;
   const std::string name(EnumName(attribute));
   Image* bar = attribBars[index];
-  const Vec2 size = asWord ? Vec2{80, 26} : Vec2{54, 54};
+  const std::string word = rated && asWord ? Unicode::ToUpper(Localization::Translate("Attrib_" + name)) : "";
+  Text* label = bar->node->Find("label")->Get<Text>();
+  label->SetText(word);
+  // A word's pill grows with the word, which is longer in some languages than the pill is in English.
+  const float wordWidth =
+      std::clamp(label->PreferredWidth() + 2 * kPillMargin + kPillPadding, kLeastPillWidth, kMostPillWidth);
+  const Vec2 size = asWord ? Vec2{wordWidth, 26} : Vec2{54, 54};
   bar->node->Place(Anchor::TopLeft, {8, -14 - index * (size.y + 5)}, size);
   bar->sprite = ContentStore::Get(asWord ? "ui/pill" : "ui/circle");
   bar->borderScale = size.y / 64;
   bar->color = ColorUtils::AttribToColor(attribute);
 
-  const std::string word = rated && asWord ? Unicode::ToUpper(Localization::Translate("Attrib_" + name)) : "";
-  bar->node->Find("label")->Get<Text>()->SetText(word);
   bar->node->Find("sign")->Get<Image>()->color.a = rated ? 1 : 0.3f;
   bar->node->Find("ring")->SetActive(!asWord);
   bar->node->Find("sign")->Get<Image>()->sprite = asWord ? nullptr : ContentStore::Get(Skin::AttributeIcon(attribute));

@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "ui/palette.h"
+#include "util/delay.h"
 
 Popup* Popup::Build(Node* parent, std::string name, Sorting sorting, Vec2 contentSize, PopupMotion motion) {
   Node* node = parent->AddChild(std::move(name))->Stretch();
@@ -23,12 +24,18 @@ Popup* Popup::Build(Node* parent, std::string name, Sorting sorting, Vec2 conten
 
 bool Popup::Visible() const { return canvas->Enabled() && !gone_; }
 
+bool Popup::TakesTaps() const { return Visible() && contentGroup_->blocksRaycasts; }
+
 void Popup::Show(Action onShown) {
   Tween(backdrop).Kill();
   Tween(content).Kill();
   canvas->SetEnabled(true);
   gone_ = false;
-  contentGroup_->blocksRaycasts = true;
+  // Until then a tap on the content falls to the backdrop, which stops it.
+  contentGroup_->blocksRaycasts = false;
+  firstMoment_.Stop();
+  firstMoment_ = Delay::Execute(
+      *this, [this] { contentGroup_->blocksRaycasts = true; }, kFirstMomentSeconds);
   Tween(backdrop).Alpha(motion.backdropAlpha, motion.fadeSeconds);
   Tween(content).Scale(1, motion.showSeconds).Ease(motion.showEase).OnComplete(std::move(onShown));
 }
@@ -36,6 +43,7 @@ void Popup::Show(Action onShown) {
 void Popup::Hide(Action onHidden) {
   Tween(backdrop).Kill();
   Tween(content).Kill();
+  firstMoment_.Stop();
   contentGroup_->blocksRaycasts = false;
   Tween(backdrop).Alpha(0, motion.fadeSeconds);
   const bool byTap = Input::TappedThisFrame();
@@ -49,6 +57,7 @@ void Popup::Hide(Action onHidden) {
 }
 
 void Popup::HideAtOnce() {
+  firstMoment_.Stop();
   Tween(backdrop).Kill();
   Tween(content).Kill();
   canvas->SetEnabled(false);
@@ -61,6 +70,6 @@ void Popup::OnBackdropTap(Action action) {
   button->pressedScale = 1;
   // Not while it opens or closes: the second tap of a double tap would undo the first.
   button->onClick.Set([this, action] {
-    if (Visible() && !Tween(content).Running()) action();
+    if (TakesTaps() && !Tween(content).Running()) action();
   });
 }

@@ -1,9 +1,10 @@
 // The one way a popup comes and goes: its canvas switches on, a backdrop darkens what is behind and stops touches, and
-// the content grows from nothing. The last request wins. While it closes, its content takes no taps, and nothing under
-// it does either.
+// the content grows from nothing. The last request wins. In its first moment, and while it closes, its content takes no
+// taps, and nothing under it does either.
 #pragma once
 
 #include "engine/core/action.h"
+#include "engine/scene/task.h"
 #include "engine/tween/ease.h"
 #include "ui/sorting.h"
 
@@ -16,6 +17,10 @@ constexpr float COMMON_POPUP_SHOW_HIDE_TIME = 0.35f;
 // A popup closed by a tap goes on stopping taps for at least this long, or the second tap of a double tap on its close
 // button would land on whatever lay under it.
 constexpr float kDoubleTapSeconds = 0.5f;
+// A popup that appears by itself, as an offer does when a tab opens, would catch a tap that the player had already
+// aimed at what lay under it. So every popup takes taps only once it has been shown for this long: one opened by a
+// tap loses nothing, as nobody aims at a popup that is still growing.
+constexpr float kFirstMomentSeconds = 0.5f;
 
 struct PopupMotion {
   float backdropAlpha = COMMON_BG_FADE_VAL;
@@ -36,6 +41,8 @@ class Popup : public Component {
 
   // From Show until its content has shrunk away.
   bool Visible() const;
+  // From its first moment after Show until Hide.
+  bool TakesTaps() const;
   void Show(Action onShown = nullptr);
   void Hide(Action onHidden = nullptr);
   void HideAtOnce();
@@ -46,4 +53,5 @@ class Popup : public Component {
  private:
   CanvasGroup* contentGroup_ = nullptr;
   bool gone_ = false;
+  TaskHandle firstMoment_;
 };

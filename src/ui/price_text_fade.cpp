@@ -1,6 +1,7 @@
 #include "ui/price_text_fade.h"
 
 #include "engine/scene/node.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "ui/currency_sprite_anim.h"
@@ -19,7 +20,7 @@ void PriceTextFade::ShowText(int value, bool gems) {
   if (!inst) return;
   Node* node = inst->node;
   Text* text = inst->textValue;
-  text->SetText(fmt::format("{:+}{}", value, gems ? "<sprite=\"Gem_icon\" index=0>" : "<sprite=0>"));
+  text->SetText(Localization::FormatChange(value) + (gems ? "<sprite=\"Gem_icon\" index=0>" : "<sprite=0>"));
   text->color = (value >= 0 ? inst->positiveColor : inst->negativeColor).WithAlpha(0);
 
   // A tap near the side of the screen must not push digits out of sight.

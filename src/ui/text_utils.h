@@ -47,12 +47,10 @@ std::string Reverse_NonUtfChars(std::string_view text);
 // Aligns a text that is not centred to the side where the language's lines begin, and sets it.
 std::string SetText_RTLfix(Text* component, std::string text);
 
-// Seconds that a count-up waits before it counts. Whoever sets it sets it back to 0 in the same step.
-inline float ANIM_DELAY = 0;
-
-// Counts to `value` from the number shown, or from 0. It replaces a count-up running on the same text, whose
-// `onComplete` then never runs.
-void AnimateValue(Text* text, int value, float seconds, Action onComplete = {}, bool currValIsOldVal = false);
+// Counts to `value` from the number shown, or from 0, once that delay is over. It replaces a count-up running on the
+// same text, whose `onComplete` then never runs.
+void AnimateValue(Text* text, int value, float seconds, Action onComplete = {}, bool currValIsOldVal = false,
+                  float delaySeconds = 0);
 // Counts from 0, with one decimal.
 void AnimateValue(Text* text, float value, float seconds, Action onComplete = {});
 

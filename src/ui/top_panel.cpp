@@ -1,6 +1,7 @@
 #include "ui/top_panel.h"
 
 #include "engine/scene/node.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -21,13 +22,15 @@ void Blink(Text* counter) {
 
 }  // namespace
 
-void TopPanel::SetCoinsText(int coins) { TextUtils::AnimateValue(ui.coinsText, coins, kCountSeconds, nullptr, true); }
-
-void TopPanel::SetDiamondsText(int gems) {
-  TextUtils::AnimateValue(ui.diamondsText, gems, kCountSeconds, nullptr, true);
+void TopPanel::SetCoinsText(int coins, float delaySeconds) {
+  TextUtils::AnimateValue(ui.coinsText, coins, kCountSeconds, nullptr, true, delaySeconds);
 }
 
-void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(std::to_string(stars)); }
+void TopPanel::SetDiamondsText(int gems, float delaySeconds) {
+  TextUtils::AnimateValue(ui.diamondsText, gems, kCountSeconds, nullptr, true, delaySeconds);
+}
+
+void TopPanel::SetStarsText(int stars) { ui.starsText->SetText(Localization::FormatNumber(stars)); }
 
 void TopPanel::TopPanelBlink_Coins() { Blink(ui.coinsText); }
 

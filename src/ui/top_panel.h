@@ -33,9 +33,9 @@ class TopPanel : public Component {
   // Runs before the action of the coin or gem button.
   Action hideAllMenuPopupScreens;
 
-  // These two count to the value, after TextUtils::ANIM_DELAY.
-  void SetCoinsText(int coins);
-  void SetDiamondsText(int gems);
+  // These two count to the value, once the delay is over.
+  void SetCoinsText(int coins, float delaySeconds = 0);
+  void SetDiamondsText(int gems, float delaySeconds = 0);
   void SetStarsText(int stars);
 
   // Three red flashes, for a purchase that lacked that currency.

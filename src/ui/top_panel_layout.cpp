@@ -1,5 +1,6 @@
 #include "engine/render/content_store.h"
 #include "engine/scene/node.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -31,7 +32,9 @@ struct Counter {
 Counter FillCounter(Node* node, const char* icon, float rightMargin) {
   const float above = (kCounterSize.y - kPillHeight) / 2;
   node->AddChild("pill")->Stretch(kIconSide / 3, above, 0, above)->Add<Image>(ContentStore::Get("ui/pill_dark"));
-  Text* text = node->AddChild("amount")->Stretch(kIconSide, above, rightMargin, above)->Add<Text>("0", 42);
+  Text* text = node->AddChild("amount")
+                   ->Stretch(kIconSide, above, rightMargin, above)
+                   ->Add<Text>(Localization::FormatNumber(0), 42);
   text->ShrinkToFit(22)->style.wrap = false;
   text->style.evenDigits = true;
   return {text, AddPicture(node, icon, Anchor::Left, {kIconSide / 2, 0}, kIconSide)->node};

@@ -1,19 +1,19 @@
 #include "util/time_utils.h"
 
-#include <fmt/core.h>
-
 #include <ctime>
 #include <stdexcept>
 
 #include "engine/core/saturate.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "platform/wall_clock.h"
 #include "util/delimited_text.h"
 
 namespace TimeUtils {
 namespace {
 
-std::string TwoDigits(std::int64_t value) { return fmt::format("{:0{}}", value, value < 0 ? 3 : 2); }
+// In the digits of the language, as every number the player reads.
+std::string TwoDigits(std::int64_t value) { return Localization::FormatDigits(value, 2); }
 
 }  // namespace
 

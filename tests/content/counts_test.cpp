@@ -1,6 +1,9 @@
 // Counts of days, points and stars as each shipped language writes them.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/files.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
 #include "engine/text/shaping.h"
@@ -37,11 +40,11 @@ struct Counts {
 TEST(Counts, ReadAsEachLanguageWritesThem) {
   const Counts cases[] = {
       {"English", TwoForms("# Day", "# Days", false), TwoForms("# Point", "# Points", false),
-       TwoForms("# stars needed", "# stars needed", false)},
-      {"Arabic", "0 يوم|يوم واحد|يومان|3 أيام|5 أيام|11 يومًا|21 يومًا|22 يومًا|101 يوم",
-       "0 نقطة|نقطة واحدة|نقطتان|3 نقاط|5 نقاط|11 نقطة|21 نقطة|22 نقطة|101 نقطة",
-       "المطلوب: 0\u00A0نجمة|المطلوب: نجمة واحدة|المطلوب: نجمتان|المطلوب: 3\u00A0نجوم|المطلوب: 5\u00A0نجوم|"
-       "المطلوب: 11\u00A0نجمة|المطلوب: 21\u00A0نجمة|المطلوب: 22\u00A0نجمة|المطلوب: 101\u00A0نجمة"},
+       TwoForms("# star needed", "# stars needed", false)},
+      {"Arabic", "٠ يوم|يوم واحد|يومان|٣ أيام|٥ أيام|١١ يومًا|٢١ يومًا|٢٢ يومًا|١٠١ يوم",
+       "٠ نقطة|نقطة واحدة|نقطتان|٣ نقاط|٥ نقاط|١١ نقطة|٢١ نقطة|٢٢ نقطة|١٠١ نقطة",
+       "المطلوب: ٠\u00A0نجمة|المطلوب: نجمة واحدة|المطلوب: نجمتان|المطلوب: ٣\u00A0نجوم|المطلوب: ٥\u00A0نجوم|"
+       "المطلوب: ١١\u00A0نجمة|المطلوب: ٢١\u00A0نجمة|المطلوب: ٢٢\u00A0نجمة|المطلوب: ١٠١\u00A0نجمة"},
       {"French", TwoForms("# jour", "# jours", true), TwoForms("# point", "# points", true),
        TwoForms("# étoile requise", "# étoiles requises", true)},
       {"German", TwoForms("# Tag", "# Tage", false), TwoForms("# Punkt", "# Punkte", false),
@@ -84,6 +87,34 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
   Localization::Reset();
 }
 
+// English counts its nouns as the other languages do: a term that some language gives plural forms has them in English.
+TEST(Counts, EnglishSaysOneOfAThing) {
+  const auto read = [](const std::string& language) {
+    return nlohmann::json::parse(ReadFile(ContentFolder() / "languages" / (language + ".json")).value_or("{}"));
+  };
+  const nlohmann::json english = read("English");
+  std::set<std::string> counted, uncounted;
+  for (const std::string& language : Localization::Languages()) {
+    const nlohmann::json terms = read(language);
+    for (const auto& [term, text] : terms.items())
+      if (text.is_string() && text.get<std::string>().find(", plural,") != std::string::npos) counted.insert(term);
+  }
+  for (const std::string& term : counted)
+    if (english.value(term, "").find(", plural,") == std::string::npos) uncounted.insert(term);
+  EXPECT_THAT(uncounted, testing::IsEmpty());
+
+  ASSERT_TRUE(Localization::SetLanguage("English"));
+  const std::pair<std::string, std::string> cases[] = {
+      {Localization::Message("LIVE_GET_X_STARS_FROM_Y_EVENT", 1, "Tea Party"), "Win 1 star in this show: Tea Party"},
+      {Localization::Message("FreeXcoins", 1), "1 free coin"},
+      {Localization::Message("FreeXcoins", 1500), "1,500 free coins"},
+      {Localization::Message("OPEN_X_ANY_LOOTBOX", 2), "Open 2 boxes"},
+      {Localization::Message("HouseAd_RewardIn", 1), "Reward in 1\u00A0second"},
+  };
+  for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
+  Localization::Reset();
+}
+
 // The characters of a one-line text as they stand on the screen, from left to right, without the invisible marks.
 std::string AsSeen(const std::string& text) {
   const ShapedText shaped = Shape(text, {.rightToLeft = Localization::IsRightToLeft()});
@@ -97,7 +128,7 @@ std::string AsSeen(const std::string& text) {
 TEST(Counts, AMultiplierReadsSignFirstInTheDigitsOfTheGame) {
   for (const std::string& language : Localization::Languages()) {
     ASSERT_TRUE(Localization::SetLanguage(language));
-    EXPECT_EQ(AsSeen(Localization::Message("Multiplier", 100)), language == "Arabic" ? "100×" : "×100") << language;
+    EXPECT_EQ(AsSeen(Localization::Message("Multiplier", 100)), language == "Arabic" ? "١٠٠×" : "×100") << language;
   }
   EXPECT_TRUE(Localization::MissingTerms().empty());
   Localization::Reset();

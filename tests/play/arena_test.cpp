@@ -13,9 +13,9 @@ using testing::IsEmpty;
 class ArenaTest : public PlayTest {
  protected:
   static ArenaMenuScreen& OpenArena(Harness& game) {
-    GameController::game->menuScreen->SetMenuScreen(MenuScreenState::ARENA);
+    Harness::Controller().menuScreen->SetMenuScreen(MenuScreenState::ARENA);
     game.WaitFor("voteBtn");
-    return *GameController::game->arenaMenuScreen;
+    return *Harness::Controller().arenaMenuScreen;
   }
 
   static long Count(const ArenaMenuScreen& arena, FashionShowMenuEntryState state) {
@@ -30,7 +30,8 @@ TEST_F(ArenaTest, AJoinedShowBecomesHersCountsDownAndEnds) {
     game.Press("findShowsBtn");
     EXPECT_EQ(Preferences::GetInt("event_ID_Counter"), 10);
     game.Press("enterButton");
-    for (const int repeatedOrUnknown : {0, 99}) arena.serverInstance.JoinEvent(repeatedOrUnknown, SocialCenter::UserName());
+    for (const int repeatedOrUnknown : {0, 99})
+      arena.serverInstance.JoinEvent(repeatedOrUnknown, SocialCenter::UserName());
     arena.PrepareShowScroll();
     EXPECT_EQ(Count(arena, MY_SHOWS_ACTIVE), 1);
     EXPECT_EQ(Count(arena, AVAILABLE_SHOWS), 9);
@@ -67,7 +68,8 @@ TEST_F(ArenaTest, AVoteBringsTwoNewOutfitsAndLeavesTheHeroineAlone) {
     const auto shown = [&] {
       std::vector<ItemList> outfits;
       for (const auto& component : arena.node->Components()) {
-        if (auto* renderer = dynamic_cast<AvatarRenderer*>(component.get())) outfits.push_back(renderer->body->itemsOnBody);
+        if (auto* renderer = dynamic_cast<AvatarRenderer*>(component.get()))
+          outfits.push_back(renderer->body->itemsOnBody);
       }
       return outfits;
     };

@@ -78,7 +78,7 @@ TEST_F(BackKeyTest, AsksToQuitOnceNothingElseIsInSight) {
     game.WaitFor("rewardsStoreBtn");
 
     AntiCheatUtils::IS_ONLINE = false;
-    EXPECT_TRUE(GameController::game->HandleBackKey()) << "offline, the key is swallowed";
+    EXPECT_TRUE(Harness::Controller().HandleBackKey()) << "offline, the key is swallowed";
   });
 }
 

@@ -20,8 +20,8 @@ using PlayerManager::Data;
 constexpr int kStarter = Tutorial::starterBoxListIndex;
 
 const CaseShopSetting& Setting() { return *DataManager::loadedCaseShopSetting; }
-ShopMenu& Shop() { return *GameController::game->menuScreen->ui.shopMenu; }
-CaseOpeningScreen& Overlay() { return *GameController::game->caseOpeningScreen; }
+ShopMenu& Shop() { return *Harness::Controller().menuScreen->ui.shopMenu; }
+CaseOpeningScreen& Overlay() { return *Harness::Controller().caseOpeningScreen; }
 const WearableItemCase& BoxIn(int slot) { return *DataManager::GetCaseItemByID(Setting().idBox[slot]); }
 std::string Named(const char* buttons, int slot) { return fmt::format("{}[{}]", buttons, slot); }
 int FirstSlotPaid(int priceType) { return DataManager::GetIndexOfItem(Setting().priceType, priceType); }
@@ -153,7 +153,7 @@ TEST_F(BoxShop, OwnedBoxesAreCountedAndOpenedOneAtATime) {
     GoToShop(game);
     const Node* open = Shop().boxesOpenBtns[kStarter]->node;
     EXPECT_EQ(open->Find("badge_dot")->Find("label")->Get<Text>()->GetText(), "3");
-    EXPECT_TRUE(GameController::game->menuScreen->ui.shopNotif->Active());
+    EXPECT_TRUE(Harness::Controller().menuScreen->ui.shopNotif->Active());
 
     int completions = 0;
     Overlay().onComplete = [&] { ++completions; };

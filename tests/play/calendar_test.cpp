@@ -17,8 +17,8 @@ class CalendarTest : public PlayTest {
   CalendarTest() { withCalendar = true; }
 };
 
-LoginCalendar& Calendar() { return GameController::game->dailyRewardOnline->calendar; }
-bool Shows() { return GameController::game->menuScreen->DailyRewardsOnlineDialogVisible(); }
+LoginCalendar& Calendar() { return Harness::Controller().dailyRewardOnline->calendar; }
+bool Shows() { return Harness::Controller().menuScreen->DailyRewardsOnlineDialogVisible(); }
 std::string Cell(int day) { return fmt::format("rewardItems[{}]", day); }
 const WearableItem* ItemOf(int day) { return RewardedItem(Calendar().dailyRewardsItems[day]); }
 
@@ -48,7 +48,7 @@ void Reach(Harness& game, int day) {
 void PickFromBox(Harness& game) {
   ASSERT_TRUE(game.StepUntil([] { return CaseOpeningScreen::visible; }));
   game.Step(0.5f);
-  game.Tap(PixelOf(GameController::game->mainCanvas->node));
+  game.Tap(PixelOf(Harness::Controller().mainCanvas->node));
   game.Press("wearableItem[0]");
   ASSERT_TRUE(game.StepUntil([] { return !CaseOpeningScreen::visible; }));
 }

@@ -13,7 +13,7 @@ TEST_F(CareerTest, EveryShowOfEveryCityOpensInTurnAndCanBeWonWithThreeStars) {
         const EventItem& event = cities[city]->events[index];
         Moves::PlayShow(game, index, city);
         ASSERT_EQ(PlayerManager::GetEventSaveItem(cities[city]->ID, event.ID).highestStarsCount, 3) << event.eventName;
-        if (GameController::game->adLoader->Enabled()) WatchAd(game);
+        if (Harness::Controller().adLoader->Enabled()) WatchAd(game);
       }
     }
   });

@@ -11,7 +11,7 @@ using testing::Each;
 using testing::Not;
 using testing::Truly;
 
-MenuInventoryUI& Closet() { return *GameController::game->menuScreen->ui.menuInventoryUI; }
+MenuInventoryUI& Closet() { return *Harness::Controller().menuScreen->ui.menuInventoryUI; }
 const ItemList& Listed() { return Closet().sRec->dataList; }
 InventoryItemButton& FirstTile() { return *Closet().sRec->GetFirstItem(); }
 int Coins() { return PlayerManager::Data.currentMoney; }
@@ -235,7 +235,7 @@ TEST_F(ClosetPlay, ANewMarkLastsUntilItsTabWasShownAndLeft) {
     game.Press("headTabBtn");
     const WearableItem& dress = Give(game, WearableBodyType::DRESS);
     game.Press("homeButton");
-    const Node* badge = GameController::game->menuScreen->ui.closetNotif;
+    const Node* badge = Harness::Controller().menuScreen->ui.closetNotif;
     EXPECT_TRUE(badge->Active());
 
     OpenCloset(game);

@@ -2,6 +2,7 @@
 #include "avatar/character_body.h"
 #include "engine/input/input.h"
 #include "play/moves.h"
+#include "rules/tutorial_progress.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "ui/inventory_item_button.h"
 #include "ui/item_detail_popup.h"
@@ -26,7 +27,7 @@ bool TileLiesAt(Vec2 at) {
 
 TEST_F(ClosingTaps, TheClosetDialogClosesWithoutOpeningTheTileUnderItsCloseButton) {
   Play([](Harness& game) {
-    const MenuInventoryUI& closet = *GameController::game->menuScreen->ui.menuInventoryUI;
+    const MenuInventoryUI& closet = *Harness::Controller().menuScreen->ui.menuInventoryUI;
     game.Press("closetButton");
     game.Press(std::to_string(closet.sRec->dataList.at(0)->ID));
     const Vec2 close = game.WaitFor("infoWindow_Close").position;
@@ -39,10 +40,11 @@ TEST_F(ClosingTaps, TheClosetDialogClosesWithoutOpeningTheTileUnderItsCloseButto
 
 TEST_F(ClosingTaps, AnItemsDetailsCloseWithoutPuttingOnTheTileUnderThem) {
   Play([](Harness& game) {
-    GameScreen& dressing = *GameController::game->gameScreen;
+    GameScreen& dressing = *Harness::Controller().gameScreen;
     Moves::OpenEvent(game, 0);
     game.Press("inventory_Btns[0]");
-    const Vec2 tile = game.WaitFor(std::to_string(Category::Items(0, false).at(0)->ID)).position;
+    const Vec2 tile =
+        game.WaitFor(std::to_string(Category::Items(0, false, TutorialProgress::Shared()).at(0)->ID)).position;
     const ItemList worn = dressing.characterBody->itemsOnBody;
     game.Hold(tile);
     ASSERT_TRUE(game.StepUntil([&] { return dressing.itemDetailPopup->inventoryDetail_popup->visible; }, 2));

@@ -34,7 +34,7 @@ TEST_F(CurrencyShop, APackCostsItsSalePriceOnlyWhileTheSaleRuns) {
     game.WaitFor("diamondsVideoBtn");
     game.Back();
     game.Step(0.5f);
-    EXPECT_FALSE(GameController::game->shopPopup->Visible());
+    EXPECT_FALSE(Harness::Controller().shopPopup->Visible());
   });
   Play([](Harness&) {
     EXPECT_EQ(Data.currentMoney, 200000);
@@ -57,7 +57,7 @@ TEST_F(CurrencyShop, EachFreeVideoPaysOnceAndCoolsDownAcrossARestart) {
     }
   });
   Play([](Harness& game) {
-    const TopPanelUI& bar = GameController::game->topPanel->ui;
+    const TopPanelUI& bar = Harness::Controller().topPanel->ui;
     EXPECT_EQ(Data.currentMoney, 100);
     EXPECT_EQ(Data.currentDiamonds, 5);
     CloseMenuPopups(game);
@@ -82,7 +82,7 @@ TEST_F(CurrencyShop, AVideoThatOutlastsItsShopPaysNothing) {
     game.Press("coinsBtn");
     game.Press("coinsVideoBtn");
     game.WaitFor("adCloseBtn");
-    GameController::game->shopPopup->Destroy();
+    Harness::Controller().shopPopup->Destroy();
     WatchAd(game);
     game.Step(1);
     EXPECT_EQ(Data.currentMoney, 0);
@@ -90,9 +90,40 @@ TEST_F(CurrencyShop, AVideoThatOutlastsItsShopPaysNothing) {
   });
 }
 
-TEST_F(CurrencyShop, TheOfferComesEveryFiveMinutesWithGemsFirst) {
+// The offer appears by itself as the shop tab opens, where the player's next tap was meant for the shop.
+TEST_F(CurrencyShop, TheOfferTakesNoTapInItsFirstMoment) {
   Play([](Harness& game) {
     const FreeCoinsGemsPopup* offer = GameController::game->freeCoinsGemsPopup;
+    const auto openTheShopWithTheOffer = [&] {
+      game.Press("homeButton");
+      game.SkipClock(310);
+      game.Press("shopBtn");
+      return offer->Visible();
+    };
+    Data.currentMoney = Data.currentDiamonds = 0;
+    CloseMenuPopups(game);
+
+    ASSERT_TRUE(openTheShopWithTheOffer());
+    EXPECT_FALSE(game.Look().Find("collectBtn"));
+    const Vec2 collect = game.WaitFor("collectBtn").position;
+    game.Back();
+    game.Step(1);
+
+    ASSERT_TRUE(openTheShopWithTheOffer());
+    game.Tap(collect);
+    game.Step(1);
+    EXPECT_TRUE(offer->Visible());
+    EXPECT_FALSE(GameController::BlockUI());
+    game.Tap(collect);
+    WatchAd(game);
+    game.Step(2);
+    EXPECT_EQ(Data.currentDiamonds, 5);
+  });
+}
+
+TEST_F(CurrencyShop, TheOfferComesEveryFiveMinutesWithGemsFirst) {
+  Play([](Harness& game) {
+    const FreeCoinsGemsPopup* offer = Harness::Controller().freeCoinsGemsPopup;
     const auto offeredAfter = [&](double seconds) {
       game.Press("homeButton");
       game.SkipClock(seconds);

@@ -183,7 +183,8 @@ TEST_F(PlayTest, ANewPlayerOnAFullDiskIsToldWhySheCannotSignInAndPlaysOnceThereI
     game.Press(kStorageNotice);
     full.reset();
     game.Press("gdpr_SignInGuest");
-    EXPECT_TRUE(game.StepUntil([] { return Tutorial::currentStage >= 0; })) << "the game's server started";
+    EXPECT_TRUE(game.StepUntil([] { return TutorialProgress::Shared().currentStage >= 0; }))
+        << "the game's server started";
     EXPECT_FALSE(game.Look().Find(kStorageNotice));
   });
 }

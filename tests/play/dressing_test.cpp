@@ -16,6 +16,8 @@
 #include "play/moves.h"
 #include "player/player_manager.h"
 #include "rules/autodress.h"
+#include "rules/gem_prices.h"
+#include "rules/tutorial_progress.h"
 #include "screens/currency/shop_popup.h"
 #include "ui/game_inventory_btn.h"
 #include "ui/inventory_item_button.h"
@@ -35,9 +37,9 @@ namespace {
 
 using DressingTest = PlayTest;
 
-GameScreen& Dressing() { return *GameController::game->gameScreen; }
+GameScreen& Dressing() { return *Harness::Controller().gameScreen; }
 const ItemList& Worn() { return Dressing().characterBody->itemsOnBody; }
-const EventItem& CurrentEvent() { return GameController::game->GetCurrentEvent(); }
+const EventItem& CurrentEvent() { return Harness::Controller().choice.GetCurrentEvent(); }
 int Gems() { return PlayerManager::Data.currentDiamonds; }
 bool Owns(const WearableItem* item) {
   return DataManager::HasAnyHeadBodyAestheticsItemWithID(PlayerManager::Inventory(), item->ID);
@@ -48,10 +50,10 @@ void Pick(Harness& game, const WearableItem* item) { game.Press(std::to_string(i
 
 // The first city's last show, whose tips a new player does not own.
 void EnterShow(Harness& game) {
-  GameController& controller = *GameController::game;
+  GameController& controller = Harness::Controller();
   controller.HideAllMenuPopupScreens();
-  controller.currentCampaign = DataManager::loadedCampaignItems.front();
-  controller.selectedEventID = controller.currentCampaign->events.back().ID;
+  controller.choice.currentCampaign = DataManager::loadedCampaignItems.front();
+  controller.choice.selectedEventID = controller.choice.currentCampaign->events.back().ID;
   controller.ShowGameScreen();
   game.WaitFor("btn_Head");
 }
@@ -66,7 +68,7 @@ const WearableItem* UnownedDress(int leastPrice, int mostPrice) {
 
 TEST(FashionTipsPrice, IsOneGemForEveryFiftyCoinsBegun) {
   for (const auto& [coins, gems] : {std::pair{0, 1}, {50, 1}, {51, 2}, {450, 9}, {500, 10}, {501, 11}})
-    EXPECT_EQ(GameScreen::FashionTipsPriceCalculator(coins), gems) << coins;
+    EXPECT_EQ(GemPrices::FashionTipsPriceCalculator(coins), gems) << coins;
 }
 
 TEST_F(DressingTest, TilesDressHerAndHistoryStepsBackAndForth) {
@@ -179,7 +181,7 @@ TEST_F(DressingTest, HairColourTintsHerAndIsSavedWithTheNextPick) {
 TEST_F(DressingTest, TipsAreBoughtOnceForGemsOrAVideo) {
   Play([this](Harness& game) {
     const WearableItem *dear = UnownedDress(451, 100000), *cheap = UnownedDress(0, 450);
-    const int price = GameScreen::FashionTipsPriceCalculator(dear->price);
+    const int price = GemPrices::FashionTipsPriceCalculator(dear->price);
     PlayerManager::Data.currentDiamonds = price - 1;
     Dressing().SetFashionTipsItem(dear, 0);
     Dressing().SetFashionTipsItem(cheap, 1);
@@ -221,7 +223,7 @@ TEST_F(DressingTest, AShowIsWonInItsOwnTipsBoughtOneByOne) {
     for (std::size_t slot = 0; slot < tips.size(); ++slot) {
       ScrollView* list = Dressing().ui.scrollRects[Category::kFirstRecommended];
       list->SetNormalizedPosition(slot < 4 ? 1 : 0);
-      const int price = GameScreen::FashionTipsPriceCalculator(tips[slot]->price);
+      const int price = GemPrices::FashionTipsPriceCalculator(tips[slot]->price);
       if (!Owns(tips[slot])) {
         game.Press(fmt::format("fashionTips_BuyButton{}[{}]", price < 10 ? "Ad" : "", slot));
         price < 10 ? WatchAd(game) : void(gems -= price);
@@ -243,7 +245,7 @@ TEST_F(DressingTest, AShowIsWonInItsOwnTipsBoughtOneByOne) {
 TEST_F(DressingTest, AHairTipIsShownAndWornInHerColour) {
   Play([](Harness& game) {
     game.GiveAll();
-    const WearableItem* hair = Category::Items(Category::kHair, false).front();
+    const WearableItem* hair = Category::Items(Category::kHair, false, TutorialProgress::Shared()).front();
     const ItemIcon* icon = Dressing().ui.fashionTips_InventoryItems[0]->itemIcon;
     Dressing().SetFashionTipsItem(hair, 0);
     EXPECT_EQ(icon->Slots().front()->color, PlayerManager::Inventory().hairColor.ToColor());
@@ -293,7 +295,7 @@ TEST_F(DressingTest, PremiumAutodressChargesOnceAndLendsTheTips) {
     game.Press("autodress_ButtonPremium");
     game.Press("autodress_PopupButton_Buy");
     game.Step(1);
-    EXPECT_TRUE(GameController::game->shopPopup->Visible());
+    EXPECT_TRUE(Harness::Controller().shopPopup->Visible());
   });
   Play([](Harness&) {
     EXPECT_EQ(Gems(), 11);
@@ -340,10 +342,11 @@ TEST_F(DressingTest, TextsFollowAChangeOfLanguage) {
     game.Press(Header(Category::kDress));
     const WearableItem& dress = *Listed(Category::kDress).front();
     const EventItem& event = CurrentEvent();
-    const Json terms{{fmt::format("Campaign_{}/{}", GameController::game->currentCampaign->ID, event.ID), "Titel"},
-                     {"Attrib_" + EnumName(event.keyAttribute1), "Stil"},
-                     {event.eventDescription, "Ein Rat"},
-                     {fmt::format("Wearables/{}_{}", dress.name, dress.ID), "Ballkleid"}};
+    const Json terms{
+        {fmt::format("Campaign_{}/{}", Harness::Controller().choice.currentCampaign->ID, event.ID), "Titel"},
+        {"Attrib_" + EnumName(event.keyAttribute1), "Stil"},
+        {event.eventDescription, "Ein Rat"},
+        {fmt::format("Wearables/{}_{}", dress.name, dress.ID), "Ballkleid"}};
     std::filesystem::create_directories(other.Path() / "languages");
     std::ofstream(other.Path() / "languages/German.json") << terms.dump();
     const std::filesystem::path shipped = ContentFolder();
@@ -364,13 +367,14 @@ TEST_F(DressingTest, EachTutorialShowOffersOnlyItsThreeCategories) {
     const auto offered = [](bool tutorialItems) {
       std::vector<int> positions;
       for (int position = 0; position < Category::kFirstRecommended; ++position) {
-        if (!Category::Items(position, tutorialItems).empty()) positions.push_back(position);
+        if (!Category::Items(position, tutorialItems, TutorialProgress::Shared()).empty())
+          positions.push_back(position);
       }
       return positions;
     };
     EXPECT_EQ(offered(true), (std::vector{Category::kDress, Category::kShoes, Category::kMakeUp}));
-    Tutorial::IN_PROGRESS = true;
-    Tutorial::currentStage = TutorialStage::kEventAttributes;
+    TutorialProgress::Shared().IN_PROGRESS = true;
+    TutorialProgress::Shared().currentStage = TutorialStage::kEventAttributes;
     EXPECT_EQ(offered(false), (std::vector{Category::kDress, Category::kShoes, Category::kNecklaces}));
   });
 }

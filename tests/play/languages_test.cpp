@@ -1,6 +1,7 @@
 // A tour of every screen in every language: no term, glyph or sprite is missing, and no text leaves its box or shrinks
 // too small to read.
 #include "engine/text/localization.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "game/tutorial/tutorial.h"
 #include "platform/atomic_file.h"
@@ -32,11 +33,15 @@ class LanguageTour : public PlayTest, public testing::WithParamInterface<const c
   }
 
   // A text must fit, and must not have shrunk too small to read. Sizes are the text's own: a tile that a grid shows
-  // smaller is smaller as a whole, and a popup on its way in is not yet at its size.
+  // smaller is smaller as a whole, and a popup on its way in is not yet at its size. But a tile shown larger, as on a
+  // saved outfit's card, is read at the size it is shown.
   void Measure(const Text& text, const std::string& box) {
     if (text.Overflows()) problems.insert(fmt::format("text outside {}: {}", box, text.GetText()));
-    if (!text.GetText().empty() && text.Layout().size < Skin::kSmallestTextUnits - 0.01f)
-      problems.insert(fmt::format("text at size {:.1f}: {}", text.Layout().size, text.GetText()));
+    const Canvas* canvas = text.node->GetInParents<Canvas>();
+    const float enlarged = canvas ? text.node->ToWorld().xAxis.Length() / canvas->node->ToWorld().xAxis.Length() : 1.0f;
+    const float size = text.Layout().size * std::max(1.0f, enlarged);
+    if (!text.GetText().empty() && size < Skin::kSmallestTextUnits - 0.01f)
+      problems.insert(fmt::format("text at size {:.1f}: {}", size, text.GetText()));
   }
 
   // Presses each target in turn, or the back key for "back", and inspects what comes up.
@@ -64,7 +69,7 @@ class LanguageTour : public PlayTest, public testing::WithParamInterface<const c
 TEST_P(LanguageTour, TheFirstRun) {
   options.skipTutorial = false;
   Launch([this](Harness& game) {
-    for (int glance = 0; Tutorial::currentStage != 30; ++glance) {
+    for (int glance = 0; TutorialProgress::Shared().currentStage != 30; ++glance) {
       ASSERT_LT(glance, 1000);
       game.Step(0.3f);
       Inspect(game);
@@ -91,7 +96,7 @@ TEST_P(LanguageTour, TheMenu) {
     Visit(game, {"filterBtn", "back", "headTabBtn", "filterBtn", "back", "aestheticsTabBtn", "filterBtn", "back"});
     Visit(game, {"controlButtons[1]", "controlButtons[2]"});
 
-    MenuScreen* menu = GameController::game->menuScreen;
+    MenuScreen* menu = Harness::Controller().menuScreen;
     menu->SetMenuScreen(MenuScreenState::ARENA);
     Visit(game,
           {"historyTabBtn", "showsTabBtn", "findShowsBtn", "enterButton", "voteBtn", "closeVotingBtn", "homeButton"});
@@ -139,6 +144,8 @@ TEST_P(LanguageTour, TheDressingRoomAndAShow) {
     Moves::PickFirst(game, Category::kDress);
     Visit(game, {"btn_SaveOutfit"});
     if (!game.Look().Find("takeScreen_Button")) Visit(game, {"back"});
+    // The saved outfits' cards name their styles, in words that are long in some languages.
+    Visit(game, {"loadOutfitButton_Button", "back"});
     Visit(game, {"takeScreen_Button"});
     game.WaitFor("share_ShareScreenshot");
     Inspect(game, "share");
@@ -164,7 +171,7 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
       for (const EventItem& event : city->events)
         PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 3;
     }
-    GameController::game->menuScreen->RescanEventLocks();
+    Harness::Controller().menuScreen->RescanEventLocks();
     for (int city = 0; city < std::ssize(cities); ++city) {
       Moves::OpenCity(game, city);
       Inspect(game);
@@ -179,7 +186,7 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
     }
 
     // And the names of the tiles in one grid have one size.
-    InventoryItemButton* tile = InventoryItemButton::Create(GameController::game->mainCanvas->node);
+    InventoryItemButton* tile = InventoryItemButton::Create(Harness::Controller().mainCanvas->node);
     game.Step(0.5f);
     std::set<float> nameSizes;
     for (const WearableItem* item : DataManager::GetAllLoadedHeadBodyAestheticsCaseItems()) {
@@ -192,18 +199,18 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
   });
 }
 
-// The recommendation's colour takes the gender and number of the garment type, and stands where the language puts it;
-// where the language gives its rarity forms, the rarity agrees too.
+// The recommendation's colour and rarity take the gender and number of the garment type, and the colour stands where
+// the language puts it.
 TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
   const struct {
     const char* language;
-    // A rare white hat, a legendary yellow necklace, orange glasses; a noble green bottom, a majestic grey dress and
-    // legendary blue shoes.
+    // A rare white hat, a legendary yellow necklace, orange glasses; a line may hold the rarity under the type. Some
+    // languages go on: a noble green bottom, a majestic grey dress and legendary blue shoes.
     std::vector<const char*> lines;
   } cases[] = {
-      {"English", {"WHITE HAT", "YELLOW NECKLACE", "ORANGE GLASSES"}},
-      {"Russian", {"БЕЛАЯ ШЛЯПА", "ЖЁЛТОЕ КОЛЬЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
-      {"Slovak", {"BIELY KLOBÚK", "ŽLTÝ NÁHRDELNÍK", "ORANŽOVÉ OKULIARE"}},
+      {"English", {"WHITE HAT\nRARE", "YELLOW NECKLACE\nLEGENDARY", "ORANGE GLASSES"}},
+      {"Russian", {"БЕЛАЯ ШЛЯПА\nРЕДКАЯ", "ЖЁЛТОЕ КОЛЬЕ\nЛЕГЕНДАРНОЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
+      {"Slovak", {"BIELY KLOBÚK\nVZÁCNY", "ŽLTÝ NÁHRDELNÍK\nLEGENDÁRNY", "ORANŽOVÉ OKULIARE"}},
       {"German", {"WEISSER HUT", "GELBE HALSKETTE", "ORANGEFARBENE BRILLE"}},
       {"Spanish",
        {"SOMBRERO BLANCO\nRARO", "COLLAR AMARILLO\nLEGENDARIO", "GAFAS NARANJAS", "PARTE DE ABAJO VERDE\nNOBLE",
@@ -217,7 +224,7 @@ TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
       {"Portuguese (Brazil)",
        {"CHAPÉU BRANCO\nRARO", "COLAR AMARELO\nLENDÁRIO", "ÓCULOS LARANJA", "PARTE DE BAIXO VERDE\nNOBRE",
         "VESTIDO CINZA\nMAJESTOSO", "SAPATOS AZUIS\nLENDÁRIOS"}},
-      {"Arabic", {"قبعة بيضاء", "قلادة صفراء", "نظارة برتقالية"}},
+      {"Arabic", {"قبعة بيضاء\nنادرة", "قلادة صفراء\nأسطورية", "نظارة برتقالية"}},
   };
   for (const auto& [language, lines] : cases) {
     options.language = language;
@@ -229,7 +236,7 @@ TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
       for (const CampaignItem* city : cities)
         for (const EventItem& event : city->events)
           PlayerManager::GetEventSaveItem(city->ID, event.ID).highestStarsCount = 3;
-      GameController::game->menuScreen->RescanEventLocks();
+      Harness::Controller().menuScreen->RescanEventLocks();
       for (int index = 0; index < std::ssize(lines); ++index) {
         Moves::OpenEvent(game, index, static_cast<int>(dubai - cities.begin()));
         EXPECT_THAT(game.Look().texts, testing::Contains(testing::HasSubstr(lines[index]))) << language;
@@ -242,7 +249,7 @@ TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
 
 TEST_F(PlayTest, LookNamesAPlaceholderOrStyleMarkLeftInAText) {
   Play([](Harness& game) {
-    Text* label = Skin::Label(GameController::game->mainCanvas->node, "", 40);
+    Text* label = Skin::Label(Harness::Controller().mainCanvas->node, "", 40);
     label->node->Place(Anchor::Center, {0, 0}, {900, 200});
     for (const char* shown : {"Gewinne {0} Sterne", "Будь <attr=CUTE>милой</attr>"}) {
       label->SetText(shown);

@@ -20,7 +20,7 @@ namespace {
 using MenuTest = PlayTest;
 using Moves::DoubleTap;
 
-MenuScreen& Menu() { return *GameController::game->menuScreen; }
+MenuScreen& Menu() { return *Harness::Controller().menuScreen; }
 const CampaignItem& City(int index) { return *DataManager::loadedCampaignItems.at(index); }
 
 void SetBestStars(const CampaignItem& city, int event, int stars) {
@@ -58,7 +58,7 @@ TEST_F(MenuTest, ACityIsBoughtOnceAndStaysOpenAfterARestart) {
     game.GiveGems(City(1).unlockBuyCost - 1 - PlayerManager::Data.currentDiamonds);
     game.Press("buyUnlockBtn");
     game.Step(1);
-    EXPECT_TRUE(GameController::game->shopPopup->Visible());
+    EXPECT_TRUE(Harness::Controller().shopPopup->Visible());
     EXPECT_FALSE(DataManager::IsCampaingUnlocked(City(1)));
     game.Back();
 
@@ -69,7 +69,7 @@ TEST_F(MenuTest, ACityIsBoughtOnceAndStaysOpenAfterARestart) {
   Play([](Harness& game) {
     EXPECT_EQ(PlayerManager::Data.currentDiamonds.Value(), City(1).unlockBuyCost);
     OpenCity(game, 1);
-    EXPECT_EQ(GameController::game->currentCampaign, &City(1));
+    EXPECT_EQ(Harness::Controller().choice.currentCampaign, &City(1));
   });
 }
 
@@ -101,7 +101,7 @@ TEST_F(MenuTest, StarsOpenEventsAndCitiesAndTheListScrollsToTheWeakestEvent) {
     const EventItem& first = City(1).events.front();
     const int playsBefore = PlayerManager::GetEventSaveItem(City(1).ID, first.ID).playCount;
     DoubleTap(game, "playEventBtn");
-    EXPECT_EQ(GameController::game->selectedEventID, first.ID);
+    EXPECT_EQ(Harness::Controller().choice.selectedEventID, first.ID);
     EXPECT_EQ(PlayerManager::GetEventSaveItem(City(1).ID, first.ID).playCount, playsBefore + 1);
   });
 }
@@ -110,7 +110,7 @@ TEST_F(MenuTest, AnEventListShorterThanItsViewportRestsAtTheTop) {
   options.size = {540, 1280};
   Play([](Harness&) {
     for (int event = 0; event < 4; ++event) SetBestStars(City(0), event, 3);
-    GameController::game->currentCampaign = &City(0);
+    Harness::Controller().choice.currentCampaign = &City(0);
     Menu().ShowHomeEventList();
     ASSERT_LT(Menu().ui.eventScrollContent->size.y, Menu().ui.eventScrollContent->Parent()->LocalRect().Height());
     EXPECT_EQ(Menu().ui.eventScrollContent->position.y, 0);
@@ -152,7 +152,7 @@ TEST_F(MenuTest, ACollectionIsFoundRevealedAndRewardedOnce) {
     game.Back();
     game.Step(2);
     EXPECT_TRUE(game.Look().Find("playBtn"));
-    EXPECT_EQ(GameController::game->topPanel->ui.rt->position.y, 0);
+    EXPECT_EQ(Harness::Controller().topPanel->ui.rt->position.y, 0);
   });
   Play([this](Harness& game) {
     EXPECT_EQ(kept["coins"], PlayerManager::Data.currentMoney.Value());
@@ -203,11 +203,11 @@ TEST_F(MenuTest, TheRatePromptComesOnceAfterAGoodShowOfAHighEnoughLevel) {
   Play([](Harness& game) {
     const auto prompts = [&](int stars, int level, const CampaignItem& openCity) {
       RatingSystem::currentRating = EventRating{.totalStars = stars};
-      GameController::game->selectedEventID = std::ranges::find(City(0).events, level, &EventItem::level)->ID;
-      GameController::game->currentCampaign = &openCity;
-      GameController::game->ShowMenuScreen(true, true);
+      Harness::Controller().choice.selectedEventID = std::ranges::find(City(0).events, level, &EventItem::level)->ID;
+      Harness::Controller().choice.currentCampaign = &openCity;
+      Harness::Controller().ShowMenuScreen(true, true);
       game.Step(1);
-      return GameController::game->storeRatePopup->Visible();
+      return Harness::Controller().storeRatePopup->Visible();
     };
     const int stars = MenuScreen::popupRateDialog_MinStars, level = MenuScreen::popupRateDialog_MinLevel;
     EXPECT_FALSE(prompts(stars - 1, level, City(0)));

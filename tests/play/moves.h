@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "play/shop_moves.h"
 #include "rules/autodress.h"
+#include "rules/tutorial_progress.h"
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_event_list_entry.h"
@@ -23,9 +24,9 @@ inline void DoubleTap(Harness& game, const std::string& name) {
 
 // From the home tab to the event list of an unlocked city.
 inline void OpenCity(Harness& game, int city) {
-  const MenuScreenUI& menu = GameController::game->menuScreen->ui;
+  const MenuScreenUI& menu = Harness::Controller().menuScreen->ui;
   CloseMenuPopups(game);
-  if (GameController::game->storeRatePopup->Visible()) game.Back();
+  if (Harness::Controller().storeRatePopup->Visible()) game.Back();
   if (!menu.eventScrollParentGO->Active()) {
     menu.campaingScrollContent->position.y = MenuScreenUI::kCityRowHeight * city;
     game.Step(1);
@@ -36,20 +37,20 @@ inline void OpenCity(Harness& game, int city) {
 
 // On to the dressing screen of an unlocked event.
 inline const EventItem& OpenEvent(Harness& game, int index, int city = 0) {
-  const MenuScreenUI& menu = GameController::game->menuScreen->ui;
+  const MenuScreenUI& menu = Harness::Controller().menuScreen->ui;
   OpenCity(game, city);
   menu.eventScrollContent->position.y = MenuScreenUI::kEventRowHeight * index;
   game.Step(1);
   game.Tap(PixelOf(menu.eventScrollContent->Child(index)->Get<MenuEventListEntry>()->playEventBtn->node));
   game.WaitFor("btn_Head");
-  return GameController::game->GetCurrentEvent();
+  return Harness::Controller().choice.GetCurrentEvent();
 }
 
 // Opens a category of the tab that shows, taps its first tile and closes it again.
 inline const WearableItem* PickFirst(Harness& game, int category) {
   const std::string header = fmt::format("inventory_Btns[{}]", category);
   game.Press(header);
-  const WearableItem* item = Category::Items(category, false).at(0);
+  const WearableItem* item = Category::Items(category, false, TutorialProgress::Shared()).at(0);
   game.Press(std::to_string(item->ID));
   game.Press(header);
   return item;
@@ -74,11 +75,11 @@ inline void Continue(Harness& game) {
   game.Press("rewardsPopup_Continue");
   if (CaseOpeningScreen::visible) {
     game.Step(0.5f);
-    game.Tap(PixelOf(GameController::game->mainCanvas->node));
+    game.Tap(PixelOf(Harness::Controller().mainCanvas->node));
     game.Press("wearableItem[0]");
   }
   ASSERT_TRUE(game.StepUntil([] {
-    return GameController::game->menuScreen->ui.menuCanvas->Enabled() && !GameController::game->fade->c->Enabled();
+    return Harness::Controller().menuScreen->ui.menuCanvas->Enabled() && !Harness::Controller().fade->c->Enabled();
   }));
 }
 

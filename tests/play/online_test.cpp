@@ -199,7 +199,7 @@ TEST_F(Online, ALateSignInKeepsTheOutfitInHandAndReadsTheCloudBackOnTheHomeMenu)
     const ServerProcess late(lateFolder.Path(), address.substr(address.rfind(':') + 1));
     ASSERT_TRUE(game.StepUntil([] { return SocialCenter::IsLoggedIn(); }, 60));
     game.Step(3);
-    EXPECT_TRUE(GameController::game->gameScreen->ui.gameCanvas->Enabled());
+    EXPECT_TRUE(Harness::Controller().gameScreen->ui.gameCanvas->Enabled());
     EXPECT_EQ(game.State()["worn"], worn);
     EXPECT_EQ(Data.gdprConsentAnswered, 0) << "the sign-in ended before the cloud was read";
 

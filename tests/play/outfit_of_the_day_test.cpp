@@ -13,7 +13,7 @@ using TimeUtils::kMillisPerDay;
 constexpr char kBuy[] = "outfitOfTheDay_BuyButton";
 
 const OutfitOfTheDayServer& Offer() { return OutfitOfTheDay::outfitOfDayCurrent; }
-OutfitOfTheDay& Screen() { return *GameController::game->mainCanvas->node->GetAllWithin<OutfitOfTheDay>().at(0); }
+OutfitOfTheDay& Screen() { return *Harness::Controller().mainCanvas->node->GetAllWithin<OutfitOfTheDay>().at(0); }
 
 void AwaitOffer(Harness& game) {
   ASSERT_TRUE(game.StepUntil([] { return !Screen().expired; }));

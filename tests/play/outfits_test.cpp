@@ -17,7 +17,7 @@ namespace {
 
 using OutfitsTest = PlayTest;
 
-GameScreen& Dressing() { return *GameController::game->gameScreen; }
+GameScreen& Dressing() { return *Harness::Controller().gameScreen; }
 CharacterBody& Heroine() { return *Dressing().characterBody; }
 std::vector<OutfitSave>& Saved() { return PlayerManager::Inventory().outfitSaves; }
 

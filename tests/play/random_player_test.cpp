@@ -60,7 +60,7 @@ class RandomPlayer {
   void Act() {
     const unsigned roll = random_() % 1000;
     // Quitting would end the run.
-    if (roll < 60 || GameController::game->menuScreen->ui.quitDialog->Visible()) {
+    if (roll < 60 || Harness::Controller().menuScreen->ui.quitDialog->Visible()) {
       Note("back");
       return game_.Back();
     }
@@ -96,13 +96,13 @@ class RandomPlayer {
     for (int step = 0; step < 600; ++step) {
       game_.Step(0.4f);
       const View view = game_.Look();
-      const bool atTabBar = view.Find("homeButton") && !Tutorial::IN_PROGRESS;
+      const bool atTabBar = view.Find("homeButton") && !TutorialProgress::Shared().IN_PROGRESS;
       if (atTabBar && (view.Find("playBtn") || view.Find("buyUnlockBtn"))) return true;
       if (const std::optional<Vec2> asked = WhatIsAsked(view)) {
         game_.Tap(*asked);
       } else if (const Target* claim = view.Find("claimBtn"); claim && step % 2) {
         game_.Tap(claim->position);
-      } else if (atTabBar && MenuScreen::menuState != MenuScreenState::HOME) {
+      } else if (atTabBar && Harness::Controller().menuScreen->menuState != MenuScreenState::HOME) {
         game_.Tap(view.Find("homeButton")->position);
       } else {
         game_.Back();

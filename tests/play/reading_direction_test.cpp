@@ -51,7 +51,7 @@ Json TourOfScreens(Harness& game) {
   game.Press("homeButton");
   Moves::OpenEvent(game, 0);
   screens["dressing"] = TargetsOf(game);
-  screens["heroineX"] = GameController::game->gameScreen->characterBody->skinParent->WorldPosition().x;
+  screens["heroineX"] = Harness::Controller().gameScreen->characterBody->skinParent->WorldPosition().x;
   return screens;
 }
 
@@ -97,7 +97,7 @@ TEST_F(ReadingDirection, TheTutorialsArrowStandsOnTheMirroredSideOfItsTarget) {
     Launch([this, language](Harness& game) {
       ASSERT_TRUE(game.StepUntil([&] { return game.Look().pointedAt.has_value(); }));
       game.Step(1);
-      const TutorialUI* overlay = GameController::game->tutorial->ui;
+      const TutorialUI* overlay = Harness::Controller().tutorial->ui;
       kept[language] = overlay->arrow->WorldPosition().x - overlay->PointedAt()->WorldPosition().x;
     });
   }
@@ -111,7 +111,7 @@ TEST_F(ReadingDirection, TheTaskRowsAndTheCityButtonsTakeTheirLanguagesFont) {
     game.WaitFor("playBtn");
     game.Press("dailyTasksBtn");
     game.Step(1);
-    const MenuScreen* menu = GameController::game->menuScreen;
+    const MenuScreen* menu = Harness::Controller().menuScreen;
     std::vector<const Node*> rows;
     for (const GameCityButton* city : menu->ui.gameEventButtons) rows.push_back(city->node);
     for (const DailyTasksEntry* task : menu->node->GetAllWithin<DailyTasksEntry>()) rows.push_back(task->node);

@@ -1,3 +1,4 @@
+#include "platform/settings.h"
 #include "data/avatar_parts.h"
 #include "data/color_utils.h"
 #include "dressing/game_screen.h"
@@ -6,7 +7,6 @@
 #include "engine/text/localization.h"
 #include "game/game_controller.h"
 #include "platform/links.h"
-#include "platform/settings.h"
 #include "play/moves.h"
 #include "play/play_test.h"
 #include "player/player_manager.h"
@@ -106,7 +106,7 @@ TEST_F(SettingsPlay, OnlyLinksWithAnAddressOpen) {
     Settings settings = CurrentSettings();
     settings.links.support = "https://example.org/help";
     SetCurrentSettings(settings);
-    GameController::game->settingsScreen->Init();
+    Harness::Controller().settingsScreen->Init();
 
     game.Press("settingsBtn");
     game.Press("generalTabBtn");
@@ -138,7 +138,7 @@ TEST_F(SettingsPlay, OverTheDressingScreenTheProfileAndTheLanguageAreLocked) {
     EXPECT_FALSE(game.Look().Find("languageBtn"));
     game.Press("settingsBtn");
     game.Step(0.5f);
-    EXPECT_FALSE(GameController::game->settingsScreen->Visible());
+    EXPECT_FALSE(Harness::Controller().settingsScreen->Visible());
     EXPECT_FALSE(GameController::BlockUI());
   });
 }

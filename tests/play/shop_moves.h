@@ -19,7 +19,7 @@ inline int Copies(std::int64_t id) {
 
 // The calendar, or the news of a box or a collection item.
 inline void CloseMenuPopups(Harness& game) {
-  MenuScreen* menu = GameController::game->menuScreen;
+  MenuScreen* menu = Harness::Controller().menuScreen;
   game.Step(1);
   for (int i = 0; i < 10 && menu->ui.commonPopup->Visible(); ++i) {
     menu->HideDailyRewardsOnlineDialog(true);

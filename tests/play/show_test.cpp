@@ -18,7 +18,7 @@ namespace {
 using ShowTest = PlayTest;
 using Balances = std::pair<int, int>;
 
-GameScreen& Dressing() { return *GameController::game->gameScreen; }
+GameScreen& Dressing() { return *Harness::Controller().gameScreen; }
 const CampaignItem& City() { return *DataManager::loadedCampaignItems.front(); }
 EventSaveItem& Record(int event) { return PlayerManager::GetEventSaveItem(City().ID, City().events.at(event).ID); }
 Balances Purse() { return {PlayerManager::Data.currentMoney, PlayerManager::Data.currentDiamonds}; }
@@ -56,7 +56,7 @@ void ExpectRewardsBetweenTheBarAndTheScores() {
     const Rect card = score->node->Parent()->WorldRect();
     EXPECT_GT(panel.min.y, card.max.y) << "the popup covers the score card of " << score->GetText();
   }
-  const float bar = GameController::game->topPanel->ui.rt->WorldRect().min.y;
+  const float bar = Harness::Controller().topPanel->ui.rt->WorldRect().min.y;
   for (const StarFXCustom* star : rewards.node->GetAllWithin<StarFXCustom>())
     EXPECT_LT(star->node->WorldRect().max.y, bar) << "a star reaches into the top bar";
 }
@@ -86,10 +86,10 @@ TEST_F(ShowTest, EachStarPaysOnceAndAReplayPaysATenth) {
     EXPECT_EQ(LitStars(), rating.totalStars);
     EXPECT_EQ(Purse(), Plus(before, event, 0, rating.totalStars));
     EXPECT_EQ(Dressing().rewardsPopup->coinsTxtVal->GetText(), std::to_string(Purse().first - before.first));
-    EXPECT_EQ(GameController::game->topPanel->ui.coinsText->GetText(), std::to_string(Purse().first));
+    EXPECT_EQ(Harness::Controller().topPanel->ui.coinsText->GetText(), std::to_string(Purse().first));
     EXPECT_THAT(game.Look().problems, IsEmpty());
     Continue(game);
-    EXPECT_TRUE(GameController::game->topPanel->ui.settingsBtn->Interactable());
+    EXPECT_TRUE(Harness::Controller().topPanel->ui.settingsBtn->Interactable());
     kept = {{"purse", Purse()}, {"stars", rating.totalStars}};
   });
   Play([this](Harness& game) {
@@ -146,7 +146,7 @@ TEST_F(ShowTest, ContinueStaysWhereThePlayerLearntIt) {
     }
     game.Tap(learnt);
     EXPECT_FALSE(AdsController::isRewardedVisible);
-    EXPECT_TRUE(game.StepUntil([] { return GameController::game->menuScreen->ui.menuCanvas->Enabled(); }));
+    EXPECT_TRUE(game.StepUntil([] { return Harness::Controller().menuScreen->ui.menuCanvas->Enabled(); }));
   });
 }
 
@@ -202,7 +202,7 @@ TEST_F(ShowTest, ContinueOpensAWonBoxOnce) {
     game.Press("btn_Review");
     // The back key cannot cut the show short at any moment.
     while (!Dressing().rewardsPopup->rewardsPopup_Continue->node->ActiveInHierarchy() || GameController::BlockUI()) {
-      ASSERT_FALSE(GameController::game->fade->c->Enabled());
+      ASSERT_FALSE(Harness::Controller().fade->c->Enabled());
       game.Back();
     }
     game.Step(0.5f);
@@ -224,7 +224,7 @@ TEST_F(ShowTest, StarsThatUnlockABoxAnnounceItAtTheMenu) {
     const CaseShopSetting& shop = *DataManager::loadedCaseShopSetting;
     const auto slot =
         std::ranges::min_element(shop.levelUnlock, {}, [](int stars) { return stars > 0 ? stars : 9999; });
-    const MenuScreenUI& menu = GameController::game->menuScreen->ui;
+    const MenuScreenUI& menu = Harness::Controller().menuScreen->ui;
     OpenEvent(game, 0);
     Record(1).highestStarsCount = *slot - 3;
     DressToWin(game);

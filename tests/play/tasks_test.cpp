@@ -11,7 +11,7 @@ using enum DailyRewardType;
 using PlayerManager::Data;
 
 RewardShopInstance& Offer() { return PlayerManager::rewardShopInstanceTemp; }
-bool TabBadgeShows() { return GameController::game->menuScreen->ui.dailyTasksNotif->Active(); }
+bool TabBadgeShows() { return Harness::Controller().menuScreen->ui.dailyTasksNotif->Active(); }
 
 DailyReward LiveTask(DailyRewardType type, std::string specialData = {}) {
   return {.rewardType = type, .specialData = std::move(specialData)};
@@ -115,7 +115,7 @@ TEST_F(TasksPlay, AnOpenShopFollowsTheEndOfItsPeriod) {
     game.WaitFor("popupItems[8]");
     game.SkipClock(PlayerManager::kStoreResetPeriodMillis / 1000.0);
     game.Step(1);
-    const DailyTasksScreen& tasks = *GameController::game->menuScreen->ui.dailyTasksUI;
+    const DailyTasksScreen& tasks = *Harness::Controller().menuScreen->ui.dailyTasksUI;
     EXPECT_EQ(Data.rewardPoints, 0);
     EXPECT_FALSE(tasks.popupItems[8]->AcceptsPress());
   });

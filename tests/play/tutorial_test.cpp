@@ -25,16 +25,17 @@ class TutorialTest : public PlayTest {
   // glance at the screen.
   static std::set<int> Follow(Harness& game, const Action& meddle = nullptr, int until = TutorialStage::kFinished) {
     std::set<int> prompted;
-    for (int glance = 0; Tutorial::currentStage != until; ++glance) {
-      if (glance == 1500) throw std::runtime_error(fmt::format("stuck at stage {}", Tutorial::currentStage));
+    for (int glance = 0; TutorialProgress::Shared().currentStage != until; ++glance) {
+      if (glance == 1500)
+        throw std::runtime_error(fmt::format("stuck at stage {}", TutorialProgress::Shared().currentStage));
       if (meddle) meddle();
       game.Step(0.3f);
       const View view = game.Look();
       const std::optional<Vec2> asked = WhatIsAsked(view);
       if (!asked) continue;
       EXPECT_THAT(view.problems, testing::IsEmpty());
-      if (prompted.insert(Tutorial::currentStage).second)
-        Snap(game, fmt::format("tutorial_{:02}", Tutorial::currentStage));
+      if (prompted.insert(TutorialProgress::Shared().currentStage).second)
+        Snap(game, fmt::format("tutorial_{:02}", TutorialProgress::Shared().currentStage));
       game.Tap(*asked);
       if (meddle) game.Tap(*asked);
     }
@@ -69,7 +70,7 @@ TEST_F(TutorialTest, AFirstRunIsLedToTheEndAndKeepsEverything) {
     }
     ExpectGiftsAndStars();
     Tutorial::SetTutorialStage(Tutorial::kNextStage);
-    EXPECT_FALSE(Tutorial::IN_PROGRESS);
+    EXPECT_FALSE(TutorialProgress::Shared().IN_PROGRESS);
   });
 }
 
@@ -92,8 +93,8 @@ TEST_F(TutorialTest, ALoginThatExpiresOfflineDoesNotStartItAgain) {
     bool interrupted = false;
     Follow(game, [&] {
       if (interrupted) {
-        if (Tutorial::currentStage < 5) throw std::runtime_error("it started again");
-      } else if (Tutorial::currentStage == 6) {
+        if (TutorialProgress::Shared().currentStage < 5) throw std::runtime_error("it started again");
+      } else if (TutorialProgress::Shared().currentStage == 6) {
         interrupted = true;
         game.SetNetwork(false);
         game.SkipClock(3'000'000);
@@ -115,9 +116,9 @@ TEST_F(TutorialTest, TheFirstBoxTakesItsPromptAwayAsItBurstsOpen) {
     const std::string prompt = Localization::Translate("TUTORIAL_OPEN_BOX_START");
     ASSERT_TRUE(game.StepUntil([&] { return CaseOpeningScreen::visible && game.Look().Shows(prompt); }, 10));
     game.Tap(Screen::Size() / 2);
-    ASSERT_TRUE(game.StepUntil([] { return GameController::game->caseOpeningScreen->openCase->Enabled(); }, 5));
+    ASSERT_TRUE(game.StepUntil([] { return Harness::Controller().caseOpeningScreen->openCase->Enabled(); }, 5));
     game.Step(1);
-    EXPECT_EQ(Tutorial::currentStage, TutorialStage::kOpenBox);
+    EXPECT_EQ(TutorialProgress::Shared().currentStage, TutorialStage::kOpenBox);
     EXPECT_FALSE(game.Look().Shows(prompt));
   });
 }
@@ -125,7 +126,7 @@ TEST_F(TutorialTest, TheFirstBoxTakesItsPromptAwayAsItBurstsOpen) {
 TEST_F(TutorialTest, TheArrowKeepsToItsTargetThroughAResize) {
   Launch([](Harness& game) {
     ASSERT_TRUE(game.StepUntil([&] { return game.Look().pointedAt.has_value(); }));
-    TutorialUI* ui = GameController::game->tutorial->ui;
+    TutorialUI* ui = Harness::Controller().tutorial->ui;
     Node* tile = ui->PointedAt();
     ui->PointArrowHere(tile, TutorialUI::ArrowPos::TOP, 10, -16);
     Screen::Resize({768, 1024});
@@ -142,7 +143,7 @@ using TutorialStepTest = PlayTest;
 // A prompt lasts many frames, and a screen may rebuild what it is about meanwhile.
 TEST_F(TutorialStepTest, ATargetThatGoesDuringItsPromptLeavesThePlayerFreeAndIsNotPointedAt) {
   Play([](Harness& game) {
-    const Tutorial& tutorial = *GameController::game->tutorial;
+    const Tutorial& tutorial = *Harness::Controller().tutorial;
     Node* target = tutorial.node->AddChild("target")->Place(Anchor::Center, {}, {200, 100});
     TutorialSteps::Block();
     const TaskHandle offer =
@@ -166,7 +167,7 @@ TEST_P(MeddledTutorialTest, StrayTapsDragsAndBackKeysCannotDerailIt) {
     std::mt19937 random(GetParam());
     const auto anywhere = [&] { return Vec2{random() % 540, random() % static_cast<int>(options.size.y)}; };
     Follow(game, [&] {
-      for (int input = 0; input < 6 && Tutorial::currentStage != 30; ++input) {
+      for (int input = 0; input < 6 && TutorialProgress::Shared().currentStage != 30; ++input) {
         const std::vector<Target> targets = ReachableTargets();
         const Vec2 at = targets.empty() || random() % 2 ? anywhere() : targets[random() % targets.size()].position;
         switch (random() % 6) {

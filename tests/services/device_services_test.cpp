@@ -11,6 +11,7 @@
 #include "platform/reachability.h"
 #include "player/player_manager.h"
 #include "rules/tasks.h"
+#include "rules/tutorial_progress.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "services/anti_cheat_utils.h"
@@ -36,6 +37,7 @@ class Ads : public testing::Test {
     AdMediation::Install(nullptr);
     HouseAds::presenter = nullptr;
     AdsController::hooks = {};
+    TutorialProgress::Shared().Reset();
     AdsController::lastInterstitialAd = -1;
     AdsController::interstitialVisible = AdsController::isRewardedVisible = AdsController::INITOK = false;
     AdsController::OnAdsInitialized = nullptr;
@@ -46,7 +48,6 @@ class Ads : public testing::Test {
     AnalyticsLog::Open(folder.Path() / "events");
     HouseAds::presenter = [this](HouseAd ad) { shown = ad; };
     AdsController::hooks.showLoadingCover = [this](bool on) { covered = on; };
-    AdsController::hooks.tutorialInProgress = [this] { return inTutorial; };
     AdsController::Init();
     Frame::StepFor(0.1f);
   }
@@ -60,7 +61,7 @@ class Ads : public testing::Test {
 
   TempFolder folder;
   std::optional<HouseAd> shown;
-  bool covered = false, inTutorial = false;
+  bool covered = false;
 };
 
 TEST_F(Ads, InterstitialsKeepAGapThatShrinksAsMoreAreSeen) {
@@ -70,9 +71,9 @@ TEST_F(Ads, InterstitialsKeepAGapThatShrinksAsMoreAreSeen) {
     PutLastInterstitial(gap - 0.5f);
     EXPECT_FALSE(AdsController::ShowInterstitial("tabPress")) << gap;
     Frame::StepFor(1);
-    inTutorial = true;
+    TutorialProgress::Shared().IN_PROGRESS = true;
     EXPECT_FALSE(AdsController::ShowInterstitial("tabPress"));
-    inTutorial = false;
+    TutorialProgress::Shared().IN_PROGRESS = false;
     ASSERT_TRUE(AdsController::ShowInterstitial("tabPress")) << gap;
     Frame::StepFor(1.7f);
     EXPECT_TRUE(covered && !shown);

@@ -18,6 +18,7 @@
 #include "platform/reachability.h"
 #include "player/player_manager.h"
 #include "player/record_json.h"
+#include "rules/tutorial_progress.h"
 #include "services/anti_cheat_utils.h"
 #include "services/cloud_saves.h"
 #include "services/outside_services.h"
@@ -93,8 +94,11 @@ class OnlineGame : public testing::Test {
     SocialCenter::hooks = {.showLoginOverlay = note("overlay"),
                            .hideConsentCanvas = note("consent hidden"),
                            .makeFadeOpaque = note("fade"),
-                           .startTutorial = note("tutorial"),
-                           .tutorialStarted = [this] { return Count("tutorial") > 0; },
+                           .startTutorial =
+                               [this] {
+                                 seen.push_back("tutorial");
+                                 TutorialProgress::Shared().currentStage = TutorialStage::kWelcome;
+                               },
                            .initPassed = [this] { return Count("init") > 0; },
                            .reloadFromCloud = [this](Action done) { ServicesNode()->Start(LoadAndInit(done)); }};
     AntiCheatUtils::CheckInternet();

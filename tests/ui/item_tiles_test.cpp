@@ -1,3 +1,4 @@
+#include "engine/text/localization.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -192,6 +193,29 @@ TEST_F(Tiles, ItsMarksStayWithinIt) {
   for (const Node* mark : {tile->newBadge, tile->ownedGraphics, tile->inventoryCounter->node}) {
     EXPECT_EQ(mark->WorldRect().Intersection(bounds), mark->WorldRect()) << mark->name;
   }
+}
+
+// The cards of the saved outfits name their three styles in pills, whose words are longer in some languages.
+TEST_F(Tiles, StyleWordsFitTheirPillsInEveryLanguage) {
+  InventoryItemButton* tile = InventoryItemButton::Create(canvas, "tile");
+  tile->SetItemAuto(Item(Body::DRESS));
+  using enum EventItemAttribute;
+  const std::pair<EventItemAttribute, int> words[] = {{FORMAL, 3}, {SIMPLE, 2}, {FANCY, 1},  {CASUAL, 1},
+                                                      {CUTE, 1},   {COOL, 1},   {SPECIAL, 1}};
+  const Rect bounds = tile->node->WorldRect();
+  for (const std::string& language : Localization::Languages()) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    for (std::size_t first = 0; first < std::size(words); first += 3) {
+      tile->ShowAttribStatsWText(std::span(words).subspan(first, std::min<std::size_t>(3, std::size(words) - first)));
+      for (const Image* pill : tile->attribBars) {
+        if (!pill->node->ActiveInHierarchy()) continue;
+        const Text* word = pill->node->Find("label")->Get<Text>();
+        EXPECT_FALSE(word->Overflows()) << language << ": " << word->GetText();
+        EXPECT_EQ(pill->node->WorldRect().Intersection(bounds), pill->node->WorldRect()) << language;
+      }
+    }
+  }
+  Localization::SetLanguage(Localization::kDefaultLanguage);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(Texts, AlignmentFontAndArgumentsFollowTheLanguage) {
   EXPECT_THAT(format->formatArgs_RTL(), ElementsAre("521", "ba\ndc"));
 
   Localization::SetLanguage("Arabic");
-  EXPECT_EQ(centred->GetText(), "اربح 125");
+  EXPECT_EQ(centred->GetText(), "اربح ١٢٥");
   FontSwapper::RegisterNew({side, gone});
   gone->node->Destroy();
   Frame::StepFor(0.4f);

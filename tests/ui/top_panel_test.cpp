@@ -22,14 +22,18 @@ TEST_F(TopBar, CountsFromTheShownBalanceAndTheNewestCountWins) {
   Frame::StepFor(0.25f);
   EXPECT_NEAR(std::stoi(ui.coinsText->GetText()), 125, 4);
 
-  TextUtils::ANIM_DELAY = 1.15f;
-  bar->SetCoinsText(900);
-  TextUtils::ANIM_DELAY = 0;
+  bar->SetCoinsText(900, 1.15f);
   Frame::StepFor(1);
   EXPECT_LT(std::stoi(ui.coinsText->GetText()), 150);
+  // It counts on from the grouped number it wrote.
   bar->SetCoinsText(2147483647);
   Frame::StepFor(2);
-  EXPECT_EQ(ui.coinsText->GetText(), "2147483647");
+  EXPECT_EQ(ui.coinsText->GetText(), "2,147,483,647");
+  bar->SetCoinsText(2147483000);
+  Frame::StepFor(0.25f);
+  std::string digits = ui.coinsText->GetText();
+  std::erase(digits, ',');
+  EXPECT_GT(std::stoll(digits), 2147483000);
 }
 
 TEST_F(TopBar, OverlappingBlinksLeaveTheCounterWhite) {

@@ -5,6 +5,7 @@
 #include "ui/loading_overlay.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/paralax_scroller.h"
+#include "ui/popup.h"
 #include "ui/screen_fade.h"
 #include "ui/shine_btn_anim.h"
 #include "ui/star_fx_custom.h"
@@ -56,6 +57,37 @@ TEST_F(Widgets, APopupShownWhileItHidesKeepsItsBackdrop) {
   popup->Hide();
   Frame::StepFor(0.4f);
   EXPECT_FALSE(backdrop->Enabled());
+}
+
+// A tap already on its way when a popup appears by itself reaches neither the popup nor what lay under it.
+TEST_F(Widgets, APopupTakesNoTapInItsFirstMoment) {
+  panel->Add<Image>();
+  panel->Add<Button>()->onClick.Set(Note("under "));
+  Popup* popup = Popup::Build(canvas, "popup", Sort::kFreeCurrencyOffer, {600, 600});
+  Node* collect = popup->content->AddChild("collect")->Stretch();
+  collect->Add<Image>();
+  collect->Add<Button>()->onClick.Set(Note("collect "));
+  popup->OnBackdropTap(Note("beside "));
+  const auto tapBoth = [] {
+    Touch({{0, 0}});
+    Touch({{450, 850}});
+  };
+
+  popup->Show();
+  tapBoth();
+  Frame::StepFor(kFirstMomentSeconds - 0.25f);
+  tapBoth();
+  EXPECT_EQ(calls, "");
+  EXPECT_FALSE(popup->TakesTaps());
+  Frame::StepFor(0.2f);
+  tapBoth();
+  EXPECT_EQ(calls, "collect beside ");
+
+  // Shown again while it hides, it has a first moment again.
+  popup->Hide();
+  popup->Show();
+  tapBoth();
+  EXPECT_EQ(calls, "collect beside ");
 }
 
 TEST_F(Widgets, TheFadeSwallowsTouchesUntilItsHideEnds) {

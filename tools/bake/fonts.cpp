@@ -17,12 +17,14 @@ constexpr Font kFonts[] = {
 
 }  // namespace
 
+// The fonts stay in their Debian packages, which carry their licences and updates: the game's folder only links to
+// them, as Debian asks of a program that uses a packaged font. The Debian package of the game depends on them.
 void BakeFonts(Bake& bake) {
   for (const Font& font : kFonts) {
     bake.AddJob(font.package, [&bake, font] {
-      const std::string name = font.name;
-      bake.output.Copy("fonts/" + name + ".ttf", fs::path("/usr/share/fonts") / font.file);
-      bake.output.Copy("fonts/licences/" + name + ".txt", fs::path("/usr/share/doc") / font.package / "copyright");
+      const fs::path file = fs::path("/usr/share/fonts") / font.file;
+      if (!fs::is_regular_file(file)) throw Fault(file.string() + " is missing: install " + font.package);
+      bake.output.Point("fonts/" + std::string(font.name) + file.extension().string(), file);
     });
   }
 }

@@ -39,6 +39,15 @@ void Output::Link(const std::string& name, const fs::path& stored) {
   }
 }
 
+void Output::Point(const std::string& name, const fs::path& target) {
+  const fs::path file = Claim(name);
+  if (fs::is_symlink(file) && fs::read_symlink(file) == target) return;
+  const fs::path draft = file.string() + ".draft";
+  fs::remove(draft);
+  fs::create_symlink(target, draft);
+  fs::rename(draft, file);
+}
+
 void Output::RemoveStale() {
   std::vector<fs::path> paths(fs::recursive_directory_iterator(root_), {});
   std::ranges::reverse(paths);  // a folder after its files

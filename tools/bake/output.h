@@ -15,6 +15,8 @@ class Output {
   void Copy(const std::string& name, const fs::path& source);
   // For a file of the store, which never changes: shares its bytes where the file system can.
   void Link(const std::string& name, const fs::path& stored);
+  // A symbolic link to a file that another package owns, so that it is not copied into the game.
+  void Point(const std::string& name, const fs::path& target);
 
   void RemoveStale();
 

@@ -1,4 +1,5 @@
 #include "moves.h"
+#include "rules/tutorial_progress.h"
 
 #include "avatar/character_body.h"
 #include "data/data_manager.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr Vec2 kUpper{270, 300}, kLower{270, 700};
 
-MenuScreen& Menu() { return *GameController::game->menuScreen; }
+MenuScreen& Menu() { return *Harness::Controller().menuScreen; }
 
 Vec2 PixelOf(const Node* node) { return FlipY(Camera::Main().WorldToScreen(node->WorldRect().Center())); }
 
@@ -32,7 +33,7 @@ void Await(Harness& game, const char* what, const std::function<bool()>& conditi
 
 }  // namespace
 
-CharacterBody& Heroine() { return *GameController::game->gameScreen->characterBody; }
+CharacterBody& Heroine() { return *Harness::Controller().gameScreen->characterBody; }
 
 void GoHome(Harness& game) {
   game.Step(1);
@@ -41,7 +42,7 @@ void GoHome(Harness& game) {
     Menu().HideCommonDialog();
     game.Step(3);
   }
-  if (GameController::game->storeRatePopup->Visible()) game.Back();
+  if (Harness::Controller().storeRatePopup->Visible()) game.Back();
   Menu().SetMenuScreen(MenuScreenState::HOME);
   game.WaitFor("closetButton");
 }
@@ -100,7 +101,7 @@ std::vector<Vec2> TilesInReach() {
 void WearItems(size_t count) {
   Heroine().ResetCharacter(false, true);
   for (int category = 0; category < Category::kFirstRecommended && Heroine().itemsOnBody.size() < count; ++category) {
-    const ItemList items = Category::Items(category, false);
+    const ItemList items = Category::Items(category, false, TutorialProgress::Shared());
     if (!items.empty()) Heroine().AddItemToBody(items[0]);
   }
   if (Heroine().itemsOnBody.size() != count) throw std::runtime_error("she cannot wear that many items");
@@ -123,7 +124,7 @@ void LeaveRewards(Harness& game) {
   if (CaseOpeningScreen::visible) OpenBox(game);
   Await(game, "the menu", [&] {
     if (game.Look().Find("adCloseBtn")) game.Press("adCloseBtn");
-    return Menu().ui.menuCanvas->Enabled() && !GameController::game->fade->c->Enabled();
+    return Menu().ui.menuCanvas->Enabled() && !Harness::Controller().fade->c->Enabled();
   });
   GoHome(game);
 }

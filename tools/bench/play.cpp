@@ -8,6 +8,7 @@
 #include "moves.h"
 #include "player/owned_items.h"
 #include "player/player_manager.h"
+#include "rules/tutorial_progress.h"
 #include "timed_game.h"
 
 namespace {
@@ -141,11 +142,11 @@ class Sitting {
 
   void Undo() {
     WearItems(kUndoneItems);
-    const ItemList shoes = Category::Items(Category::kShoes, false);
+    const ItemList shoes = Category::Items(Category::kShoes, false, TutorialProgress::Shared());
     std::vector<double> taps;
     for (int i = 0; i < kTaps; ++i) {
       Heroine().AddItemToBody(shoes.at(i + 1));
-      GameController::game->gameScreen->CheckForReview();
+      Harness::Controller().gameScreen->CheckForReview();
       taps.push_back(TimeTap(game_.WaitFor("btn_Undo").position));
     }
     KeepTaps("undo", taps);

@@ -9,6 +9,18 @@ namespace {
 
 constexpr double kLongestStepSeconds = 24 * 3600;
 
+constexpr std::pair<const char*, Key> kKeys[] = {
+    {"escape", Key::Escape},      {"backspace", Key::Backspace}, {"delete", Key::Delete}, {"enter", Key::Enter},
+    {"left", Key::Left},          {"right", Key::Right},         {"home", Key::Home},     {"end", Key::End},
+    {"selectall", Key::SelectAll}};
+constexpr char kKeyNames[] = "escape, backspace, delete, enter, left, right, home, end or selectall";
+
+Key KeyNamed(const std::string& name) {
+  for (const auto& [named, key] : kKeys)
+    if (name == named) return key;
+  throw std::invalid_argument(std::string("expected a key: ") + kKeyNames);
+}
+
 class Words {
  public:
   explicit Words(const std::string& line) : stream_(line) {}
@@ -61,6 +73,7 @@ void Act(Harness& game, const std::string& command, Words& words) {
   if (command == "wait") return static_cast<void>(game.WaitFor(words.Rest("a target's name or an item ID")));
   if (command == "back") return game.Back();
   if (command == "type") return game.Type(words.Rest("a text"));
+  if (command == "key") return game.PressKey(KeyNamed(words.Rest("a key")));
   if (command == "focus") return game.SetFocus(words.Switch());
   if (command == "network") return game.SetNetwork(words.Switch());
   if (command == "skip") return game.SkipClock(words.Next<double>("seconds"));

@@ -9,6 +9,7 @@
 #include "engine/scene/frame.h"
 #include "engine/scene/scenes.h"
 #include "engine/window/window.h"
+#include "game/game_controller.h"
 #include "game/startup/app_controller.h"
 #include "game/startup/startup_scene.h"
 #include "platform/reachability.h"
@@ -28,6 +29,11 @@ Harness::Harness(HarnessOptions options) : options_(std::move(options)) {
 }
 
 Harness::~Harness() = default;
+
+GameController& Harness::Controller() {
+  if (!GameController::game) throw std::runtime_error("the main scene is not there");
+  return *GameController::game;
+}
 
 void Harness::RunFrame(float seconds) {
   Workers::WaitIdle();
@@ -83,6 +89,11 @@ void Harness::Drag(Vec2 from, Vec2 to, float seconds) {
 
 void Harness::Back() {
   Input::QueueKey(Key::Escape);
+  StepFrame();
+}
+
+void Harness::PressKey(Key key) {
+  Input::QueueKey(key);
   StepFrame();
 }
 

@@ -10,8 +10,10 @@
 #include "drive/view.h"
 #include "engine/core/action.h"
 #include "engine/core/json_fwd.h"
+#include "engine/input/pointer.h"
 
 class App;
+class GameController;
 class Window;
 struct WearableItem;
 
@@ -37,6 +39,10 @@ class Harness {
   // Ends the game with no further save.
   virtual ~Harness();
 
+  // The main scene's controller, for a test that sets a scene up or reads what a screen holds. Throws while there is
+  // none.
+  static GameController& Controller();
+
   // Time.
   void StepFrame();
   void Step(float seconds);
@@ -51,6 +57,7 @@ class Harness {
   void Drag(Vec2 from, Vec2 to, float seconds = 0.25f);
   void Back();
   void Type(const std::string& text);
+  void PressKey(Key key);
   // Waits until a tap would reach the target of that name, or the tile of that item ID, and it has come to rest.
   // Throws when that never happens.
   Target WaitFor(const std::string& nameOrItemID, float limitSeconds = 30);

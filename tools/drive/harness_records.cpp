@@ -73,8 +73,8 @@ Json Harness::State() const {
           {"inventory", ToJson(PlayerManager::Inventory())},
           {"gameprogress", ToJson(PlayerManager::gameProgress)},
           {"avatar", ToJson(PlayerManager::avatarOutfit)},
-          {"tutorialStage", Tutorial::currentStage},
+          {"tutorialStage", TutorialProgress::Shared().currentStage},
           {"worn", worn},
-          {"selectedEventID", game.selectedEventID},
+          {"selectedEventID", game.choice.selectedEventID},
           {"rating", RatingSystem::currentRating ? ToJson(*RatingSystem::currentRating) : Json()}};
 }

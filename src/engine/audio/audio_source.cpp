@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/audio/sound_library_messages.h"
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -23,6 +24,7 @@ constexpr int kBufferSamples = 1024;
 class Mixer {
  public:
   Mixer() {
+    SoundLibraryMessages::SendToLog();
     started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     open_ = started_ && Mix_OpenAudio(kSamplesPerSecond, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
     if (!open_) Log::Warning("No sound device, so the game is silent: {}", SDL_GetError());

@@ -48,7 +48,7 @@ class WheelHandler {
   ~WheelHandler() = default;
 };
 
-enum class Key { Escape, Backspace, Delete, Enter, Left, Right, Home, End };
+enum class Key { Escape, Backspace, Delete, Enter, Left, Right, Home, End, SelectAll };
 
 // Has the keyboard after Input::Focus, until a touch lands on another node.
 class KeyboardHandler {

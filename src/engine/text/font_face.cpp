@@ -77,7 +77,7 @@ float WidestFigure(hb_font_t* font) {
 FontFace& FontFace::Get(Font font) {
   // These make the four look equally large and bold side by side.
   static FontFace faces[] = {
-      {"main.ttf", 1, 0}, {"russian.ttf", 0.9f, 0.022f}, {"korean.ttf", 0.96f, 0.018f}, {"arabic.ttf", 0.86f, 0}};
+      {"main.ttf", 1, 0}, {"russian.ttf", 0.9f, 0.022f}, {"korean.ttf", 0.96f, 0.018f}, {"arabic.otf", 0.86f, 0}};
   return faces[static_cast<int>(font)];
 }
 

@@ -1,7 +1,6 @@
 #include "engine/text/message.h"
 
 #include <fmt/core.h>
-#include <unicode/dcfmtsym.h>
 #include <unicode/messagepattern.h>
 #include <unicode/msgfmt.h>
 
@@ -11,12 +10,13 @@
 
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 
 namespace Localization {
 namespace {
 
-// What a placeholder shows is handed to ICU as text: a number in plain digits, a word as it is. The argument under its
-// own name still picks the plural and select forms.
+// What a placeholder shows is handed to ICU as text: a number as FormatNumber writes it, a word as it is. The argument
+// under its own name still picks the plural and select forms.
 std::string ShownName(std::size_t index) { return "shown" + std::to_string(index); }
 
 struct Compiled {
@@ -24,8 +24,8 @@ struct Compiled {
   std::vector<std::string> names;              // of the arguments shown, by the index of their text argument
 };
 
-// Turns each "#" and each plain "{count}" into a text argument, so that ICU's locale-bound number format, which groups
-// thousands and writes Arabic digits, never shows a number.
+// Turns each "#" and each plain "{count}" into a text argument, so that every number in a message is written by the one
+// formatter that writes the game's other numbers, which keeps its formatting rules for each language.
 icu::UnicodeString WithNumbersAsText(const icu::UnicodeString& pattern, const icu::MessagePattern& parsed,
                                      std::vector<std::string>& names) {
   const auto indexOf = [&](const icu::UnicodeString& name) {
@@ -107,7 +107,7 @@ std::string FormatMessage(std::string_view pattern, std::span<const MessageArgum
   for (const MessageArgument& argument : arguments) {
     names.push_back(icu::UnicodeString::fromUTF8(argument.name));
     const auto* number = std::get_if<long long>(&argument.value);
-    const std::string shown = number ? std::to_string(*number) : std::get<std::string>(argument.value);
+    const std::string shown = number ? FormatNumber(*number) : std::get<std::string>(argument.value);
     if (number)
       values.emplace_back(static_cast<int64_t>(*number));
     else
@@ -159,18 +159,5 @@ std::string Detail::MessageOfList(std::string_view term, std::vector<MessageArgu
 }
 
 void ForgetMessages() { cache.clear(); }
-
-std::string FormatDecimal(double value, int fractionDigits) {
-  std::string text = fmt::format("{:.{}f}", value, std::max(fractionDigits, 0));
-  UErrorCode status = U_ZERO_ERROR;
-  // The sign that goes with plain digits, which the game writes in every language.
-  const icu::DecimalFormatSymbols symbols(icu::Locale((std::string(CurrentLocale()) + "@numbers=latn").c_str()),
-                                          status);
-  if (U_FAILURE(status)) return text;
-  std::string sign;
-  symbols.getSymbol(icu::DecimalFormatSymbols::kDecimalSeparatorSymbol).toUTF8String(sign);
-  if (const std::size_t point = text.find('.'); point != text.npos && !sign.empty()) text.replace(point, 1, sign);
-  return text;
-}
 
 }  // namespace Localization

@@ -1,6 +1,6 @@
 // Messages: a translated pattern filled with numbers and words by the rules of the current language. A pattern may
 // pick a form by a count ("{0, plural, one {# day} other {# days}}") or by a word ("{type, select, DRESS {...}}").
-// Numbers are written in plain digits, with no grouping, in every language.
+// Numbers are written as the language writes them (numbers.h): "1 000 000", "١٬٠٠٠".
 #pragma once
 
 #include <concepts>
@@ -36,9 +36,6 @@ std::string Message(std::string_view term, std::initializer_list<MessageArgument
 // The same with numbered ones, {0}, {1}...
 template <class... Args>
 std::string Message(std::string_view term, const Args&... arguments);
-
-// A number with that many digits after the current language's decimal sign, in plain digits: "0.25", "0,25".
-std::string FormatDecimal(double value, int fractionDigits);
 
 // Forgets the patterns read so far.
 void ForgetMessages();

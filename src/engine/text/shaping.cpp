@@ -10,9 +10,18 @@
 
 namespace {
 
+constexpr char32_t kNarrowNoBreakSpace = 0x202F;
+constexpr float kNarrowSpaceWidening = 1.5f;
+
 bool IsInvisible(char32_t c) {
   const auto category = hb_unicode_general_category(hb_unicode_funcs_get_default(), c);
   return category == HB_UNICODE_GENERAL_CATEGORY_CONTROL || category == HB_UNICODE_GENERAL_CATEGORY_FORMAT;
+}
+
+// HarfBuzz draws a space that a font lacks, such as the narrow no-break space that French sets between thousands, with
+// the font's own space made as wide as it should be.
+bool IsSpace(char32_t c) {
+  return hb_unicode_general_category(hb_unicode_funcs_get_default(), c) == HB_UNICODE_GENERAL_CATEGORY_SPACE_SEPARATOR;
 }
 
 void ChooseFonts(ShapedText& text, Font preferred) {
@@ -23,7 +32,8 @@ void ChooseFonts(ShapedText& text, Font preferred) {
     const Font first = fribidi_get_bidi_type(c) == FRIBIDI_TYPE_NSM ? previous : preferred;
     if (!IsInvisible(c) && text.source.styles[i].icon < 0) {
       const Font order[] = {first, Font::Main, Font::Russian, Font::Korean, Font::Arabic};
-      const Font* found = std::ranges::find_if(order, [c](Font font) { return FontFace::Get(font).Has(c); });
+      const Font* found =
+          IsSpace(c) ? order : std::ranges::find_if(order, [c](Font font) { return FontFace::Get(font).Has(c); });
       if (found == std::end(order) && text.missing.find(c) == text.missing.npos) text.missing += c;
       previous = found == std::end(order) ? Font::Main : *found;
     }
@@ -77,6 +87,10 @@ void ShapeRun(ShapedText& text, int begin, int end, hb_buffer_t* buffer, bool ev
     if (character.glyphCount++ == 0) character.firstGlyph = static_cast<int>(text.glyphs.size());
     ShapedGlyph glyph{infos[i].codepoint, static_cast<float>(positions[i].x_advance) * scale,
                       Vec2(positions[i].x_offset, positions[i].y_offset) * scale};
+    // HarfBuzz gives a narrow space that the font lacks half the font's space, which between the thousands of a French
+    // number is too thin to see at small sizes; three quarters reads as the thin space it is.
+    if (all[infos[i].cluster] == kNarrowNoBreakSpace && !face.Has(kNarrowNoBreakSpace))
+      glyph.advance *= kNarrowSpaceWidening;
     // Most of the game's fonts have no tabular figures: such a digit is centred in the widest one's room.
     if (evenDigits && IsDigit(all[infos[i].cluster])) {
       const float even = face.FigureWidth() * scale;

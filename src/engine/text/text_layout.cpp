@@ -157,12 +157,20 @@ void PlaceLine(const ShapedText& text, const Line& line, Vec2 pen, float scale, 
           {character.font, glyph.id, size, pen + glyph.offset * scale, style.color, text.source.characters[i]});
       pen.x += glyph.advance * scale;
     }
+    layout.characters[i] = {span(left, right), character.level % 2 == 1, true};
     if (i == line.end - 1) layout.caret = character.level % 2 ? span(left, left) : span(right, right);
     pen.x = right;
   }
 }
 
 }  // namespace
+
+Rect TextLayout::CaretBefore(std::size_t index) const {
+  if (index >= characters.size() || !characters[index].placed) return caret;
+  const Rect& box = characters[index].box;
+  const float x = characters[index].rightToLeft ? box.max.x : box.min.x;
+  return {{x, box.min.y}, {x, box.max.y}};
+}
 
 std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
   for (const PlacedLink& link : links)
@@ -181,6 +189,7 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
   layout.lineCount = static_cast<int>(broken.lines.size());
   layout.overflows = !shaped.characters.empty() && !broken.Fit(box / scale);
   layout.missing = shaped.missing;
+  layout.characters.resize(shaped.characters.size());
 
   // The alignments count 0, 1, 2 from the left and from the top.
   const float across = static_cast<float>(style.align) / 2, down = static_cast<float>(style.vAlign) / 2;

@@ -29,6 +29,13 @@ struct PlacedLink {
   Rect box;  // of one character
 };
 
+// One character of the text, tags left out, as it stands on its line.
+struct PlacedCharacter {
+  Rect box;  // as wide as its advance, as tall as its line
+  bool rightToLeft = false;
+  bool placed = false;  // not so for a blank at which a line was broken, or a line feed
+};
+
 struct TextLayout {
   std::vector<PlacedGlyph> glyphs;  // line by line, each from left to right
   std::vector<PlacedIcon> icons;
@@ -39,8 +46,12 @@ struct TextLayout {
   bool overflows = false;  // it reaches outside the box, or a word had to be split
   std::u32string missing;  // characters that no font has
   Rect caret;              // where the next character would go; it has no width
+  std::vector<PlacedCharacter> characters;
 
   std::optional<std::string> LinkAt(Vec2 point) const;
+  // Where a caret before that character stands: on the side of it where reading reaches it first, so that what is
+  // typed there goes in before it, in either direction. At the end, or past it, it is `caret`.
+  Rect CaretBefore(std::size_t index) const;
 };
 
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);

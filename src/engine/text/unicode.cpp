@@ -72,4 +72,6 @@ std::string Reverse(std::string_view text) {
   return Encode(characters);
 }
 
+std::string LeftToRight(std::string_view text) { return "\u2066" + std::string(text) + "\u2069"; }
+
 }  // namespace Unicode

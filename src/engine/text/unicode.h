@@ -21,4 +21,8 @@ std::string ToLower(std::string_view text);
 
 std::string Reverse(std::string_view text);
 
+// The text in a left-to-right isolate, so that a path or a Latin name keeps its order inside a right-to-left sentence
+// and leaves the sentence's order alone. The marks are drawn as nothing.
+std::string LeftToRight(std::string_view text);
+
 }  // namespace Unicode

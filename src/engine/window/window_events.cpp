@@ -54,6 +54,8 @@ void Window::Handle(const SDL_Event& event) {
       // A held key repeats in a text field, but must not close one popup after another.
       const auto key = kKeys.find(event.key.keysym.sym);
       if (key != kKeys.end() && (!event.key.repeat || Input::Focused())) Input::QueueKey(key->second);
+      if (event.key.keysym.sym == SDLK_a && (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) && !event.key.repeat)
+        Input::QueueKey(Key::SelectAll);
     }
   }
 }

@@ -6,6 +6,7 @@
 #include "engine/render/content_store.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/game_controller.h"
@@ -45,10 +46,10 @@ void StartupScene::ShowProgress(float share, std::string status) {
 }
 
 Task StartupScene::LoadMainScene(std::string phrase) {
-  ShowProgress(0, phrase + " 0.00%");
+  ShowProgress(0, phrase + " " + Localization::FormatPercent(0, 2));
   co_await NextFrame();
   Scenes::Load("main")->AddChild("gameController")->Add<GameController>();
-  ShowProgress(kMainSceneLoaded, phrase + " 100%");
+  ShowProgress(kMainSceneLoaded, phrase + " " + Localization::FormatPercent(100, 0));
 }
 
 Task StartupScene::LoadSceneAsync() {
@@ -65,11 +66,12 @@ Task StartupScene::LoadSceneAsync() {
   co_await AppController::DataLoading();
 
   while (DataManager::spriteLoader != 0) {
-    downloadedText->SetText(fmt::format("{} {}\n{}", Translate("Startup_CreatingClothes"), DataManager::spriteLoader,
+    downloadedText->SetText(fmt::format("{} {}\n{}", Translate("Startup_CreatingClothes"),
+                                        Localization::FormatNumber(DataManager::spriteLoader),
                                         Translate("Startup_PleaseWaitThisMightTakeWhile")));
     co_await NextFrame();
   }
-  ShowProgress(1, Translate("Startup_CreatingClothes") + " 0");
+  ShowProgress(1, Translate("Startup_CreatingClothes") + " " + Localization::FormatNumber(0));
   // The home menu's pictures go up now, while nothing moves, rather than on its first frame.
   Camera::Main().paintCoveredOnce = true;
   co_await WaitForSeconds(0.25f);

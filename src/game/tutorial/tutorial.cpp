@@ -14,8 +14,10 @@ namespace {
 
 using namespace TutorialStage;
 
+TutorialProgress& progress = TutorialProgress::Shared();
+
 void SetRunning(bool running) {
-  Tutorial::IN_PROGRESS = running;
+  progress.IN_PROGRESS = running;
   // Its shop and settings would lead away from the script.
   GameController::game->topPanel->ui.canvas->takesInput = !running;
   if (running) return;
@@ -39,15 +41,15 @@ void Tutorial::Awake() {
 }
 
 void Tutorial::SetTutorialStage(int stage) {
-  if (stage == currentStage || (!IN_PROGRESS && (stage > kWelcome || stage == kNextStage))) return;
-  currentStage = stage == kNextStage ? currentStage + 1 : stage;
-  Log::Debug("Set tutorial stage: {}", currentStage);
-  GameController::game->tutorial->Enter(currentStage);
+  if (stage == progress.currentStage || (!progress.IN_PROGRESS && (stage > kWelcome || stage == kNextStage))) return;
+  progress.currentStage = stage == kNextStage ? progress.currentStage + 1 : stage;
+  Log::Debug("Set tutorial stage: {}", progress.currentStage);
+  GameController::game->tutorial->Enter(progress.currentStage);
 }
 
 void Tutorial::OnTap() {
-  if (currentStage == kWelcome || currentStage == kItemInfo || currentStage == kEventAttributes)
-    SetTutorialStage(kNextStage);
+  const int stage = progress.currentStage;
+  if (stage == kWelcome || stage == kItemInfo || stage == kEventAttributes) SetTutorialStage(kNextStage);
 }
 
 void Tutorial::Enter(int stage) {
@@ -55,6 +57,7 @@ void Tutorial::Enter(int stage) {
   script_.Stop();
   ui->HideArrow();
   SetRunning(stage != kStop && stage != kFinished);
+  progress.stageChanged.Invoke(stage);
   if (stage == kStop) return ui->Hide(nullptr, PlayerManager::Data.tutorialFinished == 1);
 
   SendAnalyticsStep(stage);
@@ -65,5 +68,5 @@ void Tutorial::Enter(int stage) {
   }
   // A script may move on to the next stage before it first waits; that one's handle must not be overwritten.
   const TaskHandle script = node->Start(TutorialStages::Script(stage));
-  if (currentStage == stage) script_ = script;
+  if (progress.currentStage == stage) script_ = script;
 }

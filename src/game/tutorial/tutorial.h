@@ -4,7 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_progress.h"
 
 class TutorialUI;
 
@@ -14,9 +14,6 @@ class Tutorial : public Component {
   static constexpr int starterBoxListIndex = TutorialStage::kStarterBoxSlot;
   static constexpr std::int64_t kFirstGiftID = TutorialStage::kFirstGiftID,
                                 kSecondGiftID = TutorialStage::kSecondGiftID;
-
-  static inline int currentStage = TutorialStage::kNeverRan;
-  static inline bool IN_PROGRESS = false;
 
   TutorialUI* ui = nullptr;
 

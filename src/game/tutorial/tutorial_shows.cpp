@@ -46,8 +46,8 @@ Task TutorialStages::FirstShow(int stage) {
   switch (stage) {
     case kWelcome: {
       GameController& game = *GameController::game;
-      game.currentCampaign = DataManager::loadedCampaignItems.at(0);
-      game.selectedEventID = game.currentCampaign->events.at(0).ID;
+      game.choice.currentCampaign = DataManager::loadedCampaignItems.at(0);
+      game.choice.selectedEventID = game.choice.currentCampaign->events.at(0).ID;
       game.ShowGameScreenTutorial();
       co_await WaitForSeconds(0.3f);
       co_return NextStage();

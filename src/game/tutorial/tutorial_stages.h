@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/task.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 
 namespace TutorialStages {
 

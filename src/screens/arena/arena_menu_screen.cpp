@@ -5,7 +5,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "screens/shared/screen_hub.h"
 #include "services/social_center.h"
 #include "ui/state_button.h"
 
@@ -36,7 +35,7 @@ void ArenaMenuScreen::Awake() {
 }
 
 void ArenaMenuScreen::Update() {
-  if (ScreenHub::hub->ShownTab() != MenuScreenState::ARENA) return;
+  if (tabs_.ShownTab() != MenuScreenState::ARENA) return;
   for (FashionShowMenuEntry* entry : eventListEntriesList) entry->UpdateTimer();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/task.h"
 #include "rules/arena.h"
 #include "screens/arena/fashion_show_menu_entry.h"
+#include "screens/shared/menu_tabs.h"
 
 class AvatarRenderer;
 class Canvas;
@@ -16,6 +17,8 @@ class StateButton;
 
 class ArenaMenuScreen : public Component {
  public:
+  explicit ArenaMenuScreen(const MenuTabs& tabs) : tabs_(tabs) {}
+
   ArenaServerSimulator serverInstance;
   std::vector<FashionShowMenuEntry*> eventListEntriesList;
 
@@ -50,4 +53,5 @@ class ArenaMenuScreen : public Component {
   std::array<AvatarRenderer*, 2> renderers_{};
   Text* voteLoveThisText = nullptr;
   TaskHandle render_, vote_;
+  const MenuTabs& tabs_;
 };

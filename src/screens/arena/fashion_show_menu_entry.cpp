@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/text.h"
 #include "ui/sprite_loader.h"
 #include "ui/text_utils.h"
@@ -17,7 +18,7 @@ void FashionShowMenuEntry::SetArenaEvent(const ArenaEvent& show) {
   linkedEvent = show;
   topBarText->SetText(TextUtils::GetEventTranslation(show.nameOfEventID, DataManager::loadedCampaignItems));
   difficultyText->SetText(Translate(fmt::format("Arena/{}", EnumName(show.difficulty))));
-  prizeText->SetText(fmt::format("{}{}", GameConfig::CURRENCY_SPRITE_TEXT_COIN, show.rewards.at(0).coins));
+  prizeText->SetText(GameConfig::CURRENCY_SPRITE_TEXT_COIN + Localization::FormatNumber(show.rewards.at(0).coins));
   for (const CampaignItem* city : DataManager::loadedCampaignItems) {
     if (city->FindEvent(show.nameOfEventID)) DataManager::GetSpriteFromBundleAsync(cityPicture, city->spritePathRect);
   }

@@ -1,6 +1,7 @@
 #include "screens/boxes/box_detail_popup.h"
 
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
@@ -46,6 +47,6 @@ void BoxDetailPopup::RescanOwned() {
 
 void BoxDetailPopup::FillTile(InventoryItemButton* tile, const WearableItem* item) {
   tile->SetItemAuto(item);
-  tile->SetRarityPct(Localization::FormatDecimal(percents_.at(item), 2) + " %");
+  tile->SetRarityPct(Localization::FormatPercent(percents_.at(item), 2));
   MarkOwned(tile);
 }

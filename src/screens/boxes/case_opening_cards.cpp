@@ -2,10 +2,9 @@
 #include "engine/render/particles.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "rules/tutorial_stage.h"
 #include "screens/boxes/case_opening_screen.h"
 #include "screens/boxes/rarity_look.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
 #include "services/game_sounds.h"
 #include "ui/inventory_item_button.h"
 #include "ui/rays.h"
@@ -84,18 +83,17 @@ Task CaseOpeningScreen::PresentReward(int picked) {
   Tween(sunshineRt).Scale(0, 0.4f);
   rewardParticles->Play();
 
-  const bool reading = ScreenHub::hub->TutorialRunning() && ScreenHub::hub->CurrentTutorialStage() < kFirstBriskStage;
+  const bool reading = progress_.IN_PROGRESS && progress_.currentStage < kFirstBriskStage;
   co_await WaitForSeconds(reading ? 4 : 2.5f);
-  if (ScreenHub::hub->TutorialRunning()) ScreenHub::hub->NextTutorialStage();
+  if (progress_.IN_PROGRESS) guide_.NextTutorialStage();
   Run(std::exchange(onComplete, nullptr));
   Hide();
 }
 
 Task CaseOpeningScreen::ExplainReward() {
   co_await WaitForSeconds(1.65f);
-  ScreenHub& hub = *ScreenHub::hub;
-  if (hub.CurrentTutorialStage() != TutorialStage::kOpenBox) co_return;
-  hub.SetTutorialStage(TutorialStage::kBoxOpened);
+  if (progress_.currentStage != TutorialStage::kOpenBox) co_return;
+  guide_.SetTutorialStage(TutorialStage::kBoxOpened);
   Tween(cardsRT).Scale(1, 0.4f).Ease(Ease::InOutSine);
   Tween(cardsRT).Y(kUnderDialogY, 0.4f).Ease(Ease::InOutSine);
 }

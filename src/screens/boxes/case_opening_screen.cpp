@@ -9,8 +9,7 @@
 #include "engine/ui/image.h"
 #include "rules/box_draw.h"
 #include "rules/tasks.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 #include "services/game_sounds.h"
 #include "ui/inventory_item_button.h"
 #include "ui/rays.h"
@@ -25,10 +24,9 @@ constexpr int kMostBounces = 31;
 // The shadow is half its size when the box is this high.
 constexpr float kShadowHalvingUnits = 700;
 
-const WearableItem* TutorialGift() {
-  const ScreenHub& hub = *ScreenHub::hub;
-  if (!hub.TutorialRunning()) return nullptr;
-  return DataManager::GetBodyItemByID(hub.CurrentTutorialStage() == TutorialStage::kOpenStarterBox
+const WearableItem* TutorialGift(const TutorialProgress& progress) {
+  if (!progress.IN_PROGRESS) return nullptr;
+  return DataManager::GetBodyItemByID(progress.currentStage == TutorialStage::kOpenStarterBox
                                           ? TutorialStage::kSecondGiftID
                                           : TutorialStage::kFirstGiftID);
 }
@@ -47,14 +45,14 @@ void CaseOpeningScreen::Show(const WearableItemCase* box, bool dontRemove) {
   if (!GrantReward(*box, dontRemove)) {
     Log::Error("CaseOpeningScreen : Show : \"{}\" holds nothing and stays closed", box->name);
     visible = false;
-    ScreenHub::hub->BlockInput(false);
+    navigation_.BlockInput(false);
     Run(std::exchange(onComplete, nullptr));
     return;
   }
   ResetStage(*box);
   ResetCards();
   canvas->SetEnabled(true);
-  ScreenHub::hub->RescanShop();
+  tabs_.RescanShop();
   GameSounds::PlaySfx_BoxDrop();
 }
 
@@ -79,7 +77,7 @@ void CaseOpeningScreen::Hide() {
 bool CaseOpeningScreen::GrantReward(const WearableItemCase& box, bool dontRemove) {
   BoxDraw::Result draw = BoxDraw::Draw(box);
   if (!draw.reward) return false;
-  if (const WearableItem* gift = TutorialGift()) draw.reward = gift;
+  if (const WearableItem* gift = TutorialGift(progress_)) draw.reward = gift;
   alternativeItems = std::move(draw.alternativeItems);
 
   PlayerManager::ProcessBoxOpened(box, *draw.reward);
@@ -153,7 +151,7 @@ void CaseOpeningScreen::HideTapPrompt() {
 }
 
 Task CaseOpeningScreen::Open() {
-  ScreenHub::hub->HideTutorialOverlay();
+  guide_.HideTutorialOverlay();
   HideTapPrompt();
   GameSounds::PlaySfx_BoxOpen();
   sunshineParticles->Play();
@@ -178,5 +176,5 @@ void CaseOpeningScreen::Reveal() {
   Tween(flash).Alpha(0, 0.4f).Ease(Ease::InQuad);
 
   FanOutCards();
-  Tween(pickOneItemText_RT).Scale(1, 0.3f).Ease(Ease::OutBack).OnComplete([] { ScreenHub::hub->BlockInput(false); });
+  Tween(pickOneItemText_RT).Scale(1, 0.3f).Ease(Ease::OutBack).OnComplete([this] { navigation_.BlockInput(false); });
 }

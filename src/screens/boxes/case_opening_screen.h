@@ -8,6 +8,10 @@
 #include "engine/core/action.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/task.h"
+#include "rules/tutorial_progress.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/tutorial_guide.h"
 
 class Canvas;
 class Image;
@@ -16,6 +20,9 @@ class Particles;
 
 class CaseOpeningScreen : public Component, public CollisionHandler {
  public:
+  CaseOpeningScreen(Navigation& navigation, MenuTabs& tabs, TutorialGuide& guide, const TutorialProgress& progress)
+      : navigation_(navigation), tabs_(tabs), guide_(guide), progress_(progress) {}
+
   static constexpr int kCards = 4;
 
   static inline bool visible = false;
@@ -36,6 +43,11 @@ class CaseOpeningScreen : public Component, public CollisionHandler {
   void OnCollisionEnter2D(Body2D* other) override;
 
  private:
+  Navigation& navigation_;
+  MenuTabs& tabs_;
+  TutorialGuide& guide_;
+  const TutorialProgress& progress_;
+
   // From the screen's centre: where the box stands, and what the cards' positions are measured from.
   static constexpr Vec2 kFloor{0, -690}, kCardsOrigin{0, 250};
 

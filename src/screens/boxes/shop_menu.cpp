@@ -5,6 +5,7 @@
 #include "engine/text/localization.h"
 #include "engine/text/markup.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
@@ -12,7 +13,6 @@
 #include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/rarity_look.h"
 #include "screens/shared/currency_icons.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/sprite_loader.h"
 #include "ui/text_utils.h"
 
@@ -38,8 +38,8 @@ bool ShopMenu::Slot::IsBonus() const { return priceType == CaseShopSetting::kPai
 
 bool ShopMenu::Slot::CostsGems() const { return priceType == CaseShopSetting::kPaidInGems; }
 
-bool ShopMenu::Slot::CanPay(bool silent) const {
-  return CostsGems() ? ScreenHub::hub->CanBuyDiamonds(price, 0, silent) : ScreenHub::hub->CanBuyCoins(price, silent);
+bool ShopMenu::Slot::CanPay(Wallet& wallet, bool silent) const {
+  return CostsGems() ? wallet.CanBuyDiamonds(price, 0, silent) : wallet.CanBuyCoins(price, silent);
 }
 
 void ShopMenu::Init() {
@@ -88,7 +88,7 @@ void ShopMenu::RescanShop() {
     RescanSlot(i, totalStars);
     boxWaits |= boxesOpenBtns[i]->node->Active() && !slots_[i].IsBonus();
   }
-  ScreenHub::hub->SetTabBadge(MenuScreenState::SHOP, boxWaits);
+  tabs_.SetTabBadge(MenuScreenState::SHOP, boxWaits);
   if (boxDetailPopup->visible) RescanPopup();
   UpdateShopFreeBox(PlayerManager::GetFreeBoxRemainingMillis());
 }
@@ -101,10 +101,10 @@ void ShopMenu::RescanSlot(int idx, int totalStars) {
   slot.niche->color = locked ? kLockedNiche : RarityLook::Light(*slot.box);
 
   slot.lockInfoTxt->SetActive(locked);
-  slot.lockText->SetText(fmt::format("<sprite=\"LockedIcon\" index=0/>{}", slot.levelUnlock));
+  slot.lockText->SetText("<sprite=\"LockedIcon\" index=0/>" + Localization::FormatNumber(slot.levelUnlock));
 
   slot.open.button->node->SetActive(!locked && ready > 0);
-  slot.open.count->SetText(std::to_string(ready));
+  slot.open.count->SetText(Localization::FormatNumber(ready));
   if (slot.IsBonus()) {
     boxesBuyBtns[idx]->node->SetActive(false);
     return;
@@ -112,9 +112,9 @@ void ShopMenu::RescanSlot(int idx, int totalStars) {
   slot.open.label->SetText(Markup::ToUpper(Localization::Translate("Open")));
 
   boxesBuyBtns[idx]->node->SetActive(!locked && ready == 0);
-  boxesBuyBtns[idx]->SetInteractable(slot.CanPay(true));
-  slot.buyText->SetText(
-      fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon, slot.price));
+  boxesBuyBtns[idx]->SetInteractable(slot.CanPay(wallet_, true));
+  slot.buyText->SetText(fmt::format("{} {} {}", Localization::Translate("Buy"), slot.CostsGems() ? kGemIcon : kCoinIcon,
+                                    Localization::FormatNumber(slot.price)));
 }
 
 void ShopMenu::RescanPopup() {

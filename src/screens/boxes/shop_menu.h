@@ -7,7 +7,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "rules/tutorial_progress.h"
 #include "screens/shared/menu_page.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/tutorial_guide.h"
+#include "screens/shared/wallet.h"
 
 class BoxDetailPopup;
 class Button;
@@ -18,6 +23,10 @@ struct WearableItemCase;
 
 class ShopMenu : public Component, public MenuPage {
  public:
+  ShopMenu(Navigation& navigation, MenuTabs& tabs, Wallet& wallet, TutorialGuide& guide,
+           const TutorialProgress& progress)
+      : navigation_(navigation), tabs_(tabs), wallet_(wallet), guide_(guide), progress_(progress) {}
+
   static constexpr int kShelves = 5, kSlotsPerShelf = 3;
 
   ScrollView* scrollRect = nullptr;
@@ -37,6 +46,12 @@ class ShopMenu : public Component, public MenuPage {
   bool CloseOnTop() override;
 
  private:
+  Navigation& navigation_;
+  MenuTabs& tabs_;
+  Wallet& wallet_;
+  TutorialGuide& guide_;
+  const TutorialProgress& progress_;
+
   // A button with its label and the number on its corner.
   struct OpenButton {
     Button* button = nullptr;
@@ -56,7 +71,7 @@ class ShopMenu : public Component, public MenuPage {
 
     bool IsBonus() const;
     bool CostsGems() const;
-    bool CanPay(bool silent) const;
+    bool CanPay(Wallet& wallet, bool silent) const;
   };
 
   void Awake() override;

@@ -1,9 +1,8 @@
 // The shop's stalls: each an awning over three niches, a shelf, and a name and a button for every box.
 #include "engine/ui/scroll_view.h"
+#include "rules/tutorial_stage.h"
 #include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/shop_menu.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
 #include "ui/skin.h"
 #include "ui/top_panel.h"
 

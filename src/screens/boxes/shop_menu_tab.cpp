@@ -2,13 +2,12 @@
 #include "engine/ui/scroll_view.h"
 #include "screens/boxes/box_detail_popup.h"
 #include "screens/boxes/shop_menu.h"
-#include "screens/shared/screen_hub.h"
 
 void ShopMenu::OnTabsSwitch() { boxDetailPopup->Hide(); }
 
 void ShopMenu::OnTabShown() {
   RescanShop();
-  if (!ScreenHub::hub->TutorialRunning()) scrollRect->SetNormalizedPosition(1);
+  if (!progress_.IN_PROGRESS) scrollRect->SetNormalizedPosition(1);
 }
 
 bool ShopMenu::CloseOnTop() {

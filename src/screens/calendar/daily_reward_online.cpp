@@ -14,7 +14,6 @@
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
 #include "screens/calendar/daily_reward_online_item.h"
-#include "screens/shared/screen_hub.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
@@ -25,39 +24,39 @@ namespace {
 
 constexpr float kBoxOpeningDelaySeconds = 0.5f;
 
-ScreenHub& Hub() { return *ScreenHub::hub; }
-
 }  // namespace
 
 void DailyRewardOnline::Update() {
-  if (!ScreenHub::hub || !Hub().ScreensReady()) return;
+  if (!navigation_.ScreensReady()) return;
   if (!initOk) Init();
   if (Time::FrameCount() % 2 == 0) RefreshDailyRewards();
 }
 
 void DailyRewardOnline::Init() {
   calendar.Load();
-  closeBtn_->onClick.Set([] { Hub().HideDailyRewardsOnlineDialog(false); });
+  closeBtn_->onClick.Set([this] { popups_.HideDailyRewardsOnlineDialog(false); });
   initOk = true;
 }
+
+bool DailyRewardOnline::MayClose() const { return closeBtn_->node->Active(); }
 
 void DailyRewardOnline::RefreshDailyRewards() {
   const LoginCalendar::Change change = calendar.Advance();
   if (change != LoginCalendar::Change::None) visibleThisSession = false;
-  if (change == LoginCalendar::Change::StartedOver) Hub().HideDailyRewardsOnlineDialog(true);
+  if (change == LoginCalendar::Change::StartedOver) popups_.HideDailyRewardsOnlineDialog(true);
   if (calendar.HasAnyToday() && !visibleThisSession) visibleThisSession = ShowDialog();
   ReloadItems();
 }
 
 // Not before the tutorial is over: a reward would not be saved until then.
 bool DailyRewardOnline::ShowDialog() {
-  if (PlayerManager::Data.tutorialFinished != 1 || !Hub().ShowDailyRewardsOnlineDialog()) return false;
+  if (PlayerManager::Data.tutorialFinished != 1 || !popups_.ShowDailyRewardsOnlineDialog()) return false;
   pressedClaim = false;
   return true;
 }
 
 void DailyRewardOnline::ReloadItems() {
-  const bool visible = Hub().DailyRewardsOnlineDialogVisible();
+  const bool visible = popups_.DailyRewardsOnlineDialogVisible();
   AnimateStars(visible);
   if (!visible) return;
 
@@ -114,7 +113,7 @@ void DailyRewardOnline::ClaimDay(int day, bool claimedFromAd) {
   ClaimReward(calendar.dailyRewardsItems[day], moreToClaim, claimedFromAd);
   pressedClaim = !calendar.HasAnyToday();
   RefreshDailyRewards();
-  if (claimedFromAd && !moreToClaim) Hub().HideDailyRewardsOnlineDialog(true);
+  if (claimedFromAd && !moreToClaim) popups_.HideDailyRewardsOnlineDialog(true);
 }
 
 void DailyRewardOnline::ClaimReward(const EventRewardsID& reward, bool dontOpenCase, bool claimedFromAd) {
@@ -131,22 +130,22 @@ void DailyRewardOnline::ClaimReward(const EventRewardsID& reward, bool dontOpenC
     // A box is hers from this moment, even if the game ends before it opens.
     PlayerManager::Inventory().AddItem(*item);
     PlayerManager::SaveInventory();
-    if (Hub().ShownTab() == MenuScreenState::CLOSET) Hub().ReloadCloset();
+    if (tabs_.ShownTab() == MenuScreenState::CLOSET) tabs_.ReloadCloset();
     if (item->AsCase() && !dontOpenCase) OpenBoxSoon(item->AsCase());
   }
-  Hub().RescanShop();
+  tabs_.RescanShop();
   AnalyticsEvents::DailyRewardClaimed(calendar.CurrentDay(), claimedFromAd);
-  Hub().ReloadTopPanelData();
+  wallet_.ReloadTopPanelData();
   PlayerManager::SaveInternal();
   GameSounds::PlaySfx_Claim();
 }
 
 void DailyRewardOnline::OpenBoxSoon(const WearableItemCase* box) {
-  const auto open = [box] {
-    Hub().BlockInput(false);
-    Hub().HideDailyRewardsOnlineDialog(true);
-    Hub().ShowCaseOpening(box, false);
+  const auto open = [this, box] {
+    navigation_.BlockInput(false);
+    popups_.HideDailyRewardsOnlineDialog(true);
+    navigation_.ShowCaseOpening(box, false);
   };
-  Hub().BlockInput(true);
+  navigation_.BlockInput(true);
   Delay::Execute(*this, open, kBoxOpeningDelaySeconds);
 }

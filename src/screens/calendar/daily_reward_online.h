@@ -7,13 +7,20 @@
 
 #include "engine/scene/component.h"
 #include "rules/login_calendar.h"
+#include "screens/shared/menu_popups.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/wallet.h"
 
 class Button;
 class DailyRewardOnlineItem;
 class Text;
 
-class DailyRewardOnline : public Component {
+class DailyRewardOnline : public Component, public MenuPopupPage {
  public:
+  DailyRewardOnline(Navigation& navigation, MenuTabs& tabs, MenuPopups& popups, Wallet& wallet)
+      : navigation_(navigation), tabs_(tabs), popups_(popups), wallet_(wallet) {}
+
   LoginCalendar calendar;
 
   std::array<DailyRewardOnlineItem*, LoginCalendar::kDays> rewardItems{};
@@ -35,8 +42,15 @@ class DailyRewardOnline : public Component {
   void ClaimReward(const EventRewardsID& reward, bool dontOpenCase, bool claimedFromAd);
   void OpenBoxSoon(const WearableItemCase* box);
 
+  // The menu's popup closes only while the close button shows.
+  bool MayClose() const override;
+
+  Navigation& navigation_;
+  MenuTabs& tabs_;
+  MenuPopups& popups_;
+  Wallet& wallet_;
+
   std::vector<Node*> smallStars;
-  // Also the menu's: its popup closes only while this shows.
   Button* closeBtn_ = nullptr;
   // In place of the buttons, once nothing is left to claim.
   Node* farewell_ = nullptr;

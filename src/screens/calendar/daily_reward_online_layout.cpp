@@ -2,7 +2,6 @@
 #include "screens/calendar/daily_reward_online.h"
 #include "screens/calendar/daily_reward_online_item.h"
 #include "screens/shared/frames.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/skin.h"
 
 namespace {
@@ -30,8 +29,7 @@ Node* InButtonRow(Node* node, float width) { return node->PlaceCenter(Anchor::Bo
 }  // namespace
 
 void DailyRewardOnline::Awake() {
-  ScreenHub& hub = *ScreenHub::hub;
-  Node* panel = hub.MenuSlotNode(MenuSlot::CALENDAR_POPUP)->Place(Anchor::Center, {0, -50}, kPanelSize);
+  Node* panel = popups_.MenuSlotNode(MenuSlot::CALENDAR_POPUP)->Place(Anchor::Center, {0, -50}, kPanelSize);
   Skin::TitledPanel(panel, "DailyReward_Title");
   Text* hint = Skin::Term(panel, "DailyReward_Hint", 38);
   hint->color = Palette::kSoftInk;
@@ -64,5 +62,4 @@ void DailyRewardOnline::Awake() {
     smallStars.push_back(star->Place(Anchor::Center, position, {size, size}));
   }
   closeBtn_ = Skin::CloseButton(panel, "dailyRewardsPopup_CloseBtn");
-  hub.SetCalendarCloseButton(closeBtn_);
 }

@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "player/player_manager.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/inventory_item_button.h"
 #include "ui/state_button.h"
 
@@ -49,7 +48,7 @@ void MenuInventoryUI::OnDestroy() { PlayerManager::onInventoryAccess = nullptr; 
 void MenuInventoryUI::LateUpdate() {
   if (!badgesStale_) return;
   const Inventory3& inventory = PlayerManager::Inventory();
-  ScreenHub::hub->SetTabBadge(MenuScreenState::CLOSET, inventory.HasAnyNew());
+  menuTabs_.SetTabBadge(MenuScreenState::CLOSET, inventory.HasAnyNew());
   for (const KindTab& tab : tabs_) tab.newTag->SetActive(!(inventory.*tab.newMarks).empty());
   badgesStale_ = false;
 }

@@ -8,6 +8,9 @@
 #include "engine/scene/component.h"
 #include "screens/closet/closet_filter.h"
 #include "screens/shared/menu_page.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/tutorial_guide.h"
+#include "screens/shared/wallet.h"
 #include "ui/popup.h"
 #include "ui/scroll_recycler.h"
 
@@ -19,6 +22,9 @@ class Text;
 
 class MenuInventoryUI : public Component, public MenuPage {
  public:
+  MenuInventoryUI(MenuTabs& tabs, Wallet& wallet, TutorialGuide& guide)
+      : menuTabs_(tabs), wallet_(wallet), guide_(guide) {}
+
   // The tutorial points at these.
   std::unique_ptr<ScrollRecycler> sRec;
   Node* infoWindow_AttribGO = nullptr;
@@ -47,6 +53,10 @@ class MenuInventoryUI : public Component, public MenuPage {
 
  private:
   enum class DisplayMode { Plain, Attributes, Prices };
+
+  MenuTabs& menuTabs_;
+  Wallet& wallet_;
+  TutorialGuide& guide_;
 
   // Of the filter window and the confirmation.
   static constexpr PopupMotion kLightMotion{.backdropAlpha = 0.5f, .fadeSeconds = 0.25f, .hideSeconds = 0.3f};

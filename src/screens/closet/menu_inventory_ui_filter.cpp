@@ -1,6 +1,7 @@
 // The closet's filter window. A sort key takes effect at once; all else waits for the apply button.
 #include <fmt/core.h>
 
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/closet/price_handle.h"
@@ -21,7 +22,7 @@ void FadeSubTypeButton(Button* button, bool chosen, float seconds) {
   Tween(group).Alpha(chosen ? 1 : 0.45f, seconds);
 }
 
-std::string PriceLabel(float price) { return fmt::format("<sprite=0> {}", static_cast<int>(price)); }
+std::string PriceLabel(float price) { return "<sprite=0> " + Localization::FormatNumber(static_cast<int>(price)); }
 
 }  // namespace
 
@@ -114,5 +115,6 @@ void MenuInventoryUI::FilterBtnActiveCheck() {
   const bool hides = shown != owned;
   filterBtn->image->sprite = ContentStore::Get(hides ? "ui/tab_on" : "ui/tab_off");
   filterBtnIcon->color = hides ? kWhite : Palette::kPurple;
-  shownCountText->SetText(hides ? fmt::format("{}/{}", shown, owned) : std::to_string(owned));
+  shownCountText->SetText(hides ? Localization::FormatNumber(shown) + "/" + Localization::FormatNumber(owned)
+                                : Localization::FormatNumber(owned));
 }

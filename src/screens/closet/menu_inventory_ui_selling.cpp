@@ -2,11 +2,11 @@
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
 #include "screens/closet/menu_inventory_ui.h"
-#include "screens/shared/screen_hub.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
 #include "ui/currency_sprite_anim.h"
@@ -21,7 +21,8 @@ constexpr double kPauseBetweenSalesSeconds = 0.35;
 constexpr float kCountDelaySeconds = 0.45f;
 
 std::string SellLabel(const WearableItem& item) {
-  return fmt::format("{} <sprite=\"Coin_icon_new\" index=0>{}", Localization::Translate("Sell"), item.price);
+  return fmt::format("{} <sprite=\"Coin_icon_new\" index=0>{}", Localization::Translate("Sell"),
+                     Localization::FormatNumber(item.price));
 }
 
 bool IsDefaultPart(const WearableItem& item) {
@@ -46,7 +47,7 @@ void MenuInventoryUI::BindDialogs() {
 }
 
 void MenuInventoryUI::ShowInfoDialog(const WearableItem* item) {
-  ScreenHub::hub->NextTutorialStage();
+  guide_.NextTutorialStage();
   FillInfoDialog(item);
   infoWindow->Show();
   nextSaleAt_ = Time::Now() + kPauseBetweenSalesSeconds;
@@ -64,7 +65,7 @@ void MenuInventoryUI::FillInfoDialog(const WearableItem* item) {
 }
 
 void MenuInventoryUI::CloseInfoDialog() {
-  ScreenHub::hub->NextTutorialStage();
+  guide_.NextTutorialStage();
   HideInfoDialog();
 }
 
@@ -91,7 +92,7 @@ void MenuInventoryUI::Sell(const WearableItem& item) {
     PlayerManager::Save();
     CurrencySpriteAnim::ShowCoinsAnim();
     PriceTextFade::ShowText(item.price, false);
-    ScreenHub::hub->ReloadTopPanelData(kCountDelaySeconds);
+    wallet_.ReloadTopPanelData(kCountDelaySeconds);
     GameSounds::PlaySfx_PurchaseSuccess();
   }
   ReloadFromInventory();

@@ -5,7 +5,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "screens/currency/shop_popup.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/popup.h"
 #include "ui/rays.h"
 #include "util/time_utils.h"
@@ -24,8 +23,7 @@ void FreeCoinsGemsPopup::Awake() {
 bool FreeCoinsGemsPopup::Visible() const { return popup->Visible(); }
 
 void FreeCoinsGemsPopup::TryShow() {
-  if (Visible() || ScreenHub::hub->TutorialRunning() || TimeUtils::CurrentTimeMillis() - startTimer <= kGapMillis)
-    return;
+  if (Visible() || progress_.IN_PROGRESS || TimeUtils::CurrentTimeMillis() - startTimer <= kGapMillis) return;
   const bool gems = ShopPopup::CanClaimGems();
   if (gems || ShopPopup::CanClaimCoins()) Show(gems);
 }
@@ -35,8 +33,8 @@ void FreeCoinsGemsPopup::Show(bool gems) {
   gemsGO->SetActive(gems);
   valueTxt->SetText(
       Localization::Message("Multiplier", gems ? ShopPopup::videoGemsAmount : ShopPopup::videoCoinsAmount));
-  collectBtn->onClick.Set([gems] {
-    ShopPopup& shop = ScreenHub::hub->CurrencyShop();
+  collectBtn->onClick.Set([this, gems] {
+    ShopPopup& shop = shop_;
     gems ? shop.BuyGems(ShopPopup::kFreeVideo, "popupDiamonds") : shop.BuyCoins(ShopPopup::kFreeVideo, "popupCoins");
   });
   TurnRays(ray, 0.35f);

@@ -4,18 +4,25 @@
 #include <cstdint>
 
 #include "engine/scene/component.h"
+#include "rules/tutorial_progress.h"
 
 class Button;
 class Popup;
+class ShopPopup;
 class Text;
 
 class FreeCoinsGemsPopup : public Component {
  public:
+  FreeCoinsGemsPopup(ShopPopup& shop, const TutorialProgress& progress) : shop_(shop), progress_(progress) {}
+
   bool Visible() const;
   void TryShow();
   void Hide();
 
  private:
+  ShopPopup& shop_;
+  const TutorialProgress& progress_;
+
   void Awake() override;
   void BuildLayout();
   void Show(bool gems);

@@ -1,5 +1,6 @@
 #include "screens/currency/popup_shop_button.h"
 
+#include "engine/text/numbers.h"
 #include "screens/shared/currency_icons.h"
 #include "ui/rays.h"
 #include "ui/skin.h"
@@ -43,7 +44,8 @@ PopupShopButton* PopupShopButton::Build(Node* parent, int pack, int amount, bool
   auto* self = root->Add<PopupShopButton>();
   self->btn = card.button;
   self->rays = card.rays;
-  Skin::Label(card.pane, fmt::format("{} {}", amount, kCoinIcon), 50, Skin::Ink::Light)->node->StretchBottom(2, 68, 10);
+  Skin::Label(card.pane, fmt::format("{} {}", Localization::FormatNumber(amount), kCoinIcon), 50, Skin::Ink::Light)
+      ->node->StretchBottom(2, 68, 10);
 
   Node* price = Skin::Picture(root, "ui/button_green")->node->StretchBottom(22, 100, 22);
   self->coinsPriceTexts = Skin::Label(price, {}, 48, Skin::Ink::Light);

@@ -2,6 +2,7 @@
 #include "screens/currency/shop_popup.h"
 
 #include "engine/text/localization.h"
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/localize.h"
 #include "engine/ui/scroll_view.h"
@@ -80,9 +81,9 @@ void ShopPopup::UpdatePopupShopCoins(std::int64_t timeLeft) {
     PopupShopButton* pack = popupShopBtnCoins[i];
     const std::int64_t saleLeft = SaleMillisLeft(i);
     pack->SetSaleMode(saleLeft > 0);
-    pack->coinsPriceTexts->SetText(kGemIcon + std::to_string(PackPrice(i)));
+    pack->coinsPriceTexts->SetText(kGemIcon + Localization::FormatNumber(PackPrice(i)));
     if (saleLeft <= 0) continue;
-    pack->saleOldPrice->SetText(kGemIcon + std::to_string(buyCoinsGemPrice[i]));
+    pack->saleOldPrice->SetText(kGemIcon + Localization::FormatNumber(buyCoinsGemPrice[i]));
     pack->timerText->SetText(TimeUtils::ConvertMillisToStringHMS(saleLeft));
   }
   UpdateVideoButton(coins, timeLeft);

@@ -9,8 +9,12 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/wallet.h"
 
 class Button;
+class FreeCoinsGemsPopup;
 class Image;
 class Popup;
 class PopupShopButton;
@@ -20,6 +24,9 @@ struct ShopCard;
 
 class ShopPopup : public Component {
  public:
+  ShopPopup(Navigation& navigation, MenuTabs& tabs, Wallet& wallet)
+      : navigation_(navigation), tabs_(tabs), wallet_(wallet) {}
+
   static constexpr int kPacks = 5;
   // Comes after the packs in BuyCoins and BuyGems.
   static constexpr int kFreeVideo = 5;
@@ -41,8 +48,15 @@ class ShopPopup : public Component {
   void BuyGems(int i, const std::string& analyticsParameterOverride = {});
   static bool CanClaimCoins();
   static bool CanClaimGems();
+  // The free offer that a video taken here closes.
+  void SetFreeOffer(FreeCoinsGemsPopup* offer) { freeOffer_ = offer; }
 
  private:
+  Navigation& navigation_;
+  MenuTabs& tabs_;
+  Wallet& wallet_;
+  FreeCoinsGemsPopup* freeOffer_ = nullptr;
+
   struct Tab {
     Node* contentGO = nullptr;
     ScrollView* scrollRect = nullptr;
@@ -73,8 +87,8 @@ class ShopPopup : public Component {
 
   static std::int64_t SaleMillisLeft(int pack);
   static int PackPrice(int pack);
-  static void BuyPack(int pack);
-  static void Credit(int amount, bool gems);
+  void BuyPack(int pack);
+  void Credit(int amount, bool gems);
   void GrantVideoReward(bool gems);
 
   Popup* popup = nullptr;

@@ -1,7 +1,6 @@
 #include "engine/ui/scroll_view.h"
 #include "screens/currency/popup_shop_button.h"
 #include "screens/currency/shop_popup.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/notif_icon_animation.h"
 #include "ui/on_localize_string_format.h"
 #include "ui/popup.h"
@@ -34,8 +33,8 @@ void ShopPopup::BuildLayout() {
   mainRay = node->AddChild("mainRay");
   Skin::CloseButton(popup->content, "shopCloseBtn")->onClick.Set([this] { Hide(); });
 
-  coins.topPanelNotif = ScreenHub::hub->TopBar().ui.coinsNotif;
-  diamonds.topPanelNotif = ScreenHub::hub->TopBar().ui.diamondsNotif;
+  coins.topPanelNotif = wallet_.TopBar().ui.coinsNotif;
+  diamonds.topPanelNotif = wallet_.TopBar().ui.diamondsNotif;
 }
 
 Node* ShopPopup::BuildTab(Tab& tab, std::string name, const char* titleTerm, float panelHeight) {

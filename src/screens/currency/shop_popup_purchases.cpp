@@ -2,7 +2,6 @@
 #include "rules/tasks.h"
 #include "screens/currency/free_coins_gems_popup.h"
 #include "screens/currency/shop_popup.h"
-#include "screens/shared/screen_hub.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "ui/currency_sprite_anim.h"
@@ -14,8 +13,6 @@ namespace {
 // The counter waits for the burst to reach it.
 constexpr float kCountDelaySeconds = 0.45f;
 constexpr float kOfferLingersSeconds = 1.5f;
-
-void RescanBoxShop() { ScreenHub::hub->RescanShop(); }
 
 }  // namespace
 
@@ -38,7 +35,7 @@ void ShopPopup::BuyCoins(int i, const std::string& analyticsParameterOverride) {
     AdsController::ShowRewardedVideo(OwnedBy(*this, [this] { GrantVideoReward(false); }),
                                      analyticsParameterOverride.empty() ? "coinShop" : analyticsParameterOverride);
   }
-  RescanBoxShop();
+  tabs_.RescanShop();
 }
 
 void ShopPopup::BuyGems(int i, const std::string& analyticsParameterOverride) {
@@ -49,7 +46,7 @@ void ShopPopup::BuyGems(int i, const std::string& analyticsParameterOverride) {
 
 void ShopPopup::BuyPack(int pack) {
   const int price = PackPrice(pack);
-  if (!ScreenHub::hub->CanBuyDiamonds(price, 0)) return;
+  if (!wallet_.CanBuyDiamonds(price, 0)) return;
   PlayerManager::Data.currentDiamonds -= price;
   Credit(buyCoinsAmounts[pack], false);
   AnalyticsEvents::TrackCurrencySpent("coins" + std::to_string(pack + 1), "coinShop", 1, price, true);
@@ -58,7 +55,7 @@ void ShopPopup::BuyPack(int pack) {
 void ShopPopup::Credit(int amount, bool gems) {
   (gems ? PlayerManager::Data.currentDiamonds : PlayerManager::Data.currentMoney) += amount;
   AnalyticsEvents::TrackCurrencyIncome(amount, gems, true);
-  ScreenHub::hub->ReloadTopPanelData(kCountDelaySeconds);
+  wallet_.ReloadTopPanelData(kCountDelaySeconds);
   PlayerManager::SaveInternal();
   gems ? CurrencySpriteAnim::ShowGemsAnim() : CurrencySpriteAnim::ShowCoinsAnim();
   PriceTextFade::ShowText(amount, gems);
@@ -72,13 +69,13 @@ void ShopPopup::GrantVideoReward(bool gems) {
       gems ? DailyRewardType::LIVE_CLAIM_FREE_GEMS : DailyRewardType::LIVE_CLAIM_FREE_COINS, 1);
   Credit(gems ? videoGemsAmount : videoCoinsAmount, gems);
 
-  if (FreeCoinsGemsPopup* offer = &ScreenHub::hub->FreeCurrencyOffer(); offer->Visible()) {
-    ScreenHub::hub->BlockInput(true);
-    const auto closeOffer = [offer] {
+  if (FreeCoinsGemsPopup* offer = freeOffer_; offer && offer->Visible()) {
+    navigation_.BlockInput(true);
+    const auto closeOffer = [this, offer] {
       offer->Hide();
-      ScreenHub::hub->BlockInput(false);
+      navigation_.BlockInput(false);
     };
     Delay::Execute(*this, closeOffer, kOfferLingersSeconds);
   }
-  RescanBoxShop();
+  tabs_.RescanShop();
 }

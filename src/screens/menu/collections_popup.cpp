@@ -5,13 +5,13 @@
 #include "engine/text/message.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "screens/shared/blocking_popup.h"
+#include "screens/menu/blocking_popup.h"
 
 bool CollectionsPopup::Visible() const { return popup_->Visible(); }
 
-void CollectionsPopup::Show(Action onComplete) { ShowBlocking(popup_, std::move(onComplete)); }
+void CollectionsPopup::Show(Action onComplete) { ShowBlocking(navigation_, popup_, std::move(onComplete)); }
 
-void CollectionsPopup::Hide() { HideBlocking(popup_); }
+void CollectionsPopup::Hide() { HideBlocking(navigation_, popup_); }
 
 void CollectionsPopup::SetRewardsText(const EventRewards& rewards) {
   rewardsCoins->SetText(Localization::Message("Multiplier", rewards.money));

@@ -5,6 +5,7 @@
 
 #include "engine/core/action.h"
 #include "engine/scene/component.h"
+#include "screens/shared/navigation.h"
 
 class Button;
 class InventoryItemButton;
@@ -14,6 +15,8 @@ struct EventRewards;
 
 class CollectionsPopup : public Component {
  public:
+  explicit CollectionsPopup(Navigation& navigation) : navigation_(navigation) {}
+
   Text *titleText = nullptr, *ownedText = nullptr;
   std::array<InventoryItemButton*, 9> collectionItems{};
   Button *getReward = nullptr, *closePopup = nullptr;
@@ -29,6 +32,7 @@ class CollectionsPopup : public Component {
  private:
   void Awake() override;
 
+  Navigation& navigation_;
   Popup* popup_ = nullptr;
   Text *rewardsCoins = nullptr, *rewardsDiamonds = nullptr;
   Node* claimedNote_ = nullptr;

@@ -4,6 +4,7 @@
 #include "engine/scene/node.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "player/player_manager.h"
@@ -16,7 +17,7 @@ std::string CityTitle(const CampaignItem& city) { return TextUtils::GetEventTran
 void ShowCityProgress(const CampaignItem& city, Text* text, Node* barFill) {
   const int stars = PlayerManager::GetTotalStarsForCampaign(city.ID);
   const int most = DataManager::GetMaxStarsForCampaign(city);
-  text->SetText(fmt::format("{}/{}", stars, most));
+  text->SetText(Localization::FormatNumber(stars) + "/" + Localization::FormatNumber(most));
   barFill->size.x = barFill->Parent()->size.x * Clamp01(static_cast<float>(stars) / std::max(most, 1));
 }
 
@@ -33,7 +34,7 @@ void GameCityButton::SetLocked(bool locked) {
 }
 
 void GameCityButton::SetUnlockPrice(int gems) {
-  buyUnlockBtnText->SetText(fmt::format("<sprite=\"Gem_icon\" index=0>{}", gems));
+  buyUnlockBtnText->SetText("<sprite=\"Gem_icon\" index=0>" + Localization::FormatNumber(gems));
 }
 
 void GameCityButton::SetUnlockStarsRequiredText(int stars) {

@@ -4,6 +4,7 @@
 
 #include "data/campaign.h"
 #include "data/color_utils.h"
+#include "engine/text/numbers.h"
 #include "ui/skin.h"
 
 namespace {
@@ -49,7 +50,7 @@ void MenuEventListEntry::Awake() {
 
   medal_ = Skin::Picture(node, "ui/ornament");
   medal_->node->PlaceCenter(Anchor::Left, {78, 3}, {116, 116});
-  Skin::Label(medal_->node, std::to_string(number_), 46, Skin::Ink::Light);
+  Skin::Label(medal_->node, Localization::FormatNumber(number_), 46, Skin::Ink::Light);
 
   eventName = Skin::Label(node, {}, 42)->SetAlign(Align::Left);
   eventName->style.wrap = false;

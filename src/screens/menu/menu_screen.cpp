@@ -25,13 +25,13 @@ constexpr char kRatePromptOfferedKey[] = "ratingPassed";
 
 void MenuScreen::Init() {
   BindTabButtons();
-  ui.arena_FreeStylingBtn->onClick.Set([] { ScreenHub::hub->ShowGameScreenArena(); });
+  ui.arena_FreeStylingBtn->onClick.Set([this] { navigation_.ShowGameScreenArena(); });
   BuildCityList();
   ui.backToMapBtn->onClick.Set([this] { ShowHomeCityList(false); });
   ui.collectionBtn->onClick.Set([this] { OpenCollection(); });
   ui.eventScrollRect->onValueChanged.Set([this](Vec2) { OnEventsScrollChanged(); });
   SwitchTabCanvases({});
-  ScreenHub::hub->ReloadTopPanelData();
+  wallet_.ReloadTopPanelData();
 }
 
 void MenuScreen::SetTabPage(MenuScreenState tab, MenuPage* page) { pages_.at(static_cast<std::size_t>(tab)) = page; }
@@ -42,7 +42,7 @@ void MenuScreen::BindTabButtons() {
   for (const MenuTab& tab : MenuTabs()) {
     if (!tab.button) continue;
     (ui.*tab.button)->OnClick([this, &tab] {
-      if (ScreenHub::hub->TutorialRunning()) ScreenHub::hub->SetTutorialStage(tab.tutorialStage);
+      if (progress_.IN_PROGRESS) guide_.SetTutorialStage(tab.tutorialStage);
       SetMenuScreen(tab.state);
     });
   }
@@ -50,12 +50,11 @@ void MenuScreen::BindTabButtons() {
 
 void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
   if (newState == menuState && !fromGameplay) return;
-  ScreenHub* hub = ScreenHub::hub;
   SetAllBtnsInactiveImg();
   if (MenuPage* left = PageOf(menuState)) left->OnTabLeft();
   menuState = newState;
   ShowTopPanel();
-  hub->HideAllMenuPopupScreens();
+  navigation_.HideAllMenuPopupScreens();
   // A new collection item leads home from under what the pages opened.
   for (MenuPage* page : pages_)
     if (page) page->OnTabsSwitch();
@@ -74,10 +73,10 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
       AdsController::ShowInterstitial("tabPress");
       break;
     case MenuScreenState::HOME:
-      hub->ReloadTopPanelData();
+      wallet_.ReloadTopPanelData();
       ShowHomeCityList(fromGameplay);
       ui.homeButton->SetActive(true);
-      hub->HideTutorialOverlay(PlayerManager::Data.tutorialFinished == 1);
+      guide_.HideTutorialOverlay(PlayerManager::Data.tutorialFinished == 1);
       SwitchTabCanvases({ui.homeScr, ui.homeScr_EventScrollCanvas});
       AdsController::ShowInterstitial(fromGameplay ? "gameplayEnd" : "tabPress");
       if (fromGameplay) ScheduleRatePrompt();
@@ -86,13 +85,13 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
       SwitchTabCanvases({ui.shopScr});
       showPage();
       AdsController::ShowInterstitial("tabPress");
-      hub->OfferFreeCurrency();
+      wallet_.OfferFreeCurrency();
       break;
     case MenuScreenState::CLOSET:
       SwitchTabCanvases({ui.closetScr});
       showPage();
       AdsController::ShowInterstitial("tabPress");
-      hub->OfferFreeCurrency();
+      wallet_.OfferFreeCurrency();
       break;
   }
   SetTabColor(newState);
@@ -104,7 +103,7 @@ void MenuScreen::SetTabBadge(MenuScreenState tab, bool on) {
 
 void MenuScreen::ShowTopPanel() {
   topPanelHide_.Stop();
-  ScreenHub::hub->TopBar().ShowPanel();
+  wallet_.TopBar().ShowPanel();
 }
 
 void MenuScreen::SetAllBtnsInactiveImg() {
@@ -130,9 +129,9 @@ void MenuScreen::ScheduleRatePrompt() {
   if (!rating || rating->totalStars < popupRateDialog_MinStars || Preferences::GetInt(kRatePromptOfferedKey) != 0)
     return;
   // Another city may have been opened since that show.
-  const EventItem* event = ScreenHub::hub->FindCurrentEvent();
+  const EventItem* event = choice_.FindCurrentEvent();
   if (!event || event->level < popupRateDialog_MinLevel) return;
   Delay::Execute(
-      *this, [] { ScreenHub::hub->ShowStoreRatePopup(); }, 0.3f);
+      *this, [this] { popups_.ShowStoreRatePopup(); }, 0.3f);
   Preferences::SetInt(kRatePromptOfferedKey, 1);
 }

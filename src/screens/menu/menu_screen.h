@@ -10,7 +10,13 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
-#include "screens/shared/screen_hub.h"
+#include "rules/event_choice.h"
+#include "rules/tutorial_progress.h"
+#include "screens/shared/menu_popups.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/tutorial_guide.h"
+#include "screens/shared/wallet.h"
 
 class Button;
 class Canvas;
@@ -83,7 +89,6 @@ struct MenuScreenUI {
 
   // The outfit of the day and the calendar fill these nodes, and make and bind their close buttons.
   Node *outfitOfTheDayPopupContentGO, *discordPopupContentGO, *dailyRewardsPopupContentGO;
-  Button* dailyRewardsPopup_CloseBtn;
 
   Popup* quitDialog;
   Button *quitYesBtn, *quitNoBtn;
@@ -94,8 +99,17 @@ struct MenuScreenUI {
 
 class MenuScreen : public Component {
  public:
+  MenuScreen(Navigation& navigation, MenuPopups& popups, Wallet& wallet, TutorialGuide& guide,
+             const TutorialProgress& progress, EventChoice& choice)
+      : navigation_(navigation),
+        popups_(popups),
+        wallet_(wallet),
+        guide_(guide),
+        progress_(progress),
+        choice_(choice) {}
+
   // Not HOME at first, so that the first switch to the home tab runs.
-  static inline MenuScreenState menuState = MenuScreenState::SHOP;
+  MenuScreenState menuState = MenuScreenState::SHOP;
   static inline int popupRateDialog_MinStars = 3;
   static inline int popupRateDialog_MinLevel = 4;
 
@@ -105,6 +119,8 @@ class MenuScreen : public Component {
   void Init();
   // The screen that fills that tab, before Init.
   void SetTabPage(MenuScreenState tab, MenuPage* page);
+  // What fills the calendar's popup, which closes only when it may.
+  void SetCalendarPage(const MenuPopupPage* page) { calendarPage_ = page; }
   void SetMenuScreen(MenuScreenState newState, bool fromGameplay = false);
   // Does nothing for a tab whose button takes no badge.
   void SetTabBadge(MenuScreenState tab, bool on);
@@ -138,6 +154,13 @@ class MenuScreen : public Component {
   bool CloseMenuPopup();
 
  private:
+  Navigation& navigation_;
+  MenuPopups& popups_;
+  Wallet& wallet_;
+  TutorialGuide& guide_;
+  const TutorialProgress& progress_;
+  EventChoice& choice_;
+
   void Awake() override;
 
   void BindTabButtons();
@@ -175,6 +198,7 @@ class MenuScreen : public Component {
   bool ClosePageTop(MenuScreenState tab) const;
 
   std::array<MenuPage*, 5> pages_{};
+  const MenuPopupPage* calendarPage_ = nullptr;
   std::deque<const WearableItem*> commonPopupQueue;
   TaskHandle newCaseRequest_, outfitRequest_, calendarRequest_;
   // Takes the top bar away again after it has shown a collection's reward.

@@ -8,7 +8,6 @@
 #include "player/player_manager.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_screen.h"
-#include "screens/shared/screen_hub.h"
 #include "services/analytics_events.h"
 #include "ui/screen_scaling.h"
 
@@ -39,15 +38,15 @@ void MenuScreen::BuildCityList() {
 }
 
 void MenuScreen::ShowHomeCityList(bool fromGameplay) {
-  ScreenHub::hub->BlockInput(true);
+  navigation_.BlockInput(true);
   ui.campaignsScrollRect->node->SetActive(true);
   RescanEventLocks();
   ShowTopPanel();
   Node* panel = ui.eventScrollParentGO;
   Tween(panel).Kill();
-  Tween(panel).X(CanvasUtils::CanvasSize().x, fromGameplay ? 0 : 0.25f).Ease(Ease::InBack).OnComplete([panel] {
+  Tween(panel).X(CanvasUtils::CanvasSize().x, fromGameplay ? 0 : 0.25f).Ease(Ease::InBack).OnComplete([this, panel] {
     panel->SetActive(false);
-    ScreenHub::hub->BlockInput(false);
+    navigation_.BlockInput(false);
   });
 }
 
@@ -59,9 +58,9 @@ void MenuScreen::RescanEventLocks() {
     button->SetLocked(!unlocked);
     if (unlocked) {
       button->SetOnPlayClick([this, city] {
-        ScreenHub::hub->SetCurrentCity(city);
+        choice_.currentCampaign = city;
         ShowHomeEventList();
-        if (ScreenHub::hub->TutorialRunning()) ScreenHub::hub->NextTutorialStage();
+        if (progress_.IN_PROGRESS) guide_.NextTutorialStage();
       });
     } else {
       button->SetUnlockPrice(city->unlockBuyCost);
@@ -72,9 +71,9 @@ void MenuScreen::RescanEventLocks() {
 }
 
 void MenuScreen::BuyCity(const CampaignItem& city) {
-  if (!ScreenHub::hub->CanBuyDiamonds(city.unlockBuyCost)) return;
+  if (!wallet_.CanBuyDiamonds(city.unlockBuyCost)) return;
   PlayerManager::Data.currentDiamonds -= city.unlockBuyCost;
-  ScreenHub::hub->ReloadTopPanelData();
+  wallet_.ReloadTopPanelData();
   AddIdOnce(PlayerManager::forceUnlockedCities, city.ID);
   RescanEventLocks();
 

@@ -3,6 +3,7 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/text/unicode.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
@@ -12,7 +13,6 @@
 #include "screens/menu/collections_popup.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_screen.h"
-#include "screens/shared/screen_hub.h"
 #include "services/game_sounds.h"
 #include "ui/inventory_item_button.h"
 #include "ui/top_panel.h"
@@ -23,18 +23,18 @@ namespace {
 constexpr float kFaceDownDegrees = 180;
 constexpr float kRevealDelaySeconds = 0.25f;
 
-const CampaignItem& City() { return *ScreenHub::hub->CurrentCity(); }
+CollectionSaveEntry& Progress(const CampaignItem& city) {
+  return DataManager::Current(PlayerManager::collectionsSave, city);
+}
 
-CollectionSaveEntry& Progress() { return DataManager::Current(PlayerManager::collectionsSave, City()); }
-
-auto FoundCount() {
-  const IdList& found = Progress().IDs;
-  return std::ranges::count_if(City().collectionItems, [&](auto* item) { return ContainsId(found, item->ID); });
+auto FoundCount(const CampaignItem& city) {
+  const IdList& found = Progress(city).IDs;
+  return std::ranges::count_if(city.collectionItems, [&](auto* item) { return ContainsId(found, item->ID); });
 }
 
 // Lays the cards out, the rarest first, and returns those that are found but still face down.
-std::vector<InventoryItemButton*> DealCards(std::span<InventoryItemButton* const> cards) {
-  ItemList items = City().collectionItems;
+std::vector<InventoryItemButton*> DealCards(const CampaignItem& city, std::span<InventoryItemButton* const> cards) {
+  ItemList items = city.collectionItems;
   std::ranges::stable_sort(items, std::greater{}, &WearableItem::rarity);
 
   std::vector<InventoryItemButton*> toReveal;
@@ -42,12 +42,12 @@ std::vector<InventoryItemButton*> DealCards(std::span<InventoryItemButton* const
     InventoryItemButton* card = cards[i];
     card->node->SetActive(i < items.size());
     if (i >= items.size()) continue;
-    const bool revealed = ContainsId(Progress().IDsClaimed, items[i]->ID);
+    const bool revealed = ContainsId(Progress(city).IDsClaimed, items[i]->ID);
     Tween(card->node).Kill();
     card->SetItemAuto(items[i]);
     card->SetOwned(revealed);
     card->node->turn = revealed ? 0 : kFaceDownDegrees;
-    if (revealed || !ContainsId(Progress().IDs, items[i]->ID)) continue;
+    if (revealed || !ContainsId(Progress(city).IDs, items[i]->ID)) continue;
     DataManager::AddToCollectionSaveEntry_Claimed(PlayerManager::collectionsSave, items[i]->ID);
     toReveal.push_back(card);
   }
@@ -57,29 +57,31 @@ std::vector<InventoryItemButton*> DealCards(std::span<InventoryItemButton* const
 }  // namespace
 
 void MenuScreen::RefreshCollectionSummary() {
-  const int found = FoundCount(), all = static_cast<int>(City().collectionItems.size());
-  ui.collectionProgressText->SetText(fmt::format("{}/{}", found, all));
+  const CampaignItem& city = *choice_.currentCampaign;
+  const int found = FoundCount(city), all = static_cast<int>(city.collectionItems.size());
+  ui.collectionProgressText->SetText(Localization::FormatNumber(found) + "/" + Localization::FormatNumber(all));
   ui.collectionsPopup->ownedText->SetText(Unicode::ToUpper(Localization::Message("Collection/Owned", found, all)));
   ui.collectionBtnNotificationIcon->SetActive(
-      !DataManager::GetUncoveredCollectionItems(PlayerManager::collectionsSave, City().ID).empty());
+      !DataManager::GetUncoveredCollectionItems(PlayerManager::collectionsSave, city.ID).empty());
 }
 
 void MenuScreen::OpenCollection() {
+  const CampaignItem& city = *choice_.currentCampaign;
   CollectionsPopup* popup = ui.collectionsPopup;
   RefreshCollectionSummary();
-  popup->titleText->SetText(Localization::Message("XcityCollection", CityTitle(City())));
-  popup->SetRewardsText(City().collectionRewards);
-  popup->SetRewardClaimed(Progress().claimed);
-  popup->getReward->SetInteractable(FoundCount() == std::ssize(City().collectionItems));
+  popup->titleText->SetText(Localization::Message("XcityCollection", CityTitle(city)));
+  popup->SetRewardsText(city.collectionRewards);
+  popup->SetRewardClaimed(Progress(city).claimed);
+  popup->getReward->SetInteractable(FoundCount(city) == std::ssize(city.collectionItems));
   popup->getReward->onClick.Set([this] { ClaimCollectionReward(); });
 
-  popup->Show([this, toReveal = DealCards(popup->collectionItems)] {
+  popup->Show([this, toReveal = DealCards(city, popup->collectionItems)] {
     RefreshCollectionSummary();
     if (toReveal.empty()) return;
     Delay::Execute(*this, GameSounds::PlaySfx_BoxOpen, kRevealDelaySeconds);
-    ScreenHub::hub->BlockInput(true);
+    navigation_.BlockInput(true);
     Delay::Execute(
-        *this, [] { ScreenHub::hub->BlockInput(false); }, 1.0f);
+        *this, [this] { navigation_.BlockInput(false); }, 1.0f);
     for (InventoryItemButton* card : toReveal) {
       card->SetOwned(true);
       Tween(card->node).Turn(0, 0.85f).Delay(kRevealDelaySeconds);
@@ -88,21 +90,22 @@ void MenuScreen::OpenCollection() {
 }
 
 void MenuScreen::ClaimCollectionReward() {
-  const EventRewards& rewards = City().collectionRewards;
+  const CampaignItem& city = *choice_.currentCampaign;
+  const EventRewards& rewards = city.collectionRewards;
   PlayerManager::Data.currentMoney += rewards.money;
   PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_COINS, rewards.money);
   PlayerManager::Data.currentDiamonds += rewards.diamonds;
   PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_GEMS, rewards.diamonds);
-  Progress().claimed = true;
+  Progress(city).claimed = true;
   PlayerManager::Save();
   ui.collectionsPopup->SetRewardClaimed(true);
 
   const auto countUp = [this] {
-    ScreenHub::hub->ReloadTopPanelData();
-    ScreenHub::hub->BlockInput(false);
+    wallet_.ReloadTopPanelData();
+    navigation_.BlockInput(false);
     topPanelHide_ = Delay::Execute(
-        *this, [] { ScreenHub::hub->TopBar().HidePanel(); }, 1.15f);
+        *this, [this] { wallet_.TopBar().HidePanel(); }, 1.15f);
   };
-  ScreenHub::hub->BlockInput(true);
-  ScreenHub::hub->TopBar().ShowPanel(countUp, true);
+  navigation_.BlockInput(true);
+  wallet_.TopBar().ShowPanel(countUp, true);
 }

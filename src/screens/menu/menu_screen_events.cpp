@@ -13,7 +13,6 @@
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_event_list_entry.h"
 #include "screens/menu/menu_screen.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/screen_scaling.h"
 #include "ui/sprite_loader.h"
 #include "ui/text_utils.h"
@@ -27,23 +26,23 @@ constexpr float kShadowFromOffset = 35;
 }  // namespace
 
 void MenuScreen::ShowHomeEventList() {
-  ScreenHub::hub->BlockInput(true);
+  navigation_.BlockInput(true);
   Node* panel = ui.eventScrollParentGO;
   panel->SetActive(true);
   FillHomeEventList();
-  ScreenHub::hub->TopBar().HidePanel();
+  wallet_.TopBar().HidePanel();
 
   Tween(panel).Kill();
   panel->position.x = CanvasUtils::CanvasSize().x;
   Tween(panel).X(0, 0.35f).Ease(Ease::OutBack).OnComplete([this] {
     ui.campaignsScrollRect->node->SetActive(false);
-    ScreenHub::hub->BlockInput(false);
+    navigation_.BlockInput(false);
   });
 }
 
 void MenuScreen::FillHomeEventList() {
-  const CampaignItem* city = ScreenHub::hub->CurrentCity();
-  if (!city) ScreenHub::hub->SetCurrentCity(city = DataManager::loadedCampaignItems.front());
+  const CampaignItem* city = choice_.currentCampaign;
+  if (!city) choice_.currentCampaign = city = DataManager::loadedCampaignItems.front();
 
   Tween(ui.homeEventListScrollShadow).Kill();
   ui.homeEventListScrollShadow->color.a = 0;
@@ -85,13 +84,11 @@ void MenuScreen::FillEventRows(const CampaignItem& city) {
 }
 
 void MenuScreen::PlayEvent(const EventItem& event) {
-  ScreenHub* hub = ScreenHub::hub;
-  if (hub->TutorialRunning()) hub->NextTutorialStage();
+  if (progress_.IN_PROGRESS) guide_.NextTutorialStage();
   topPanelHide_.Stop();
-  hub->SelectEvent(event.ID);
-  hub->SetDressingTips(event);
-  ++hub->GetCurrentEventSaveItem().playCount;
-  hub->ShowGameScreen();
+  choice_.SelectEvent(event.ID);
+  ++choice_.GetCurrentEventSaveItem().playCount;
+  navigation_.ShowGameScreen();
 }
 
 void MenuScreen::OnEventsScrollChanged() {

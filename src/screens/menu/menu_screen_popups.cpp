@@ -11,9 +11,9 @@
 #include "engine/window/window.h"
 #include "platform/preferences.h"
 #include "player/player_manager.h"
+#include "screens/menu/blocking_popup.h"
 #include "screens/menu/game_city_button.h"
 #include "screens/menu/menu_screen.h"
-#include "screens/shared/blocking_popup.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
 #include "services/social_center.h"
@@ -54,9 +54,9 @@ void MenuScreen::BindPopups() {
   ui.gdpr_SignInGuest->onClick.Set([] { SocialCenter::Authenticate_Guest(false); });
 }
 
-void MenuScreen::ShowQuitDialog() { ShowBlocking(ui.quitDialog); }
+void MenuScreen::ShowQuitDialog() { ShowBlocking(navigation_, ui.quitDialog); }
 
-void MenuScreen::HideQuitDialog() { HideBlocking(ui.quitDialog); }
+void MenuScreen::HideQuitDialog() { HideBlocking(navigation_, ui.quitDialog); }
 
 bool MenuScreen::CommonPopupBusy() const { return ui.commonPopup->Visible() || commonPopupClosing_; }
 
@@ -71,21 +71,21 @@ void MenuScreen::RequestCommonPopup(TaskHandle& request, Action show) {
 Task MenuScreen::WhenCommonPopupFree(Action show) {
   do {
     co_await NextFrame();
-  } while (CommonPopupBusy() || !ui.menuCanvas->Enabled() || ScreenHub::hub->TutorialRunning());
+  } while (CommonPopupBusy() || !ui.menuCanvas->Enabled() || progress_.IN_PROGRESS);
   show();
 }
 
 void MenuScreen::ShowCommonPopup(const std::vector<Node*>& contents, Action onGrown) {
   for (const auto& content : ui.commonPopup->content->Children())
     content->SetActive(std::ranges::count(contents, content.get()) > 0);
-  ShowBlocking(ui.commonPopup, std::move(onGrown));
+  ShowBlocking(navigation_, ui.commonPopup, std::move(onGrown));
 }
 
 // `onHidden` must end in ReleaseCommonPopup. False when that content does not show, or is already closing.
 bool MenuScreen::HideCommonPopup(const Node* content, Action onHidden) {
   if (!CommonPopupShows(content) || commonPopupClosing_) return false;
   commonPopupClosing_ = true;
-  ScreenHub::hub->BlockInput(true);
+  navigation_.BlockInput(true);
   ui.commonPopup->Hide(std::move(onHidden));
   return true;
 }
@@ -94,7 +94,7 @@ void MenuScreen::ReleaseCommonPopup() {
   commonPopupClosing_ = false;
   for (const auto& content : ui.commonPopup->content->Children()) content->SetActive(false);
   if (commonPopupQueue.empty()) {
-    ScreenHub::hub->BlockInput(false);
+    navigation_.BlockInput(false);
   } else {
     ShowNextCollectionItem();
   }
@@ -184,7 +184,7 @@ bool MenuScreen::DailyRewardsOnlineDialogVisible() const { return CommonPopupSho
 void MenuScreen::HideDailyRewardsOnlineDialog(bool force) {
   if (force) {
     calendarRequest_.Stop();
-  } else if (!DailyRewardsOnlineDialogVisible() || !ui.dailyRewardsPopup_CloseBtn->node->Active()) {
+  } else if (!DailyRewardsOnlineDialogVisible() || (calendarPage_ && !calendarPage_->MayClose())) {
     return;
   }
   HideCommonPopup(ui.dailyRewardsPopupContentGO, [this] { ReleaseCommonPopup(); });

@@ -1,6 +1,6 @@
 #include "screens/menu/menu_tabs.h"
 
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 
 const std::array<MenuTab, 5>& MenuTabs() {
   using enum MenuScreenState;

@@ -7,13 +7,14 @@
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "platform/links.h"
 #include "platform/settings.h"
 #include "player/player_manager.h"
 #include "player/record_json.h"
-#include "screens/shared/screen_hub.h"
+#include "rules/gem_prices.h"
 #include "services/ads_controller.h"
 #include "services/analytics_events.h"
 #include "services/social_center.h"
@@ -27,9 +28,8 @@ constexpr int kOfferPercent = 50, kHappyPercent = 40;
 constexpr int kFramesPerRefresh = 5;
 constexpr float kShopDelaySeconds = 0.3f, kAdGraceSeconds = 10;
 
-ScreenHub& Hub() { return *ScreenHub::hub; }
 std::int64_t UtcDay() { return TimeUtils::CurrentTimeMillisUnixUtc() / kMillisPerDay; }
-std::string Gems(int amount) { return fmt::format("<sprite=\"Gem_icon\" index=0> {}", amount); }
+std::string Gems(int amount) { return "<sprite=\"Gem_icon\" index=0> " + Localization::FormatNumber(amount); }
 
 // 0 outside the happy hour.
 std::int64_t HappyMillisLeft(const OutfitOfTheDayServer& offer) {
@@ -42,7 +42,7 @@ std::int64_t HappyMillisLeft(const OutfitOfTheDayServer& offer) {
 }  // namespace
 
 void OutfitOfTheDay::Update() {
-  if (!ScreenHub::hub || !Hub().ScreensReady()) return;
+  if (!navigation_.ScreensReady()) return;
   if (!std::exchange(started_, true)) Init();
   // Until the render is done, the picture is still yesterday's.
   figure_->SetEnabled(!outfitOfTheDay_renderer->Rendering());
@@ -53,7 +53,7 @@ void OutfitOfTheDay::Update() {
 
 void OutfitOfTheDay::Init() {
   outfitMainButton->onClick.Set([this] { expired ? DownloadCurrent() : Open(); });
-  outfitOfTheDay_CloseBtn->onClick.Set([] { Hub().HideOutfitOfTheDayDialog(); });
+  outfitOfTheDay_CloseBtn->onClick.Set([this] { popups_.HideOutfitOfTheDayDialog(); });
   discordJoinButton->SetInteractable(Links::CanOpen(CurrentSettings().links.chatGroup));
   discordJoinButton->onClick.Set([] { Links::Open(CurrentSettings().links.chatGroup); });
   Localization::OnLanguageChanged().Add(*this, [this] {
@@ -89,7 +89,7 @@ void OutfitOfTheDay::TakeOffer(const OutfitOfTheDayServer& answer) {
       outfitOfTheDay_ListOfItems[i]->SetItemColorOnly(answer.data.hairColor.ToColor());
     coins += item->price;
   }
-  downloadedOutfitPriceGems = Hub().GemsForCoins(coins);
+  downloadedOutfitPriceGems = GemPrices::FashionTipsPriceCalculator(coins);
   expired = false;
   RefreshCountdown();
   SetPricesAndButtons(happyState);
@@ -97,7 +97,7 @@ void OutfitOfTheDay::TakeOffer(const OutfitOfTheDayServer& answer) {
 
 void OutfitOfTheDay::Expire() {
   expired = true;
-  Hub().HideOutfitOfTheDayDialog();
+  popups_.HideOutfitOfTheDayDialog();
   DownloadCurrent();
 }
 
@@ -122,7 +122,7 @@ void OutfitOfTheDay::SetPricesAndButtons(bool happy) {
   outfitOfTheDayPopup_PriceInShop->SetText(Localization::Translate("OutfitPriceInTheShop") + "\n" +
                                            Gems(downloadedOutfitPriceGems));
   outfitOfTheDay_BuyButtonText->SetText(Gems(adjustedPriceGems));
-  discountText_->SetText(fmt::format("-{}%", 100 - percent));
+  discountText_->SetText(Localization::FormatPercent(percent - 100, 0));
   outfitOfTheDay_BuyButton->onClick.Set([this, happy] { Buy(happy); });
 }
 
@@ -135,18 +135,18 @@ void OutfitOfTheDay::Open() {
   if (std::ranges::none_of(itemsOnSale_, isSkin)) outfitOfTheDay_renderer->body->ColorSkin(outfit.bodyColor.ToColor());
   PlayerManager::Inventory().skinColor = ownSkin;
 
-  Hub().ShowOutfitOfTheDayDialog();
+  popups_.ShowOutfitOfTheDayDialog();
 }
 
 void OutfitOfTheDay::Buy(bool happy) {
   if (expired) return;
-  if (Hub().CanBuyDiamonds(adjustedPriceGems, kShopDelaySeconds)) {
+  if (wallet_.CanBuyDiamonds(adjustedPriceGems, kShopDelaySeconds)) {
     PlayerManager::Data.currentDiamonds -= adjustedPriceGems;
-    Hub().ReloadTopPanelData();
+    wallet_.ReloadTopPanelData();
     AnalyticsEvents::OOTDEvent(outfitOfDayCurrent.day, adjustedPriceGems, happy);
     AddOutfitToInventory();
   }
-  Hub().HideOutfitOfTheDayDialog();
+  popups_.HideOutfitOfTheDayDialog();
 }
 
 void OutfitOfTheDay::AddOutfitToInventory() {
@@ -154,5 +154,5 @@ void OutfitOfTheDay::AddOutfitToInventory() {
   PlayerManager::SaveInventory();
   PlayerManager::SaveInternal();
   AdsController::lastInterstitialAd += kAdGraceSeconds;
-  Hub().OpenTab(MenuScreenState::CLOSET);
+  tabs_.OpenTab(MenuScreenState::CLOSET);
 }

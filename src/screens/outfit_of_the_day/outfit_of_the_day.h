@@ -7,6 +7,10 @@
 
 #include "engine/scene/component.h"
 #include "player/outfit_save.h"
+#include "screens/shared/menu_popups.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/wallet.h"
 
 class AvatarRenderer;
 class Button;
@@ -16,6 +20,9 @@ class Text;
 
 class OutfitOfTheDay : public Component {
  public:
+  OutfitOfTheDay(const Navigation& navigation, MenuTabs& tabs, MenuPopups& popups, Wallet& wallet)
+      : navigation_(navigation), tabs_(tabs), popups_(popups), wallet_(wallet) {}
+
   // An outfit's further items are neither charged nor given.
   static constexpr int kTiles = 8;
 
@@ -45,6 +52,11 @@ class OutfitOfTheDay : public Component {
   void Open();
   void Buy(bool happy);
   void AddOutfitToInventory();
+
+  const Navigation& navigation_;
+  MenuTabs& tabs_;
+  MenuPopups& popups_;
+  Wallet& wallet_;
 
   Button *outfitMainButton = nullptr, *outfitOfTheDay_BuyButton = nullptr, *outfitOfTheDay_CloseBtn = nullptr;
   Button* discordJoinButton = nullptr;

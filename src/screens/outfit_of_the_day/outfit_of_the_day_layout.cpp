@@ -4,7 +4,6 @@
 #include "screens/outfit_of_the_day/outfit_of_the_day.h"
 #include "screens/shared/frames.h"
 #include "screens/shared/home_banner.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/inventory_item_button.h"
 #include "ui/rays.h"
 #include "ui/skin.h"
@@ -37,16 +36,16 @@ Node* HappyHourTag(Node* parent, Vec2 anchor, Vec2 position, Vec2 size) {
 }  // namespace
 
 void OutfitOfTheDay::Awake() {
-  const ScreenHub& hub = *ScreenHub::hub;
-  BuildBanner(hub.MenuSlotNode(MenuSlot::OUTFIT_OF_THE_DAY_BANNER));
+  BuildBanner(popups_.MenuSlotNode(MenuSlot::OUTFIT_OF_THE_DAY_BANNER));
 
-  Node* panel = hub.MenuSlotNode(MenuSlot::OUTFIT_OF_THE_DAY_POPUP)->Place(Anchor::Center, {0, -4}, kPanelSize);
+  Node* panel = popups_.MenuSlotNode(MenuSlot::OUTFIT_OF_THE_DAY_POPUP)->Place(Anchor::Center, {0, -4}, kPanelSize);
   Skin::TitledPanel(panel, "OutfitOfTheDay");
   BuildStage(panel);
   BuildOffer(panel);
   outfitOfTheDay_CloseBtn = Skin::CloseButton(panel, "outfitOfTheDay_CloseBtn");
 
-  BuildChatGroup(hub.MenuSlotNode(MenuSlot::CHAT_GROUP_POPUP)->Place(Anchor::Center, {0, -846}, {kPanelSize.x, 160}));
+  BuildChatGroup(
+      popups_.MenuSlotNode(MenuSlot::CHAT_GROUP_POPUP)->Place(Anchor::Center, {0, -846}, {kPanelSize.x, 160}));
 }
 
 void OutfitOfTheDay::BuildBanner(Node* holder) {

@@ -6,7 +6,6 @@
 #include "engine/text/localization.h"
 #include "player/player_manager.h"
 #include "rules/after_data_loaded.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/popup.h"
 #include "ui/skin.h"
 #include "ui/text_utils.h"
@@ -58,7 +57,7 @@ void SetItem_HairColor(const AvatarItemSelector& selector, int colorIndex) {
 
 void AvatarPopup::Awake() {
   avatarRenderer = node->Add<AvatarRenderer>(AvatarRenderer::kPortrait);
-  ScreenHub::hub->TopBar().ui.settingsBtnAvatarImg->sprite = avatarRenderer->Snapshot();
+  topBar_.ui.settingsBtnAvatarImg->sprite = avatarRenderer->Snapshot();
   BuildLayout();
   closeBtn->onClick.Set([this] { Hide(); });
   popup->OnBackdropTap([this] { Hide(); });

@@ -7,6 +7,7 @@
 #include "engine/scene/component.h"
 
 class AvatarRenderer;
+class TopPanel;
 class Button;
 class Popup;
 class Text;
@@ -20,6 +21,9 @@ struct AvatarItemSelector {
 
 class AvatarPopup : public Component {
  public:
+  // The avatar shows on the top bar's settings button too.
+  explicit AvatarPopup(TopPanel& topBar) : topBar_(topBar) {}
+
   // Eyes, hair, earrings, make-up, glasses and skin, in the order of the outfit's items; then the hair colour.
   static constexpr int kPartRows = 6, kRows = kPartRows + 1;
 
@@ -30,6 +34,8 @@ class AvatarPopup : public Component {
   void Hide(bool instant = false);
 
  private:
+  TopPanel& topBar_;
+
   void Awake() override;
   void OnDestroy() override;
   void BuildLayout();

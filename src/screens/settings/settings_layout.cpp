@@ -56,7 +56,7 @@ Node* LockCover(Node* parent, const std::string& term) {
 }  // namespace
 
 void SettingsScreen::Awake() {
-  avatarSelectorPopup = node->AddChild("avatarSelectorPopup")->Stretch()->Add<AvatarPopup>();
+  avatarSelectorPopup = node->AddChild("avatarSelectorPopup")->Stretch()->Add<AvatarPopup>(wallet_.TopBar());
 
   Node* screen = node->AddChild("settingsCanvas")->Stretch();
   settingsCanvas = screen->Add<Canvas>(Sort::kSettings.layer, Sort::kSettings.order);
@@ -99,6 +99,15 @@ void SettingsScreen::BuildProfileTab(Node* page) {
   name->ShrinkToFit(24)->node->Stretch(104, 10, 104, 10);
   userNameInput = field->Add<InputField>(name);
   userNameInput->characterLimit = kLongestName;
+  // Across from the pencil: how much room the name has left, which turns pink when it is full.
+  Text* counter = Skin::Label(field, {}, 30);
+  counter->style.rich = false;
+  counter->style.evenDigits = true;
+  counter->ShrinkToFit(22)->node->Place(Anchor::Left, {12, 0}, {88, 60});
+  userNameInput->counter = counter;
+  userNameInput->counterColor = Palette::kSoftInk;
+  userNameInput->counterFullColor = Palette::kPink;
+  counter->SetEnabled(false);
 
   userID = Skin::Label(page, {}, 34);
   userID->color = Palette::kSoftInk;

@@ -10,7 +10,6 @@
 #include "screens/settings/avatar_popup.h"
 #include "screens/settings/store_rate_popup.h"
 #include "screens/settings/switches.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/screen_scaling.h"
 #include "ui/skin.h"
 #include "ui/state_button.h"
@@ -55,7 +54,7 @@ void SettingsScreen::BindLinks() {
   BindLink(customerSupport, links.support);
   BindLink(privacyPolicy, links.privacyPolicy);
   BindLink(termsAndConditions, links.termsAndConditions);
-  rateGame->onClick.Set([] { ScreenHub::hub->ShowStoreRatePopup(); });
+  rateGame->onClick.Set([this] { popups_.ShowStoreRatePopup(); });
 }
 
 bool SettingsScreen::Visible() const { return settingsCanvas->Enabled(); }
@@ -70,7 +69,7 @@ void SettingsScreen::Open() {
   settingsCanvas->SetEnabled(true);
   sheetGroup_->blocksRaycasts = true;
 
-  const bool dressing = ScreenHub::hub->DressingShows();
+  const bool dressing = navigation_.DressingShows();
   if (dressing) SelectTab(false);
   gameplayLock->SetActive(dressing);
   ShowLanguage();
@@ -92,7 +91,7 @@ void SettingsScreen::Close() {
 
 // Lowers only a blocker that this screen raised: a popup may be opening while it slides out.
 void SettingsScreen::HoldInput(bool hold) {
-  if (std::exchange(holdsInput_, hold) != hold) ScreenHub::hub->BlockInput(hold);
+  if (std::exchange(holdsInput_, hold) != hold) navigation_.BlockInput(hold);
 }
 
 void SettingsScreen::SelectTab(bool profile) {

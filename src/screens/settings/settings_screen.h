@@ -7,6 +7,10 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
+#include "screens/shared/menu_popups.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/navigation.h"
+#include "screens/shared/wallet.h"
 
 class AvatarPopup;
 class Button;
@@ -19,6 +23,9 @@ class Text;
 
 class SettingsScreen : public Component {
  public:
+  SettingsScreen(Navigation& navigation, MenuTabs& tabs, MenuPopups& popups, Wallet& wallet)
+      : navigation_(navigation), tabs_(tabs), popups_(popups), wallet_(wallet) {}
+
   // Sounds, music, notifications, power saver, instant box opening.
   static constexpr int kSwitchCount = 5;
 
@@ -36,6 +43,11 @@ class SettingsScreen : public Component {
   void SetVisible(bool visible);
 
  private:
+  Navigation& navigation_;
+  MenuTabs& tabs_;
+  MenuPopups& popups_;
+  Wallet& wallet_;
+
   void Awake() override;
   void BuildProfileTab(Node* page);
   void BuildGeneralTab(Node* page);

@@ -1,7 +1,6 @@
 #include "engine/text/localization.h"
 #include "platform/preferences.h"
 #include "screens/settings/settings_screen.h"
-#include "screens/shared/screen_hub.h"
 #include "ui/skin.h"
 
 namespace {
@@ -55,5 +54,5 @@ void SettingsScreen::ChangeLangOnClick() {
   Preferences::SetString("language", next);
   Preferences::Save();
   ShowLanguage();
-  ScreenHub::hub->RetranslateShownTab();
+  tabs_.RetranslateShownTab();
 }

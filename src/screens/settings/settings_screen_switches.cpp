@@ -1,7 +1,7 @@
 #include "engine/tween/tween.h"
+#include "rules/power_saver.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/settings/switches.h"
-#include "screens/shared/screen_hub.h"
 #include "services/game_sounds.h"
 #include "ui/skin.h"
 
@@ -20,7 +20,7 @@ void SettingsScreen::ToggleSwitch(int index) {
   PlayerManager::SaveInternal();
   if (field == &CloudSave::sounds) GameSounds::SetMuteSounds(!on);
   if (field == &CloudSave::music) GameSounds::SetMuteMusic(!on);
-  if (field == &CloudSave::power_saver) ScreenHub::hub->ApplyPowerSaver();
+  if (field == &CloudSave::power_saver) ReloadPowerSaver();
   SetButtonState(index, on);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/localization.h"
 #include "engine/text/message.h"
+#include "engine/text/numbers.h"
 #include "screens/tasks/task_title.h"
 #include "ui/skin.h"
 #include "ui/text_utils.h"
@@ -25,7 +26,8 @@ void DailyTasksEntry::SetTask(const DailyReward& dr, bool special) {
 
   const std::uint32_t accent = special ? kSpecialRgb : kNormalRgb;
   const int limit = std::max(1, dr.taskCompletionLimit), progress = std::clamp(dr.taskCompletionState, 0, limit);
-  progressText->SetText(fmt::format("<color=#{:06X}>{}</color>/{}", accent, progress, limit));
+  progressText->SetText(fmt::format("<color=#{:06X}>{}</color>/{}", accent, Localization::FormatNumber(progress),
+                                    Localization::FormatNumber(limit)));
   SetProgress(static_cast<float>(progress) / static_cast<float>(limit), special);
   TextUtils::SetText_RTLfix(taskTitle, TaskTitle(dr));
   ShowPicture();
@@ -42,9 +44,9 @@ void DailyTasksEntry::SetTask(const DailyReward& dr, bool special) {
 
   if (dr.IsLive()) {
     const int points = PointsOfLiveTask(special);
-    rewardValText->SetText(std::to_string(points));
-    completedRewardValTxt->SetText(
-        fmt::format("<size=52>{}</size>\n{}", points, Localization::Message("Points/Word", points)));
+    rewardValText->SetText(Localization::FormatNumber(points));
+    completedRewardValTxt->SetText(fmt::format("<size=52>{}</size>\n{}", Localization::FormatNumber(points),
+                                               Localization::Message("Points/Word", points)));
   } else {
     const bool gems = dr.gemsReward > 0;
     SetRewardVal(gems ? dr.gemsReward : dr.coinsReward, gems);
@@ -53,7 +55,7 @@ void DailyTasksEntry::SetTask(const DailyReward& dr, bool special) {
 }
 
 void DailyTasksEntry::SetRewardVal(int value, bool gems) {
-  const std::string text = (gems ? "<sprite=\"Gem_icon\" index=0>" : "<sprite=0>") + std::to_string(value);
+  const std::string text = (gems ? "<sprite=\"Gem_icon\" index=0>" : "<sprite=0>") + Localization::FormatNumber(value);
   rewardValText->SetText(text);
   collectBtnValText->SetText(text);
 }

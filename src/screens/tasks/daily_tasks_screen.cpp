@@ -1,13 +1,13 @@
 #include "screens/tasks/daily_tasks_screen.h"
 
+#include "engine/text/numbers.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "player/live_forms.h"
 #include "rules/tasks.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 #include "screens/tasks/daily_tasks_entry.h"
 #include "services/analytics_events.h"
 #include "services/game_sounds.h"
@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int kSingleTaskIndex = 3, kMostRowsPopped = 15;
-
-bool TabShows() { return ScreenHub::hub->ShownTab() == MenuScreenState::DAILY_TASKS; }
 
 void ShowCountdown(Text* text, std::int64_t millis) {
   text->SetText(TimeUtils::ConvertMillisToStringHMS(std::max<std::int64_t>(0, millis)));
@@ -34,7 +32,7 @@ void DailyTasksScreen::Awake() {
   BuildShop();
 
   rewardsStoreBtn->onClick.Set([this] {
-    ScreenHub::hub->SetTutorialStage(TutorialStage::kClaimReward);
+    guide_.SetTutorialStage(TutorialStage::kClaimReward);
     ShowPopup();
   });
   popupCloseBtn->onClick.Set([this] { HidePopup(); });
@@ -113,7 +111,7 @@ void DailyTasksScreen::UpdateCommonRewardsTimerUI(std::int64_t timeLeft) {
   if (!TabShows()) return;
   ShowCountdown(popup_Timer, timeLeft);
   for (Text* text : {pointsBalanceVal, pointsBalancePopup})
-    text->SetText(std::to_string(PlayerManager::Data.rewardPoints));
+    text->SetText(Localization::FormatNumber(PlayerManager::Data.rewardPoints));
   // The period may end, and the offer change, while the shop is open.
   if (visiblePopup) InitRewardShop();
 }
@@ -129,7 +127,7 @@ void DailyTasksScreen::RescanNewTag() {
   const bool basic = PlayerManager::HasAnyUnclaimedBasicTasks(), rewards = PlayerManager::HasAnyUnclaimedRewardInShop();
   newTag_Basic->SetActive(basic);
   newTag_Rewards->SetActive(rewards);
-  ScreenHub::hub->SetTabBadge(MenuScreenState::DAILY_TASKS, basic || rewards);
+  tabs_.SetTabBadge(MenuScreenState::DAILY_TASKS, basic || rewards);
 }
 
 void DailyTasksScreen::Collect(const DailyReward& shown) {
@@ -145,7 +143,7 @@ void DailyTasksScreen::Collect(const DailyReward& shown) {
     CurrencySpriteAnim::ShowCoinsAnim();
   }
   AnalyticsEvents::TrackCurrencyIncome(gems ? task->gemsReward : task->coinsReward, gems, false);
-  ScreenHub::hub->ReloadTopPanelData();
+  wallet_.ReloadTopPanelData();
   PlayerManager::SaveInternal();
   GameSounds::PlaySfx_Claim();
   Log::Debug("CLAIM TASK TYPE: {} DR LIMIT{}", EnumName(task->rewardType), task->taskCompletionLimit);

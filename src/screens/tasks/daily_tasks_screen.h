@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "rules/tutorial_progress.h"
 #include "screens/shared/menu_page.h"
+#include "screens/shared/menu_tabs.h"
+#include "screens/shared/tutorial_guide.h"
+#include "screens/shared/wallet.h"
 
 class Button;
 class DailyTasksEntry;
@@ -22,6 +26,9 @@ struct DailyReward;
 
 class DailyTasksScreen : public Component, public MenuPage {
  public:
+  DailyTasksScreen(MenuTabs& tabs, Wallet& wallet, TutorialGuide& guide, const TutorialProgress& progress)
+      : tabs_(tabs), wallet_(wallet), guide_(guide), progress_(progress) {}
+
   static constexpr int kOfferCount = 9;
 
   // From ShowPopup to the end of its hide.
@@ -45,6 +52,13 @@ class DailyTasksScreen : public Component, public MenuPage {
   void HidePopup();
 
  private:
+  MenuTabs& tabs_;
+  Wallet& wallet_;
+  TutorialGuide& guide_;
+  const TutorialProgress& progress_;
+
+  bool TabShows() const { return tabs_.ShownTab() == MenuScreenState::DAILY_TASKS; }
+
   // The rest of an offer's place in the shop.
   struct OfferParts {
     Node *place, *glow, *lock;

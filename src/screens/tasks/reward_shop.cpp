@@ -4,8 +4,7 @@
 #include "engine/text/message.h"
 #include "engine/text/unicode.h"
 #include "rules/tasks.h"
-#include "screens/shared/screen_hub.h"
-#include "screens/shared/tutorial_stage.h"
+#include "rules/tutorial_stage.h"
 #include "screens/tasks/daily_tasks_screen.h"
 #include "services/game_sounds.h"
 #include "ui/currency_sprite_anim.h"
@@ -49,16 +48,16 @@ void DailyTasksScreen::ShowPopup() {
 void DailyTasksScreen::HidePopup() {
   shopPopup->Hide([this] {
     visiblePopup = false;
-    ScreenHub::hub->SetTutorialStage(TutorialStage::kShopTab);
+    guide_.SetTutorialStage(TutorialStage::kShopTab);
   });
 }
 
 void DailyTasksScreen::OnTabsSwitch() {
-  if (visiblePopup && !ScreenHub::hub->TutorialRunning()) HidePopup();
+  if (visiblePopup && !progress_.IN_PROGRESS) HidePopup();
 }
 
 bool DailyTasksScreen::CloseOnTop() {
-  if (!visiblePopup || ScreenHub::hub->ShownTab() != MenuScreenState::DAILY_TASKS) return false;
+  if (!visiblePopup || tabs_.ShownTab() != MenuScreenState::DAILY_TASKS) return false;
   HidePopup();
   return true;
 }
@@ -110,8 +109,8 @@ void DailyTasksScreen::Claim(int index) {
   if (const WearableItem* item = ItemOf(reward)) {
     PlayerManager::Inventory().AddItem(*item);
     PlayerManager::SaveInventory();
-    ScreenHub::hub->ReloadCloset();
-    if (item->AsCase()) ScreenHub::hub->RescanShop();
+    tabs_.ReloadCloset();
+    if (item->AsCase()) tabs_.RescanShop();
   } else if (reward.money > 0) {
     PlayerManager::Data.currentMoney += reward.money;
     PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_COINS, reward.money);
@@ -121,9 +120,9 @@ void DailyTasksScreen::Claim(int index) {
     PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_GEMS, reward.diamonds);
     CurrencySpriteAnim::ShowGemsAnim();
   }
-  ScreenHub::hub->ReloadTopPanelData();
+  wallet_.ReloadTopPanelData();
   PlayerManager::SaveInternal();
   InitRewardShop();
   GameSounds::PlaySfx_Claim();
-  ScreenHub::hub->SetTutorialStage(TutorialStage::kCloseRewardStore);
+  guide_.SetTutorialStage(TutorialStage::kCloseRewardStore);
 }

@@ -1,7 +1,6 @@
 // The look of the tasks tab.
 #include "engine/core/log.h"
 #include "engine/ui/scroll_view.h"
-#include "screens/shared/screen_hub.h"
 #include "screens/shared/top_tab.h"
 #include "screens/tasks/countdown_pill.h"
 #include "screens/tasks/daily_tasks_entry.h"

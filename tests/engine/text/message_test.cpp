@@ -15,25 +15,17 @@ class Messages : public testing::Test {
        {"Arabic", R"({"Found": "{0} من {1}"})"}}};
 };
 
-TEST_F(Messages, TakeThePluralFormOfTheCurrentLanguageAndShowPlainDigits) {
+TEST_F(Messages, TakeThePluralFormAndTheNumbersOfTheCurrentLanguage) {
   EXPECT_EQ(Localization::Message("Shoes", {{"count", 1}}), "1 shoe");
-  EXPECT_EQ(Localization::Message("Shoes", {{"count", 12345}}), "12345 shoes");
-  EXPECT_EQ(Localization::Message("Found", 1234, "everything"), "1234 of everything");
+  EXPECT_EQ(Localization::Message("Shoes", {{"count", 12345}}), "12,345 shoes");
+  EXPECT_EQ(Localization::Message("Found", 1234, "everything"), "1,234 of everything");
   ASSERT_TRUE(Localization::SetLanguage("Russian"));
   EXPECT_EQ(Localization::Message("Shoes", {{"count", 21}}), "21 туфля");
-  EXPECT_EQ(Localization::Message("Shoes", {{"count", 1004}}), "1004 туфли");
+  EXPECT_EQ(Localization::Message("Shoes", {{"count", 1004}}), "1\u00A0004 туфли");
   // A pattern read in another language is not kept for this one.
   ASSERT_TRUE(Localization::SetLanguage("Arabic"));
-  EXPECT_EQ(Localization::Message("Shoes", {{"count", 2}}), "2 shoes");
-  EXPECT_EQ(Localization::Message("Found", 3, 1000), "3 من 1000");
-}
-
-TEST_F(Messages, ADecimalTakesTheSignOfTheCurrentLanguage) {
-  EXPECT_EQ(Localization::FormatDecimal(0.25, 2), "0.25");
-  for (const auto& [language, shown] : {std::pair("Russian", "12,50"), {"Arabic", "12.50"}}) {
-    ASSERT_TRUE(Localization::SetLanguage(language));
-    EXPECT_EQ(Localization::FormatDecimal(12.5, 2), shown) << language;
-  }
+  EXPECT_EQ(Localization::Message("Shoes", {{"count", 2}}), "٢ shoes");
+  EXPECT_EQ(Localization::Message("Found", 3, 1000), "٣ من ١٬٠٠٠");
 }
 
 TEST(MessagePatterns, SelectsWordsAndSurvivesBadPatternsAndArguments) {

@@ -54,6 +54,32 @@ TEST(TextLayout, NumbersAndLatinWordsInsideArabicReadTheRightWayRound) {
     EXPECT_THAT(Shown(LayOutText(text, {.rightToLeft = true}, kRoomy)), ElementsAre(shown));
 }
 
+// The spaces and signs of written numbers, and the isolate around a path, take no box and no room of their own beyond
+// the space; and a path inside an Arabic sentence keeps its left-to-right order.
+TEST(TextLayout, GroupedNumbersAndIsolatedPathsDrawNoBoxes) {
+  for (const Font font : {Font::Main, Font::Russian, Font::Korean, Font::Arabic}) {
+    const TextStyle style{.font = font};
+    const TextLayout layout =
+        LayOutText("1\u202F000 1\u00A0000 0,67\u00A0% ٠٫٦٧٪\u061C \u2066~/a\u2069", style, kRoomy);
+    EXPECT_TRUE(layout.missing.empty()) << static_cast<int>(font);
+    const float narrow = MeasureText("1\u202F0", style, 999).x - MeasureText("10", style, 999).x;
+    EXPECT_GT(narrow, 0) << static_cast<int>(font);
+    EXPECT_LT(narrow, MeasureText("1 0", style, 999).x - MeasureText("10", style, 999).x) << static_cast<int>(font);
+    EXPECT_FLOAT_EQ(MeasureText("1\u2066\u061C0\u2069", style, 999).x, MeasureText("10", style, 999).x);
+  }
+  // The isolate's own marks are drawn as nothing.
+  const auto seen = [](const std::string& text) {
+    const TextLayout layout = LayOutText(text, {.rightToLeft = true}, kRoomy);
+    std::u32string line;
+    for (const PlacedGlyph& glyph : layout.glyphs)
+      if (glyph.character != U'\u2066' && glyph.character != U'\u2069') line += glyph.character;
+    return Unicode::Encode(line);
+  };
+  const std::string shown = "~/Pictures/a.png :" + Unicode::Reverse(kCharm);
+  EXPECT_EQ(seen(kCharm + ": \u2066~/Pictures/a.png\u2069"), shown);
+  EXPECT_NE(seen(kCharm + ": ~/Pictures/a.png"), shown);
+}
+
 TEST(TextLayout, ArabicJoinsAcrossAColourTagAndWrapsFromTheTop) {
   const auto ids = [](const std::string& text) {
     std::vector<std::uint32_t> result;

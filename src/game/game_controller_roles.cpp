@@ -1,3 +1,4 @@
+// The controller's answers to what the screens ask of it, each relayed to the screen that owns the thing asked for.
 #include "dressing/game_screen.h"
 #include "engine/ui/canvas.h"
 #include "game/game_controller.h"
@@ -8,10 +9,28 @@
 #include "screens/boxes/shop_menu.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/currency/free_coins_gems_popup.h"
+#include "screens/currency/shop_popup.h"
 #include "screens/menu/menu_screen.h"
 #include "screens/settings/store_rate_popup.h"
 
+// Navigation.
+
 bool GameController::DressingShows() const { return gameScreen->ui.gameCanvas->Enabled(); }
+
+void GameController::ShowCaseOpening(const WearableItemCase* box, bool dontRemove) {
+  caseOpeningScreen->Show(box, dontRemove);
+}
+
+void GameController::ShowCaseOpeningThenMenu(const WearableItemCase* box) {
+  caseOpeningScreen->onComplete = [this] { ShowMenuScreen(true, true); };
+  caseOpeningScreen->Show(box, false);
+}
+
+// The home menu's tabs.
+
+MenuScreenState GameController::ShownTab() const { return menuScreen->menuState; }
+
+void GameController::OpenTab(MenuScreenState tab) { menuScreen->SetMenuScreen(tab); }
 
 void GameController::RetranslateShownTab() {
   const MenuScreenUI& ui = menuScreen->ui;
@@ -21,11 +40,13 @@ void GameController::RetranslateShownTab() {
   if (ui.closetScr->Enabled()) ui.menuInventoryUI->ReloadFromInventory();
 }
 
-void GameController::ShowStoreRatePopup() { storeRatePopup->Show(); }
+void GameController::SetTabBadge(MenuScreenState tab, bool on) { menuScreen->SetTabBadge(tab, on); }
 
-MenuScreenState GameController::ShownTab() const { return MenuScreen::menuState; }
+void GameController::ReloadCloset() { menuScreen->ui.menuInventoryUI->ReloadFromInventory(); }
 
-void GameController::OpenTab(MenuScreenState tab) { menuScreen->SetMenuScreen(tab); }
+void GameController::RescanShop() { menuScreen->ui.shopMenu->RescanShop(); }
+
+// The home menu's popups.
 
 Node* GameController::MenuSlotNode(MenuSlot slot) const {
   const MenuScreenUI& ui = menuScreen->ui;
@@ -52,49 +73,28 @@ void GameController::HideDailyRewardsOnlineDialog(bool force) { menuScreen->Hide
 
 bool GameController::DailyRewardsOnlineDialogVisible() const { return menuScreen->DailyRewardsOnlineDialogVisible(); }
 
-void GameController::SetCalendarCloseButton(Button* button) { menuScreen->ui.dailyRewardsPopup_CloseBtn = button; }
+void GameController::ShowStoreRatePopup() { storeRatePopup->Show(); }
 
-void GameController::SetTabBadge(MenuScreenState tab, bool on) { menuScreen->SetTabBadge(tab, on); }
+void GameController::ShowNewCaseDialog(const WearableItemCase* box) { menuScreen->ShowNewCaseDialog(box); }
 
-void GameController::ReloadCloset() { menuScreen->ui.menuInventoryUI->ReloadFromInventory(); }
+// The wallet.
+
+bool GameController::CanBuyCoins(int price, bool quietly) { return Purchases::CanBuy(price, quietly, quietly); }
+
+bool GameController::CanBuyDiamonds(int price, float shopDelay, bool quietly) {
+  return Purchases::CanBuyDiamonds(price, quietly, quietly, shopDelay);
+}
+
+void GameController::ShowGemsShop() { shopPopup->ShowDiamonds(); }
+
+void GameController::OfferFreeCurrency() { freeCoinsGemsPopup->TryShow(); }
+
+// The tutorial.
 
 void GameController::SetTutorialStage(int stage) { Tutorial::SetTutorialStage(stage); }
 
-bool GameController::TutorialRunning() const { return Tutorial::IN_PROGRESS; }
-
-int GameController::CurrentTutorialStage() const { return Tutorial::currentStage; }
+void GameController::NextTutorialStage() { Tutorial::SetTutorialStage(Tutorial::kNextStage); }
 
 void GameController::HideTutorialOverlay(bool instant) { tutorial->ui->Hide(nullptr, instant); }
 
 void GameController::HideTutorialArrow() { tutorial->ui->HideArrow(); }
-
-void GameController::NextTutorialStage() { Tutorial::SetTutorialStage(Tutorial::kNextStage); }
-
-void GameController::RescanShop() { menuScreen->ui.shopMenu->RescanShop(); }
-
-void GameController::ShowCaseOpening(const WearableItemCase* box, bool dontRemove) {
-  caseOpeningScreen->Show(box, dontRemove);
-}
-
-bool GameController::CanBuyCoins(int price, bool quietly) { return PlayerManager::CanBuy(price, quietly, quietly); }
-
-bool GameController::CanBuyDiamonds(int price, float shopDelay, bool quietly) {
-  return PlayerManager::CanBuyDiamonds(price, quietly, quietly, shopDelay);
-}
-
-int GameController::GemsForCoins(int coins) const { return GameScreen::FashionTipsPriceCalculator(coins); }
-
-// What the home menu asks of the game.
-
-void GameController::OfferFreeCurrency() { freeCoinsGemsPopup->TryShow(); }
-
-void GameController::SetDressingTips(const EventItem& event) { gameScreen->SetTipsFor(event); }
-
-// What the dressing screen asks.
-
-void GameController::ShowCaseOpeningThenMenu(const WearableItemCase* box) {
-  caseOpeningScreen->onComplete = [this] { ShowMenuScreen(true, true); };
-  caseOpeningScreen->Show(box, false);
-}
-
-void GameController::ShowNewCaseDialog(const WearableItemCase* box) { menuScreen->ShowNewCaseDialog(box); }
