@@ -204,16 +204,26 @@ TEST_P(LanguageTour, EveryEventAndEveryItem) {
 TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
   const struct {
     const char* language;
-    // A rare white hat, a legendary yellow necklace, orange glasses; a line may hold the rarity under the type.
+    // A rare white hat, a legendary yellow necklace, orange glasses; a line may hold the rarity under the type. Some
+    // languages go on: a noble green bottom, a majestic grey dress and legendary blue shoes.
     std::vector<const char*> lines;
   } cases[] = {
       {"English", {"WHITE HAT\nRARE", "YELLOW NECKLACE\nLEGENDARY", "ORANGE GLASSES"}},
       {"Russian", {"БЕЛАЯ ШЛЯПА\nРЕДКАЯ", "ЖЁЛТОЕ КОЛЬЕ\nЛЕГЕНДАРНОЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
       {"Slovak", {"BIELY KLOBÚK\nVZÁCNY", "ŽLTÝ NÁHRDELNÍK\nLEGENDÁRNY", "ORANŽOVÉ OKULIARE"}},
       {"German", {"WEISSER HUT", "GELBE HALSKETTE", "ORANGEFARBENE BRILLE"}},
-      {"Spanish", {"SOMBRERO BLANCO\nRARO", "COLLAR AMARILLO\nLEGENDARIO", "GAFAS NARANJAS"}},
-      {"French", {"CHAPEAU BLANC\nRARE", "COLLIER JAUNE\nLÉGENDAIRE", "LUNETTES ORANGE"}},
-      {"Italian", {"CAPPELLO BIANCO\nRARO", "COLLANA GIALLA\nLEGGENDARIA", "OCCHIALI ARANCIONI"}},
+      {"Spanish",
+       {"SOMBRERO BLANCO\nRARO", "COLLAR AMARILLO\nLEGENDARIO", "GAFAS NARANJAS", "PARTE DE ABAJO VERDE\nNOBLE",
+        "VESTIDO GRIS\nMAJESTUOSO", "ZAPATOS AZULES\nLEGENDARIOS"}},
+      {"French",
+       {"CHAPEAU BLANC\nRARE", "COLLIER JAUNE\nLÉGENDAIRE", "LUNETTES ORANGE", "BAS VERT\nNOBLE",
+        "ROBE GRISE\nMAJESTUEUSE", "CHAUSSURES BLEUES\nLÉGENDAIRES"}},
+      {"Italian",
+       {"CAPPELLO BIANCO\nRARO", "COLLANA GIALLA\nLEGGENDARIA", "OCCHIALI ARANCIONI", "PARTE DI SOTTO VERDE\nNOBILE",
+        "ABITO GRIGIO\nMAESTOSO", "SCARPE BLU\nLEGGENDARIE"}},
+      {"Portuguese (Brazil)",
+       {"CHAPÉU BRANCO\nRARO", "COLAR AMARELO\nLENDÁRIO", "ÓCULOS LARANJA", "PARTE DE BAIXO VERDE\nNOBRE",
+        "VESTIDO CINZA\nMAJESTOSO", "SAPATOS AZUIS\nLENDÁRIOS"}},
       {"Arabic", {"قبعة بيضاء\nنادرة", "قلادة صفراء\nأسطورية", "نظارة برتقالية"}},
   };
   for (const auto& [language, lines] : cases) {
