@@ -19,14 +19,6 @@ bool FollowsALetter(std::string_view text, std::size_t at) {
   return Unicode::ToUpper(last) != Unicode::ToLower(last);
 }
 
-bool IsFormOf(const std::string& coloured, const std::vector<std::string>& stems) {
-  std::istringstream words(Unicode::ToLower(coloured));
-  for (std::string word; words >> word;)
-    for (const std::string& stem : stems)
-      if (word.find(Unicode::ToLower(stem)) != word.npos) return true;
-  return false;
-}
-
 }  // namespace
 
 StyleStems ParseStyleStems(std::string_view text) {
@@ -40,6 +32,14 @@ StyleStems ParseStyleStems(std::string_view text) {
     for (std::string stem; words >> stem;) list.push_back(stem);
   }
   return stems;
+}
+
+bool IsFormOf(const std::string& coloured, const std::vector<std::string>& stems) {
+  std::istringstream words(Unicode::ToLower(coloured));
+  for (std::string word; words >> word;)
+    for (const std::string& stem : stems)
+      if (word.find(Unicode::ToLower(stem)) != word.npos) return true;
+  return false;
 }
 
 std::filesystem::path StyleStemsFile(const std::string& language) {

@@ -19,6 +19,9 @@ using StyleStems = std::map<std::string, std::vector<std::string>>;
 // Lines "TAG stem [stem...]"; "#" starts a comment.
 StyleStems ParseStyleStems(std::string_view text);
 
+// Lower-cased in the current language, one of the words contains one of the stems.
+bool IsFormOf(const std::string& coloured, const std::vector<std::string>& stems);
+
 // tests/content/style_stems/LANGUAGE.txt, the language file's own name.
 std::filesystem::path StyleStemsFile(const std::string& language);
 

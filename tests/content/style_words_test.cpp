@@ -34,8 +34,9 @@ TEST(StyleWords, EachLanguageHasATableForEveryTag) {
     for (const EventItemAttribute key : KeysOfAllShows()) {
       const std::string tag = EnumName(key);
       if (!problems.Require(stems.contains(tag), language, "its table has no line for " + tag)) continue;
-      const std::string tagWord = "<attr=" + tag + ">" + Localization::Translate("Attrib_" + tag) + "</attr>";
-      CheckStyleWords(problems, language + ", Attrib_" + tag, tagWord, std::array{key}, stems);
+      const std::string tagWord = Localization::Translate("Attrib_" + tag);
+      problems.Require(IsFormOf(tagWord, stems.at(tag)), language + ", Attrib_" + tag,
+                       "the tag's own word \"" + tagWord + "\" contains none of its stems");
     }
     for (const std::string& problem : problems.lines) ADD_FAILURE() << problem;
   }
