@@ -40,6 +40,10 @@ Task Initialize();
 // player's: while the game's own server cannot start, as on a full disk, it raises onSignInImpossible instead.
 void Authenticate_Guest(bool silent);
 inline Event<> onSignInImpossible;
+// Raised once a run, for the player: her account is out of reach, since its id is in a keyring that does not answer,
+// and the game plays on with the records on the device; or a folder played before found its id nowhere and goes on
+// under a new account.
+inline Event<> onAccountOutOfReach, onNewAccountForPlayedFolder;
 
 bool IsLoggedIn();
 // Empty without a session.

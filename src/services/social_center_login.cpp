@@ -56,16 +56,20 @@ std::optional<std::string> DeviceId() {
   if (IdOutOfReach()) {
     static bool said = false;
     if (!std::exchange(said, true)) {
-      Log::Warning("This folder's device id is in the keyring, which does not answer: the game goes on with the "
-                   "records on this device, and signs in to its account at a later start");
+      Log::Warning(
+          "This folder's device id is in the keyring, which does not answer: the game goes on with the "
+          "records on this device, and signs in to its account at a later start");
+      onAccountOutOfReach.Invoke();
     }
     return std::nullopt;
   }
   if (SignedInWithDerivedId()) stored = DeviceIdentifier::Derived();
   if (stored.empty() || stored == DeviceIdentifier::kUnavailable) {
     if (PlayedBefore()) {
-      Log::Warning("This folder's device id was found in none of the places where it is kept, so its account cannot "
-                   "be reached: it goes on under a new account, to which it sends the records on this device");
+      Log::Warning(
+          "This folder's device id was found in none of the places where it is kept, so its account cannot "
+          "be reached: it goes on under a new account, to which it sends the records on this device");
+      onNewAccountForPlayedFolder.Invoke();
     }
     stored = DeviceIdentifier::NewGuid();
     MarkDeviceIdSecret();

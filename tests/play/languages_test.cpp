@@ -124,6 +124,12 @@ TEST_P(LanguageTour, TheMenu) {
     SocialCenter::onSignInImpossible.Invoke();
     game.Step(1);
     Inspect(game, "noSignIn");
+    SocialCenter::onAccountOutOfReach.Invoke();
+    game.Step(1);
+    Inspect(game, "accountOutOfReach");
+    SocialCenter::onNewAccountForPlayedFolder.Invoke();
+    game.Step(1);
+    Inspect(game, "newAccount");
     SetFileFault(nullptr);
     game.Press("storageOkButton");
     game.SkipClock(400);

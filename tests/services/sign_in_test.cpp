@@ -165,9 +165,12 @@ TEST_F(SigningIn, AKeyringThatDoesNotAnswerNeverLeadsToASecondAccount) {
   UseKeyring(KeyringKind::Silent);
   Reinstall();
   InRun([&] {
+    int told = 0;
+    const Subscription telling = SocialCenter::onAccountOutOfReach.Add([&] { ++told; });
     Launch(40);
     EXPECT_FALSE(SocialCenter::IsLoggedIn());
     EXPECT_EQ(log->Count("does not answer"), 1);
+    EXPECT_EQ(told, 1) << "the player is told once";
   });
   UseKeyring(KeyringKind::Answering);
   InRun([&] {

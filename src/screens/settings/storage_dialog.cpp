@@ -14,6 +14,9 @@ namespace {
 
 constexpr char kNotSavedTitle[] = "Storage_Title", kNotSavedText[] = "Storage_Text";
 constexpr char kNoSignInTitle[] = "Storage_SignInTitle", kNoSignInText[] = "Storage_SignInText";
+constexpr char kOutOfReachTitle[] = "Storage_AccountOutOfReachTitle",
+               kOutOfReachText[] = "Storage_AccountOutOfReachText";
+constexpr char kNewAccountTitle[] = "Storage_NewAccountTitle", kNewAccountText[] = "Storage_NewAccountText";
 
 }  // namespace
 
@@ -25,6 +28,8 @@ void StorageDialog::Awake() {
   DiskWrites::FailingChanged().Add(*this,
                                    [this](bool failing) { failing ? Show(kNotSavedTitle, kNotSavedText) : Hide(); });
   SocialCenter::onSignInImpossible.Add(*this, [this] { Show(kNoSignInTitle, kNoSignInText); });
+  SocialCenter::onAccountOutOfReach.Add(*this, [this] { Show(kOutOfReachTitle, kOutOfReachText); });
+  SocialCenter::onNewAccountForPlayedFolder.Add(*this, [this] { Show(kNewAccountTitle, kNewAccountText); });
   if (DiskWrites::Failing()) Show(kNotSavedTitle, kNotSavedText);
 }
 
