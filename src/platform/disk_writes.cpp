@@ -65,20 +65,34 @@ void QueueRequested() {
   }
 }
 
+// What the file would become, or nothing when it already holds that.
+std::optional<FileChange> ChangeOf(const Write& write, std::optional<std::string> bytes) {
+  const std::optional<std::string> now = ReadFile(write.file);
+  if (now == bytes) return std::nullopt;
+  return FileChange{write.file.filename().string(), std::move(bytes)};
+}
+
+// The writes that were taken together land together, in one change for each folder.
 void WriteQueued() {
   std::lock_guard disk(diskMutex);
-  for (Write& write : Take(queued)) {
-    try {
-      if (write.encode) {
-        const std::string bytes = std::exchange(write.encode, nullptr)();
-        if (ReadFile(write.file) != bytes) ReplaceFile(write.file, bytes);
-      }
-    } catch (const std::system_error& error) {
-      write.error = error.what();
-    }
-    std::lock_guard lock(listsMutex);
-    finished.push_back(std::move(write));
+  std::vector<Write> writes = Take(queued);
+  std::map<std::filesystem::path, std::vector<FileChange>> changes;
+  for (Write& write : writes) {
+    if (!write.encode) continue;
+    std::optional<FileChange> change = ChangeOf(write, std::exchange(write.encode, nullptr)());
+    if (change) changes[write.file.parent_path()].push_back(std::move(*change));
   }
+  for (const auto& [folder, inFolder] : changes) {
+    try {
+      ReplaceFiles(folder, inFolder);
+    } catch (const std::system_error& error) {
+      for (Write& write : writes) {
+        if (write.file.parent_path() == folder) write.error = error.what();
+      }
+    }
+  }
+  std::lock_guard lock(listsMutex);
+  for (Write& write : writes) finished.push_back(std::move(write));
 }
 
 // Every failed file goes along with what is written next, unless a newer request has taken its place.
@@ -116,12 +130,17 @@ void StartWriting() {
 
 void Request(const std::string& fileName, std::function<std::string()> content, Done done) {
   RequestEncoded(
-      fileName, [content = std::move(content)] { return [bytes = content()] { return bytes; }; }, std::move(done));
+      fileName, [content = std::move(content)] { return [bytes = content()] { return std::optional(bytes); }; },
+      std::move(done));
 }
 
 void RequestEncoded(const std::string& fileName, std::function<Encoder()> take, Done done) {
   if (requested.empty()) Workers::Post(StartWriting);
   PutReplacing(requested, {fileName, std::move(take), std::move(done)});
+}
+
+void RequestRemoval(const std::string& fileName, Done done) {
+  RequestEncoded(fileName, [] { return [] { return std::optional<std::string>(); }; }, std::move(done));
 }
 
 void Flush() {
