@@ -142,7 +142,9 @@ void FinishFileChanges(const fs::path& folder) {
   FinishMade(folder);
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (entry.path().extension() == kWaiting) unlink(entry.path().c_str());  // Of a change that was never made.
+    // Of a change that was never made.
+    if (entry.path().extension() == kWaiting || entry.path().filename() == fmt::format("{}.new", kChangeList))
+      unlink(entry.path().c_str());
   }
 }
 

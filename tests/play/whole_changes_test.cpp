@@ -205,7 +205,7 @@ class WholeChanges : public testing::TestWithParam<Action> {
 
   // Kills at each offset in turn, and counts the restarts whose records or copies are torn.
   void Sweep(int kills) {
-    int torn = 0;
+    int torn = 0, cutShort = 0;
     for (int kill = 0; kill < kills; ++kill) {
       // Across the first 10 ms after the tap's answer in steps of 0.1 ms, or across a start and 10 ms beyond it.
       const double share = (kill % 100) / 100.0;
@@ -213,6 +213,7 @@ class WholeChanges : public testing::TestWithParam<Action> {
           GetParam().tap == "start" ? std::chrono::duration<double>((startTook_ + std::chrono::milliseconds(10)) * share)
                                     : std::chrono::duration<double>(std::chrono::milliseconds(10) * share);
       const fs::path data = Tried(offset);
+      cutShort += CutShort(data);
       const Outcome outcome = Restarted(data);
       const std::string records = Torn(before_.records, after_.records, outcome.records);
       const std::string copies = Torn(before_.copies, after_.copies, outcome.copies);
@@ -224,7 +225,15 @@ class WholeChanges : public testing::TestWithParam<Action> {
       ADD_FAILURE() << "killed " << offset.count() * 1000 << " ms after \"" << GetParam().tap << "\"\n records: "
                     << records << "\n server's copies: " << copies << "\n kept in " << data;
     }
-    std::printf("%s: %d torn of %d kills\n", GetParam().name, torn, kills);
+    std::printf("%s: %d torn of %d kills, of which %d cut a change of several files short\n", GetParam().name, torn,
+                kills, cutShort);
+  }
+
+  // Whether the kill came in the middle of a change of several files, which the start must finish or drop.
+  static bool CutShort(const fs::path& data) {
+    return std::ranges::any_of(fs::directory_iterator(data), [](const fs::directory_entry& entry) {
+      return entry.path().extension() == ".waiting" || entry.path().filename() == "changes.list";
+    });
   }
 
   TempFolder folder_;
