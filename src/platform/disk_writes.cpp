@@ -1,5 +1,7 @@
 #include "platform/disk_writes.h"
 
+#include <fmt/core.h>
+
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -87,7 +89,8 @@ void WriteQueued() {
       ReplaceFiles(folder, inFolder);
     } catch (const std::system_error& error) {
       for (Write& write : writes) {
-        if (write.file.parent_path() == folder) write.error = error.what();
+        if (write.file.parent_path() == folder)
+          write.error = fmt::format("{} was not saved: {}", write.fileName, error.what());
       }
     }
   }
@@ -140,7 +143,8 @@ void RequestEncoded(const std::string& fileName, std::function<Encoder()> take, 
 }
 
 void RequestRemoval(const std::string& fileName, Done done) {
-  RequestEncoded(fileName, [] { return [] { return std::optional<std::string>(); }; }, std::move(done));
+  RequestEncoded(
+      fileName, [] { return [] { return std::optional<std::string>(); }; }, std::move(done));
 }
 
 void Flush() {

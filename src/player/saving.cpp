@@ -20,11 +20,10 @@ void ScheduleCloudCopy(const std::function<void(bool)>& hook, bool instant) {
 template <class Record>
 void WriteRecord(const RecordFile& file, const Record& record, Action onWritten) {
   const auto take = [&record] { return [copy = std::make_shared<const Record>(record)] { return ToJson(*copy); }; };
-  SaveFiles::Write(file.fileName, file.key, file.type, take,
-                   [onWritten](const std::optional<std::string>& error) {
-                     if (error) return Log::Warning("ERROR WHILE SAVING :: {}", *error);
-                     Run(onWritten);
-                   });
+  SaveFiles::Write(file.fileName, file.key, file.type, take, [onWritten](const std::optional<std::string>& error) {
+    if (error) return Log::Warning("ERROR WHILE SAVING :: {}", *error);
+    Run(onWritten);
+  });
   SaveFiles::Remove(file.legacyFileName);
 }
 

@@ -18,7 +18,8 @@ void CloudMark::Set(bool set) {
     if (error) Log::Warning("{} cannot be changed: {}", name, *error);
   };
   if (set) {
-    DiskWrites::Request(fileName_, [] { return std::string(); }, done);
+    DiskWrites::Request(
+        fileName_, [] { return std::string(); }, done);
   } else {
     DiskWrites::RequestRemoval(fileName_, done);
   }

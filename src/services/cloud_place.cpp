@@ -4,8 +4,8 @@
 #include "engine/core/json.h"
 #include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
-#include "platform/disk_writes.h"
 #include "platform/data_folder.h"
+#include "platform/disk_writes.h"
 #include "platform/settings.h"
 #include "services/social_center.h"
 

@@ -156,8 +156,10 @@ TEST_F(Stores, OneFramesChangeOfSeveralFilesLandsWholeWhereverItIsCutShort) {
     for (const auto& [name, text] : old) std::ofstream(in / name) << *text;
   };
   const auto change = [] {
-    DiskWrites::Request("a", [] { return "new a"; }, nullptr);
-    DiskWrites::Request("b", [] { return "new b"; }, nullptr);
+    DiskWrites::Request(
+        "a", [] { return "new a"; }, nullptr);
+    DiskWrites::Request(
+        "b", [] { return "new b"; }, nullptr);
     DiskWrites::RequestRemoval("c", nullptr);
     DiskWrites::Flush();
   };

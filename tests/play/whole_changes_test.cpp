@@ -98,7 +98,9 @@ Flat ServerCopies(const fs::path& data) {
     sqlite3_stmt* rows = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, value FROM objects WHERE collection = 'saves'", -1, &rows, nullptr);
     while (rows && sqlite3_step(rows) == SQLITE_ROW) {
-      const auto text = [&](int column) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, column))); };
+      const auto text = [&](int column) {
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(rows, column)));
+      };
       records[text(0)] = Json::parse(text(1), nullptr, false);
     }
     sqlite3_finalize(rows);
@@ -190,10 +192,10 @@ class WholeChanges : public testing::TestWithParam<Action> {
   }
 
   ChildProcess Launch(const fs::path& data) {
-    return ChildProcess("zovastyle-drive",
-                        {"--data", data.string(), "--skip-tutorial", "--size=270x480", "--seed=7",
-                         "--clock=1790000000000"},
-                        data.string() + ".log");
+    return ChildProcess(
+        "zovastyle-drive",
+        {"--data", data.string(), "--skip-tutorial", "--size=270x480", "--seed=7", "--clock=1790000000000"},
+        data.string() + ".log");
   }
 
   static std::string Ask(ChildProcess& game, const std::string& command) {
@@ -210,8 +212,9 @@ class WholeChanges : public testing::TestWithParam<Action> {
       // Across the first 10 ms after the tap's answer in steps of 0.1 ms, or across a start and 10 ms beyond it.
       const double share = (kill % 100) / 100.0;
       const std::chrono::duration<double> offset =
-          GetParam().tap == "start" ? std::chrono::duration<double>((startTook_ + std::chrono::milliseconds(10)) * share)
-                                    : std::chrono::duration<double>(std::chrono::milliseconds(10) * share);
+          GetParam().tap == "start"
+              ? std::chrono::duration<double>((startTook_ + std::chrono::milliseconds(10)) * share)
+              : std::chrono::duration<double>(std::chrono::milliseconds(10) * share);
       const fs::path data = Tried(offset);
       cutShort += CutShort(data);
       const Outcome outcome = Restarted(data);
@@ -222,8 +225,8 @@ class WholeChanges : public testing::TestWithParam<Action> {
         continue;
       }
       ++torn;
-      ADD_FAILURE() << "killed " << offset.count() * 1000 << " ms after \"" << GetParam().tap << "\"\n records: "
-                    << records << "\n server's copies: " << copies << "\n kept in " << data;
+      ADD_FAILURE() << "killed " << offset.count() * 1000 << " ms after \"" << GetParam().tap
+                    << "\"\n records: " << records << "\n server's copies: " << copies << "\n kept in " << data;
     }
     std::printf("%s: %d torn of %d kills, of which %d cut a change of several files short\n", GetParam().name, torn,
                 kills, cutShort);
