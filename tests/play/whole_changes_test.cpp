@@ -209,12 +209,13 @@ class WholeChanges : public testing::TestWithParam<Action> {
   void Sweep(int kills) {
     int torn = 0, cutShort = 0;
     for (int kill = 0; kill < kills; ++kill) {
-      // Across the first 10 ms after the tap's answer in steps of 0.1 ms, or across a start and 10 ms beyond it.
+      // Across the first 10 ms after the tap's answer in steps of 0.1 ms. A start meets the server near its end, so
+      // its kills go across the last 30 ms before its answer and 10 ms after, counted from the launch.
       const double share = (kill % 100) / 100.0;
-      const std::chrono::duration<double> offset =
-          GetParam().tap == "start"
-              ? std::chrono::duration<double>((startTook_ + std::chrono::milliseconds(10)) * share)
-              : std::chrono::duration<double>(std::chrono::milliseconds(10) * share);
+      using Milliseconds = std::chrono::duration<double, std::milli>;
+      const Milliseconds offset = GetParam().tap == "start"
+                                      ? Milliseconds(startTook_ - Milliseconds(30) + Milliseconds(40) * share)
+                                      : Milliseconds(10) * share;
       const fs::path data = Tried(offset);
       cutShort += CutShort(data);
       const Outcome outcome = Restarted(data);
@@ -225,8 +226,9 @@ class WholeChanges : public testing::TestWithParam<Action> {
         continue;
       }
       ++torn;
-      ADD_FAILURE() << "killed " << offset.count() * 1000 << " ms after \"" << GetParam().tap
-                    << "\"\n records: " << records << "\n server's copies: " << copies << "\n kept in " << data;
+      const std::string after = GetParam().tap == "start" ? "the launch" : "\"" + GetParam().tap + "\"";
+      ADD_FAILURE() << "killed " << offset.count() << " ms after " << after << "\n records: " << records
+                    << "\n server's copies: " << copies << "\n kept in " << data;
     }
     std::printf("%s: %d torn of %d kills, of which %d cut a change of several files short\n", GetParam().name, torn,
                 kills, cutShort);
