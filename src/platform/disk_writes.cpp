@@ -1,6 +1,6 @@
 #include "platform/disk_writes.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <map>
 #include <mutex>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "platform/atomic_file.h"
 #include "platform/data_folder.h"
@@ -38,6 +39,7 @@ std::mutex listsMutex;
 // Never destroyed, since a worker may still be writing while the program exits.
 std::vector<Write>& queued = *new std::vector<Write>;
 std::vector<Write>& finished = *new std::vector<Write>;
+std::vector<std::string>& complaints = *new std::vector<std::string>;  // One for each change that failed.
 
 // Held while writing, so that an older content never lands after a newer one.
 std::mutex diskMutex;
@@ -51,9 +53,10 @@ void PutReplacing(std::vector<Write>& writes, Write write) {
   }
 }
 
-std::vector<Write> Take(std::vector<Write>& writes) {
+template <class T>
+std::vector<T> Take(std::vector<T>& list) {
   std::lock_guard lock(listsMutex);
-  return std::exchange(writes, {});
+  return std::exchange(list, {});
 }
 
 void QueueRequested() {
@@ -84,18 +87,24 @@ void WriteQueued() {
     std::optional<FileChange> change = ChangeOf(write, std::exchange(write.encode, nullptr)());
     if (change) changes[write.file.parent_path()].push_back(std::move(*change));
   }
+  std::vector<std::string> failures;
   for (const auto& [folder, inFolder] : changes) {
     try {
       ReplaceFiles(folder, inFolder);
     } catch (const std::system_error& error) {
+      std::vector<std::string> names;
       for (Write& write : writes) {
-        if (write.file.parent_path() == folder)
-          write.error = fmt::format("{} was not saved: {}", write.fileName, error.what());
+        if (write.file.parent_path() != folder) continue;
+        write.error = error.what();
+        names.push_back(write.fileName);
       }
+      failures.push_back(
+          fmt::format("ERROR WHILE SAVING :: {}; {} are as they were", error.what(), fmt::join(names, ", ")));
     }
   }
   std::lock_guard lock(listsMutex);
   for (Write& write : writes) finished.push_back(std::move(write));
+  for (std::string& failure : failures) complaints.push_back(std::move(failure));
 }
 
 // Every failed file goes along with what is written next, unless a newer request has taken its place.
@@ -108,6 +117,7 @@ void RequestFailed() {
 
 void ReportFinished() {
   const bool wasFailing = Failing();
+  for (const std::string& complaint : Take(complaints)) Log::Warning("{}", complaint);
   for (const Write& write : Take(finished)) {
     if (write.error) {
       failed.insert_or_assign(write.fileName, Failed{write.take, write.done});

@@ -11,7 +11,8 @@
 
 namespace DiskWrites {
 
-// Hears, on the main thread, what went wrong; nothing means that the file is safely on the disk.
+// Hears, on the main thread, what went wrong; nothing means that the file is safely on the disk. A failure is logged
+// here, once for the files that failed together.
 using Done = std::function<void(const std::optional<std::string>& error)>;
 
 // `content` is called on the main thread when the frame is over. A later request for the same file takes the place of

@@ -21,8 +21,7 @@ template <class Record>
 void WriteRecord(const RecordFile& file, const Record& record, Action onWritten) {
   const auto take = [&record] { return [copy = std::make_shared<const Record>(record)] { return ToJson(*copy); }; };
   SaveFiles::Write(file.fileName, file.key, file.type, take, [onWritten](const std::optional<std::string>& error) {
-    if (error) return Log::Warning("ERROR WHILE SAVING :: {}", *error);
-    Run(onWritten);
+    if (!error) Run(onWritten);
   });
   SaveFiles::Remove(file.legacyFileName);
 }

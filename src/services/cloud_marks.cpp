@@ -14,13 +14,10 @@ void CloudMark::Set(bool set) {
   if (set == IsSet()) return;
   set_ = set;
   if (!DataFolder::IsOpen()) return;
-  const auto done = [name = fileName_](const std::optional<std::string>& error) {
-    if (error) Log::Warning("{} cannot be changed: {}", name, *error);
-  };
   if (set) {
     DiskWrites::Request(
-        fileName_, [] { return std::string(); }, done);
+        fileName_, [] { return std::string(); }, nullptr);
   } else {
-    DiskWrites::RequestRemoval(fileName_, done);
+    DiskWrites::RequestRemoval(fileName_, nullptr);
   }
 }

@@ -59,10 +59,7 @@ void Mark(const CloudPlace& place) {
   if (!DataFolder::IsOpen()) return;
   // Along with the records that met the place. When it cannot be written, the next run meets the server anew.
   DiskWrites::Request(
-      kFileName, [text = Json{{"server", place.server}, {"account", place.account}}.dump()] { return text; },
-      [](const std::optional<std::string>& error) {
-        if (error) Log::Warning("{} cannot be written: {}", kFileName, *error);
-      });
+      kFileName, [text = Json{{"server", place.server}, {"account", place.account}}.dump()] { return text; }, nullptr);
 }
 
 bool MarksAreForHere() {
