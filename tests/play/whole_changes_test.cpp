@@ -23,8 +23,8 @@ struct Action {
   const char* name;
   std::vector<std::string> setUp;
   std::string tap;
-  // Made once in the folder that every try starts from, before the scene.
-  std::vector<std::string> before = {};
+  // Played on in a copy of the folder, whose server copies alone the folder then gets: it meets a server further on.
+  std::vector<std::string> playedOnTheServer = {};
 };
 
 const Action kActions[] = {
@@ -122,22 +122,22 @@ class WholeChanges : public testing::TestWithParam<Action> {
     const Action& action = GetParam();
     const fs::path early = folder_.Path() / "early";
     Run(early, {"give coins 100", "step 3"});
-    if (action.before.empty()) {
+    if (action.playedOnTheServer.empty()) {
       fs::copy(early, start_, fs::copy_options::recursive);
     } else {
-      // The same folder played on, whose server copies alone are kept.
       const fs::path later = folder_.Path() / "later";
       fs::copy(early, later, fs::copy_options::recursive);
-      Run(later, action.before);
+      Run(later, action.playedOnTheServer);
       fs::copy(early, start_, fs::copy_options::recursive);
       fs::remove_all(start_ / "server");
       fs::copy(later / "server", start_ / "server", fs::copy_options::recursive);
       fs::remove(start_ / "cloud.place");
     }
     // Before a meeting, the folder is the early one with its own server.
-    before_ = Restarted(action.before.empty() ? Tried(std::nullopt) : early);
+    before_ = Restarted(action.playedOnTheServer.empty() ? Tried(std::nullopt) : early);
     after_ = Restarted(Tried(kReference));
     ASSERT_NE(before_.records, after_.records) << "the action changed nothing";
+    ASSERT_FALSE(after_.copies.empty()) << "the server's copies cannot be read";
   }
 
   // The game from the folder that every try starts from, through the scene up to the tap and `killAfter` beyond its
@@ -209,9 +209,10 @@ class WholeChanges : public testing::TestWithParam<Action> {
   void Sweep(int kills) {
     int torn = 0, cutShort = 0;
     for (int kill = 0; kill < kills; ++kill) {
-      // Across the first 10 ms after the tap's answer in steps of 0.1 ms. A start meets the server near its end, so
-      // its kills go across the last 30 ms before its answer and 10 ms after, counted from the launch.
-      const double share = (kill % 100) / 100.0;
+      // Across the first 10 ms after the tap's answer in steps of 0.1 ms, taken in an order that spreads a few kills
+      // over all of it. A start meets the server near its end, so its kills go across the last 30 ms before its
+      // answer and 10 ms after, counted from the launch.
+      const double share = (kill * 37 % 100) / 100.0;
       using Milliseconds = std::chrono::duration<double, std::milli>;
       const Milliseconds offset = GetParam().tap == "start"
                                       ? Milliseconds(startTook_ - Milliseconds(30) + Milliseconds(40) * share)
