@@ -93,17 +93,20 @@ void Finish(const fs::path& folder, const Json& list) {
   if (removed) SyncFolder(folder);
 }
 
-// Finishes the change whose list is there, if one is.
-void FinishMade(const fs::path& folder) {
+// Finishes the change whose list is there, if one is. Answers false for a list that cannot be read.
+bool FinishMade(const fs::path& folder) {
   const fs::path listFile = folder / kChangeList;
   const std::optional<std::string> text = ReadFile(listFile);
-  if (!text) return;
+  if (!text) return true;
   try {
     Finish(folder, ParseJsonOrNull(*text));
     Log::Info("A change of the saves that was cut short has been finished");
+    return true;
   } catch (const Json::exception&) {
-    // It is put in place whole, so only a damaged disk makes one that cannot be read, and its change is lost.
+    // It is put in place whole, so only a damaged disk makes one that cannot be read.
+    Log::Warning("The list of a change of the saves is damaged, so the saves stay as they were before it");
     SetFileAside(listFile);
+    return false;
   }
 }
 
@@ -139,12 +142,20 @@ void ReplaceFiles(const fs::path& folder, const std::vector<FileChange>& changes
 }
 
 void FinishFileChanges(const fs::path& folder) {
-  FinishMade(folder);
+  const bool listRead = FinishMade(folder);
+  unlink((folder / fmt::format("{}.new", kChangeList)).c_str());
+  std::vector<fs::path> waiting;
   std::error_code error;
   for (const auto& entry : fs::directory_iterator(folder, error)) {
-    // Of a change that was never made.
-    if (entry.path().extension() == kWaiting || entry.path().filename() == fmt::format("{}.new", kChangeList))
-      unlink(entry.path().c_str());
+    if (entry.path().extension() == kWaiting) waiting.push_back(entry.path());
+  }
+  // Of a change that was never made, or kept beside a damaged list for whoever looks into it.
+  for (const fs::path& file : waiting) {
+    if (listRead) {
+      unlink(file.c_str());
+    } else {
+      SetFileAside(file);
+    }
   }
 }
 

@@ -98,8 +98,7 @@ void WriteQueued() {
         write.error = error.what();
         names.push_back(write.fileName);
       }
-      failures.push_back(
-          fmt::format("ERROR WHILE SAVING :: {}; {} are as they were", error.what(), fmt::join(names, ", ")));
+      failures.push_back(fmt::format("ERROR WHILE SAVING :: {}; not saved: {}", error.what(), fmt::join(names, ", ")));
     }
   }
   std::lock_guard lock(listsMutex);

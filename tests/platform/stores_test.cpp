@@ -211,6 +211,18 @@ TEST_F(Stores, OneFramesChangeOfSeveralFilesLandsWholeWhereverItIsCutShort) {
   }
 }
 
+TEST_F(Stores, ADamagedListOfAChangeLeavesTheSavesAsTheyWereAndKeepsItsFiles) {
+  DataFolder::Close();
+  std::ofstream(folder.Path() / "a") << "old a";
+  std::ofstream(folder.Path() / "a.5.waiting") << "new a";
+  std::ofstream(folder.Path() / "changes.list") << R"({"change": "5", "fi)";
+  Reopen();
+  EXPECT_EQ(Text("a"), "old a");
+  EXPECT_EQ(Text("a.5.waiting.damaged"), "new a");
+  EXPECT_EQ(Text("changes.list.damaged"), R"({"change": "5", "fi)");
+  EXPECT_TRUE(log.Contains("the saves stay as they were"));
+}
+
 TEST_F(Stores, DamagedPreferenceFilesAreAllKept) {
   for (const char* text : {"{\"first", "second"}) {
     DataFolder::Close();
