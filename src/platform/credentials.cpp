@@ -36,7 +36,7 @@ struct Stores {
 
   std::unique_ptr<KeyringThread> keyring;
   fs::path folder, file;
-  CredentialRecord record;  // What the private file holds, or soon will.
+  CredentialRecord record;                          // What the private file holds, or soon will.
   std::map<std::string, std::string> keyringHolds;  // As it last answered, or has since taken.
   bool folderKnown = false, writeFailed = false, saidSilent = false;
   std::uint64_t writesAsked = 0;
@@ -210,7 +210,8 @@ void Stores::Write(std::function<void(bool)> done) {
   DiskWrites::Request(
       file.string(), [this] { return CredentialFile::Text(folder, record); },
       [this, at = generation, number](const std::optional<std::string>& failure) {
-        if (failure) Log::Warning("The login cannot be kept: {}", *failure);
+        // The disk's writer has told of the failure already, and the player is told by the storage notice.
+        if (failure) Log::Debug("The login cannot be kept: {}", *failure);
         if (at != generation) return;
         writeFailed = failure.has_value();
         std::vector<std::function<void(bool)>> heard;

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/atomic_file.h"
 #include "platform/disk_writes.h"
 #include "platform/file_descriptor.h"
 
@@ -47,6 +48,11 @@ void Open(const fs::path& folder) {
   if (!file.IsOpen() || flock(file.Number(), LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK) throw Unusable(folder, std::strerror(errno));
     throw std::runtime_error(fmt::format("Zovastyle is already running with the data folder {}.", folder.string()));
+  }
+  try {
+    FinishFileChanges(folder);  // Before anything is read.
+  } catch (const std::system_error& failure) {
+    throw Unusable(folder, failure.what());
   }
   lock = std::move(file);
   openFolder = fs::canonical(folder);

@@ -1,5 +1,7 @@
 #include "platform/disk_writes.h"
 
+#include <fmt/ranges.h>
+
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/files.h"
+#include "engine/core/log.h"
 #include "engine/core/workers.h"
 #include "platform/atomic_file.h"
 #include "platform/data_folder.h"
@@ -36,6 +39,7 @@ std::mutex listsMutex;
 // Never destroyed, since a worker may still be writing while the program exits.
 std::vector<Write>& queued = *new std::vector<Write>;
 std::vector<Write>& finished = *new std::vector<Write>;
+std::vector<std::string>& complaints = *new std::vector<std::string>;  // One for each change that failed.
 
 // Held while writing, so that an older content never lands after a newer one.
 std::mutex diskMutex;
@@ -49,9 +53,10 @@ void PutReplacing(std::vector<Write>& writes, Write write) {
   }
 }
 
-std::vector<Write> Take(std::vector<Write>& writes) {
+template <class T>
+std::vector<T> Take(std::vector<T>& list) {
   std::lock_guard lock(listsMutex);
-  return std::exchange(writes, {});
+  return std::exchange(list, {});
 }
 
 void QueueRequested() {
@@ -65,20 +70,40 @@ void QueueRequested() {
   }
 }
 
+// What the file would become, or nothing when it already holds that.
+std::optional<FileChange> ChangeOf(const Write& write, std::optional<std::string> bytes) {
+  const std::optional<std::string> now = ReadFile(write.file);
+  if (now == bytes) return std::nullopt;
+  return FileChange{write.file.filename().string(), std::move(bytes)};
+}
+
+// The writes that were taken together land together, in one change for each folder.
 void WriteQueued() {
   std::lock_guard disk(diskMutex);
-  for (Write& write : Take(queued)) {
-    try {
-      if (write.encode) {
-        const std::string bytes = std::exchange(write.encode, nullptr)();
-        if (ReadFile(write.file) != bytes) ReplaceFile(write.file, bytes);
-      }
-    } catch (const std::system_error& error) {
-      write.error = error.what();
-    }
-    std::lock_guard lock(listsMutex);
-    finished.push_back(std::move(write));
+  std::vector<Write> writes = Take(queued);
+  std::map<std::filesystem::path, std::vector<FileChange>> changes;
+  for (Write& write : writes) {
+    if (!write.encode) continue;
+    std::optional<FileChange> change = ChangeOf(write, std::exchange(write.encode, nullptr)());
+    if (change) changes[write.file.parent_path()].push_back(std::move(*change));
   }
+  std::vector<std::string> failures;
+  for (const auto& [folder, inFolder] : changes) {
+    try {
+      ReplaceFiles(folder, inFolder);
+    } catch (const std::system_error& error) {
+      std::vector<std::string> names;
+      for (Write& write : writes) {
+        if (write.file.parent_path() != folder) continue;
+        write.error = error.what();
+        names.push_back(write.fileName);
+      }
+      failures.push_back(fmt::format("ERROR WHILE SAVING :: {}; not saved: {}", error.what(), fmt::join(names, ", ")));
+    }
+  }
+  std::lock_guard lock(listsMutex);
+  for (Write& write : writes) finished.push_back(std::move(write));
+  for (std::string& failure : failures) complaints.push_back(std::move(failure));
 }
 
 // Every failed file goes along with what is written next, unless a newer request has taken its place.
@@ -91,6 +116,7 @@ void RequestFailed() {
 
 void ReportFinished() {
   const bool wasFailing = Failing();
+  for (const std::string& complaint : Take(complaints)) Log::Warning("{}", complaint);
   for (const Write& write : Take(finished)) {
     if (write.error) {
       failed.insert_or_assign(write.fileName, Failed{write.take, write.done});
@@ -116,12 +142,18 @@ void StartWriting() {
 
 void Request(const std::string& fileName, std::function<std::string()> content, Done done) {
   RequestEncoded(
-      fileName, [content = std::move(content)] { return [bytes = content()] { return bytes; }; }, std::move(done));
+      fileName, [content = std::move(content)] { return [bytes = content()] { return std::optional(bytes); }; },
+      std::move(done));
 }
 
 void RequestEncoded(const std::string& fileName, std::function<Encoder()> take, Done done) {
   if (requested.empty()) Workers::Post(StartWriting);
   PutReplacing(requested, {fileName, std::move(take), std::move(done)});
+}
+
+void RequestRemoval(const std::string& fileName, Done done) {
+  RequestEncoded(
+      fileName, [] { return [] { return std::optional<std::string>(); }; }, std::move(done));
 }
 
 void Flush() {

@@ -57,10 +57,7 @@ void KeyValueFile::Load() {
 void KeyValueFile::RequestWrite() {
   DiskWrites::Request(
       fileName_, [this] { return Text(); },
-      [this](const std::optional<std::string>& error) {
-        writeFailed_ = error.has_value();
-        if (error) Log::Warning("ERROR WHILE SAVING :: {}", *error);
-      });
+      [this](const std::optional<std::string>& error) { writeFailed_ = error.has_value(); });
 }
 
 std::string KeyValueFile::Text() const {

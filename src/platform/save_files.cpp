@@ -96,10 +96,7 @@ void SetAside(const std::string& fileName) {
 
 void Remove(const std::string& fileName) {
   readAhead.erase(DataFolder::Path() / fileName);
-  if (!Exists(fileName)) return;
-  std::error_code error;
-  std::filesystem::remove(DataFolder::Path() / fileName, error);
-  if (error) Log::Warning("Cannot remove {}: {}", fileName, error.message());
+  if (Exists(fileName)) DiskWrites::RequestRemoval(fileName, nullptr);
 }
 
 }  // namespace SaveFiles

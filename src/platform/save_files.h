@@ -31,6 +31,7 @@ void Write(const std::string& fileName, const std::string& key, const std::strin
 
 // Keeps a file that cannot be used under another name.
 void SetAside(const std::string& fileName);
+// Along with the writes of the frame.
 void Remove(const std::string& fileName);
 
 }  // namespace SaveFiles

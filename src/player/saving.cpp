@@ -15,16 +15,15 @@ void ScheduleCloudCopy(const std::function<void(bool)>& hook, bool instant) {
   if (hook) hook(instant);
 }
 
-// Copies the record, which the worker then puts into words while the game goes on changing the original.
+// Copies the record, which the worker then puts into words while the game goes on changing the original. The file of
+// an earlier version goes in the same change, since it would be read first.
 template <class Record>
 void WriteRecord(const RecordFile& file, const Record& record, Action onWritten) {
   const auto take = [&record] { return [copy = std::make_shared<const Record>(record)] { return ToJson(*copy); }; };
-  SaveFiles::Write(file.fileName, file.key, file.type, take,
-                   [file, onWritten](const std::optional<std::string>& error) {
-                     if (error) return Log::Warning("ERROR WHILE SAVING :: {}", *error);
-                     SaveFiles::Remove(file.legacyFileName);
-                     Run(onWritten);
-                   });
+  SaveFiles::Write(file.fileName, file.key, file.type, take, [onWritten](const std::optional<std::string>& error) {
+    if (!error) Run(onWritten);
+  });
+  SaveFiles::Remove(file.legacyFileName);
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "services/cloud_marks.h"
 
-#include <fstream>
-
 #include "engine/core/log.h"
 #include "platform/data_folder.h"
+#include "platform/disk_writes.h"
 
 bool CloudMark::IsSet() const {
   std::error_code ignored;
@@ -12,13 +11,13 @@ bool CloudMark::IsSet() const {
 }
 
 void CloudMark::Set(bool set) {
-  if (set == IsSet() && !failed_) return;
+  if (set == IsSet()) return;
   set_ = set;
   if (!DataFolder::IsOpen()) return;
-
-  const std::filesystem::path file = DataFolder::Path() / fileName_;
-  std::error_code error;
-  if (!set) std::filesystem::remove(file, error);
-  failed_ = error || (set && !std::ofstream(file));
-  if (failed_) Log::Warning("{} cannot be changed", file.string());
+  if (set) {
+    DiskWrites::Request(
+        fileName_, [] { return std::string(); }, nullptr);
+  } else {
+    DiskWrites::RequestRemoval(fileName_, nullptr);
+  }
 }

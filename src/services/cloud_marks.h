@@ -1,5 +1,5 @@
-// What an install remembers about its cloud copies between runs. Each mark is an empty file in the data folder, made at
-// once, so that it is on the disk before the save that it speaks for.
+// What an install remembers about its cloud copies between runs. Each mark is an empty file in the data folder, made or
+// removed along with the other writes of the frame, so that it lands with the save that it speaks for.
 #pragma once
 
 #include <optional>
@@ -14,6 +14,5 @@ class CloudMark {
 
  private:
   std::string fileName_;
-  mutable std::optional<bool> set_;  // Read on first use.
-  bool failed_ = false;              // The file does not agree, so the next Set tries again.
+  mutable std::optional<bool> set_;  // Read on first use; a write that fails is tried again by DiskWrites.
 };

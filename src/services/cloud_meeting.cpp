@@ -99,9 +99,10 @@ std::optional<std::vector<CloudRecord*>> Meet(const CloudReads& reads) {
         "this device{}",
         whose, Describe(local), where, storedBefore ? "further on" : "not behind", Describe(copies),
         keptIn.empty() ? "" : ", which are kept in " + keptIn);
-    StoreMergedRecords();
   }
+  // The mark lands with the records taken, in one change.
   CloudPlaces::Mark(here);
+  if (copiesWin) StoreMergedRecords();
   return toSend;
 }
 

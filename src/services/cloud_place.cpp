@@ -4,8 +4,8 @@
 #include "engine/core/json.h"
 #include "engine/core/json_parsing.h"
 #include "engine/core/log.h"
-#include "platform/atomic_file.h"
 #include "platform/data_folder.h"
+#include "platform/disk_writes.h"
 #include "platform/settings.h"
 #include "services/social_center.h"
 
@@ -57,12 +57,9 @@ void Mark(const CloudPlace& place) {
   if (Marked() == place) return;
   TheRemembered().place = place;
   if (!DataFolder::IsOpen()) return;
-  try {
-    ReplaceFile(DataFolder::Path() / kFileName, Json{{"server", place.server}, {"account", place.account}}.dump());
-  } catch (const std::exception& error) {
-    // The next run meets the server anew.
-    Log::Warning("{} cannot be written: {}", kFileName, error.what());
-  }
+  // Along with the records that met the place. When it cannot be written, the next run meets the server anew.
+  DiskWrites::Request(
+      kFileName, [text = Json{{"server", place.server}, {"account", place.account}}.dump()] { return text; }, nullptr);
 }
 
 bool MarksAreForHere() {

@@ -31,6 +31,12 @@ void Send(CloudRecord& record) {
 Task SendAfter(CloudRecord* record, float seconds) {
   co_await WaitForSeconds(seconds);
   while (loadRunning) co_await NextFrame();
+  // The others that wait go along, so that what one tap changed in several records reaches the server together.
+  for (CloudRecord* other : kAll) {
+    if (other == record || !other->pending.Running()) continue;
+    other->pending.Stop();
+    Send(*other);
+  }
   Send(*record);
 }
 

@@ -189,6 +189,82 @@ TEST_F(Stores, AFailedWriteGoesAlongWithTheNextAndEachSpellOfFailuresIsToldOnce)
   EXPECT_EQ(told, (std::vector{true, false, true, false}));
 }
 
+// The folder is copied just before each system call of one frame's change, as a crash there would leave it, and
+// opened again; then each call fails in turn. Every copy and every failure must hold the files all old or all new.
+TEST_F(Stores, OneFramesChangeOfSeveralFilesLandsWholeWhereverItIsCutShort) {
+  const std::map<std::string, std::optional<std::string>> old{{"a", "old a"}, {"b", "old b"}, {"c", "old c"}},
+      changed{{"a", "new a"}, {"b", "new b"}, {"c", std::nullopt}};
+  const auto lay = [&](const fs::path& in) {
+    for (const auto& [name, text] : old) std::ofstream(in / name) << *text;
+  };
+  const auto change = [] {
+    DiskWrites::Request(
+        "a", [] { return "new a"; }, nullptr);
+    DiskWrites::Request(
+        "b", [] { return "new b"; }, nullptr);
+    DiskWrites::RequestRemoval("c", nullptr);
+    DiskWrites::Flush();
+  };
+  const auto whole = [&](const fs::path& in) {
+    std::map<std::string, std::optional<std::string>> files;
+    for (const auto& entry : fs::directory_iterator(in)) {
+      if (entry.path().filename() != "lock") files[entry.path().filename()] = ReadFile(entry.path());
+    }
+    for (const auto& [name, text] : changed) {
+      if (!text && !files.contains(name)) files[name] = std::nullopt;
+    }
+    return files == old || files == changed;
+  };
+
+  const TempFolder crashes;
+  // Whole as a crash at this moment would leave the folder, once it is opened again.
+  auto wholeAfterACrash = [&, copies = 0]() mutable {
+    const fs::path copy = crashes.Path() / std::to_string(++copies);
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(folder.Path())) fs::copy(entry.path(), copy);
+    FinishFileChanges(copy);
+    return whole(copy);
+  };
+
+  int calls = 0;
+  std::vector<int> torn;
+  lay(folder.Path());
+  bool copying = false;  // The copy's own system calls are not the change's.
+  SetFileFault([&] {
+    if (std::exchange(copying, true)) return false;
+    if (!wholeAfterACrash()) torn.push_back(calls);
+    copying = false;
+    return ++calls, false;
+  });
+  change();
+  SetFileFault(nullptr);
+  ASSERT_GT(calls, 5);
+  EXPECT_THAT(torn, testing::IsEmpty()) << "crashes before these system calls";
+  EXPECT_EQ(ReadFile(folder.Path() / "a"), "new a");
+
+  for (int failing = 0; failing < calls; ++failing) {
+    lay(folder.Path());
+    SetFileFault([&, call = 0]() mutable { return call++ == failing; });
+    change();
+    SetFileFault(nullptr);
+    EXPECT_TRUE(wholeAfterACrash()) << "system call " << failing << " failed";
+    Reopen();
+    EXPECT_TRUE(whole(folder.Path())) << "system call " << failing << " failed, and the folder was opened again";
+  }
+}
+
+TEST_F(Stores, ADamagedListOfAChangeLeavesTheSavesAsTheyWereAndKeepsItsFiles) {
+  DataFolder::Close();
+  std::ofstream(folder.Path() / "a") << "old a";
+  std::ofstream(folder.Path() / "a.5.waiting") << "new a";
+  std::ofstream(folder.Path() / "changes.list") << R"({"change": "5", "fi)";
+  Reopen();
+  EXPECT_EQ(Text("a"), "old a");
+  EXPECT_EQ(Text("a.5.waiting.damaged"), "new a");
+  EXPECT_EQ(Text("changes.list.damaged"), R"({"change": "5", "fi)");
+  EXPECT_TRUE(log.Contains("the saves stay as they were"));
+}
+
 TEST_F(Stores, DamagedPreferenceFilesAreAllKept) {
   for (const char* text : {"{\"first", "second"}) {
     DataFolder::Close();

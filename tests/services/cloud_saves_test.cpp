@@ -231,6 +231,21 @@ TEST_F(CloudSaves, ABurstOfSavesGoesOutASecondAfterItsLastOrAtOnceOnLeaving) {
   });
 }
 
+// A purchase changes the coins and the closet; a later tap the coins again. The closet's copy must not reach the server
+// a second before the coins that paid for it.
+TEST_F(CloudSaves, RecordsThatWaitLeaveTogetherSoTheServerHoldsOneMoment) {
+  PlayFirstRun(7);
+  InRun([&] {
+    Launch();
+    Achieve(8);
+    Frame::StepFor(0.9f);
+    PlayerManager::Data.currentMoney = 9;
+    PlayerManager::SaveInternal();
+    Frame::StepFor(0.2f);
+    EXPECT_EQ(InCloud(), (Numbers{9, 8, 8, 8}));
+  });
+}
+
 TEST_F(CloudSaves, MonthsOfPlayThatMeetAnotherServerOrAccountStayAndAreSentAndTheCopiesAreKept) {
   const struct {
     const char* marks;
