@@ -14,6 +14,7 @@ struct Settings {
     // The game's own server, whose address changes from run to run, and is empty in a run where it could not start.
     // Never read from the file.
     bool own = false;
+    std::string socket;  // The game's own server's Unix socket, which its address then only names the host of.
   } server;
 
   struct Remote {

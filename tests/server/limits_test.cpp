@@ -57,7 +57,7 @@ TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
   GameServerClient client = server.Client();
   const Session ada = SignIn(client, "device-of-ada");
   const std::string object = "/v1/storage/" + ada.userId + "/saves/avatar";
-  ASSERT_TRUE(WriteSave(client, ada, "avatar", std::string(500'000, 'a')).value);
+  ASSERT_TRUE(WriteSave(client, ada, "avatar", std::string(200'000, 'a')).value);
   const std::string bearer = "Authorization: Bearer " + ada.authToken + "\r\n";
 
   std::string manyParts = "Range: bytes=0-";
@@ -72,7 +72,7 @@ TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
       {Head("GET " + object, bearer + "X-Long: " + std::string(100'000, 'x') + "\r\n"), "HTTP/1.1 431"},
       {Head("GET /" + std::string(100'000, 'x'), bearer), "HTTP/1.1 431"},
       {Head("PUT " + object, bearer + "Content-Length: 99999999999\r\n"), "HTTP/1.1 413"},
-      {Head("PUT " + object, bearer + "Content-Length: 12, 12\r\n"), "HTTP/1.1 400"},
+      {Head("PUT " + object, bearer + "Content-Length: 12\r\nContent-Length: 13\r\n"), "HTTP/1.1 400"},
       {Head("GET " + object, bearer + manyParts + "\r\n"), "HTTP/1.1 200"},
   };
   for (const auto& hostile : cases) {
@@ -81,9 +81,9 @@ TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
     const std::string answer = raw.Answer();
     EXPECT_THAT(answer, StartsWith(hostile.answer)) << hostile.request.substr(0, 200);
     // The parts asked for are not served: one object, once.
-    EXPECT_LT(answer.size(), 600'000u);
+    EXPECT_LT(answer.size(), 300'000u);
   }
-  EXPECT_EQ(ReadSave(client, ada, "avatar").value->size(), 500'000u);
+  EXPECT_EQ(ReadSave(client, ada, "avatar").value->size(), 200'000u);
 }
 
 TEST(Limits, ARequestThatTakesTooLongToArriveIsCutOff) {

@@ -14,6 +14,12 @@ namespace {
 
 constexpr std::int64_t kDayMillis = 86'400'000;
 
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
 class Protocol : public testing::Test {
  protected:
   Http::Response Send(const char* method, const std::string& path, const std::string& bearer,
@@ -201,8 +207,12 @@ TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
       {"GET", "/v1/settings/production", token, "", 401, "server key"},
       {"POST", "/v1/auth/device", key, "{", 400, "JSON object"},
       {"POST", "/v1/auth/device", key, R"({"deviceId":"short"})", 400, "deviceId"},
-      {"POST", "/v1/auth/device", key, "{\"deviceId\":" + std::string(99999, '[') + std::string(99999, ']') + "}", 400,
+      {"POST", "/v1/auth/device", key, "{\"deviceId\":" + std::string(400, '[') + std::string(400, ']') + "}", 400,
        "nests deeper"},
+      {"POST", "/v1/auth/device", key, R"({"deviceId":"0123456789","x":[)" + Repeated("0,", 200) + "0]}", 200, "token"},
+      {"POST", "/v1/auth/device", key, R"({"deviceId":"0123456789","x":[)" + Repeated("0,", 300) + "0]}", 400,
+       "more than 256 values"},
+      {"POST", "/v1/auth/device", key, R"({"deviceId":")" + std::string(2000, '0') + "\"}", 413, "too large"},
       {"DELETE", "/v1/account", token, "", 405, "method"},
       {"GET", "/v1/nothing", token, "", 404, "address"},
       {"PUT", "/v1/account", token, R"({"username":"a b"})", 400, "username"},

@@ -28,7 +28,8 @@ struct Server {
   std::string address;
 
   explicit Server(const std::filesystem::path& data)
-      : process("zovastyle-server", {"--data", data, "--key-file", KeyFile(data), "--port", "0"}),
+      : process("zovastyle-server",
+                {"--data", data, "--key-file", KeyFile(data), "--port", "0", "--sign-ups-per-minute", "0"}),
         address(process.ReadLine().substr(std::string_view("listening on ").size())) {}
   ~Server() { process.Kill(); }
 
