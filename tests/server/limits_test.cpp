@@ -74,6 +74,7 @@ TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
       {Head("PUT " + object, bearer + "Content-Length: 99999999999\r\n"), "HTTP/1.1 413"},
       {Head("PUT " + object, bearer + "Content-Length: 12\r\nContent-Length: 13\r\n"), "HTTP/1.1 400"},
       {Head("GET " + object, bearer + manyParts + "\r\n"), "HTTP/1.1 200"},
+      {Head("GET " + object, bearer + "X-Long: " + std::string(9000, 'x') + "\r\n"), "HTTP/1.1 200"},
   };
   for (const auto& hostile : cases) {
     const RawClient raw(server.options.port);
@@ -84,6 +85,34 @@ TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
     EXPECT_LT(answer.size(), 300'000u);
   }
   EXPECT_EQ(ReadSave(client, ada, "avatar").value->size(), 200'000u);
+}
+
+// Each head promises a body and sends none: the answer comes all the same, so no body was waited for, let alone read.
+TEST(Limits, AHeadThatIsNotTrustedOrTooLargeForItsRouteIsAnsweredBeforeItsBody) {
+  TestServer server;
+  const Session ada = SignIn(server.Client(), "device-of-ada");
+  const std::string key = "Authorization: Bearer " + server.options.serverKey + "\r\n",
+                    token = "Authorization: Bearer " + ada.authToken + "\r\n",
+                    object = "/v1/storage/" + ada.userId + "/saves/avatar";
+  const struct {
+    std::string request;
+    const char* answer;
+  } cases[] = {
+      {Head("POST /v1/auth/device", "Content-Length: 300\r\n"), "HTTP/1.1 401"},
+      {Head("POST /v1/auth/device", "Authorization: Bearer a-guess\r\nContent-Length: 300\r\n"), "HTTP/1.1 401"},
+      {Head("POST /v1/auth/device", key + "Content-Length: 100000\r\n"), "HTTP/1.1 413"},
+      {Head("PUT " + object, key + "Content-Length: 300\r\n"), "HTTP/1.1 401"},
+      {Head("PUT " + object, "Authorization: Bearer " + ada.refreshToken + "\r\nContent-Length: 300\r\n"),
+       "HTTP/1.1 401"},
+      {Head("PUT " + object, token + "Content-Length: 1000000\r\n"), "HTTP/1.1 413"},
+      {Head("PUT /v1/elsewhere", token + "Content-Length: 300\r\n"), "HTTP/1.1 404"},
+      {Head("PUT " + object, token + "Transfer-Encoding: chunked\r\n"), "HTTP/1.1 411"},
+  };
+  for (const auto& early : cases) {
+    const RawClient raw(server.options.port);
+    raw.Send(early.request);
+    EXPECT_THAT(raw.Answer(), StartsWith(early.answer)) << early.request.substr(0, 200);
+  }
 }
 
 TEST(Limits, ARequestThatTakesTooLongToArriveIsCutOff) {

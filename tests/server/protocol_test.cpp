@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "platform/http.h"
 #include "server/store.h"
+#include "support/child_process.h"
 #include "support/test_server.h"
 
 using testing::HasSubstr;
@@ -296,6 +297,25 @@ TEST(Start, IsRefusedWithoutAKeyOffLoopbackInPlainOrOnATakenPort) {
   EXPECT_THROW(
       GameServer({.dataFolder = folder.Path(), .serverKey = running.options.serverKey, .port = running.options.port}),
       std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own server: only whoever may enter its folder reaches it, and a folder deep enough for a path longer than
+// a socket's may be still serves.
+TEST(LocalSocket, ServesThroughAPrivateFolderAndNoPort) {
+  const TempFolder folder;
+  for (const std::filesystem::path& data :
+       {folder.Path() / "server", folder.Path() / std::string(120, 'd') / "server"}) {
+    const GameServer server({.dataFolder = data, .serverKey = kTestServerKey, .socket = data / "socket"});
+    EXPECT_EQ(server.Port(), 0);
+    EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_socket(data / "socket"));
+    const GameServerClient client({.address = server.Address(), .key = kTestServerKey, .socket = server.SocketPath()});
+    EXPECT_TRUE(SignIn(client, "device-of-ada").created) << data;
+  }
 }
 
 }  // namespace
