@@ -220,13 +220,13 @@ json Api::ReplaceDevice(const ApiRequest& request) {
   bool openedBeforeReplacement = false;
   const Store::Account account = AccountOfToken(request.bearer, "login", nullptr, &openedBeforeReplacement);
   const std::string deviceId = TextMember(ParseObject(request.body), "deviceId", 10, 128);
-  // The replacement ended this session, so it can only hear again that it was made, as when its answer was lost.
+  // The replacement ended this session, so it can only hear again that it was made, as when its answer was lost. Asking
+  // for another is a move that came second, as when two were sent at once; which of them finds the first committed
+  // is chance, so both hear the same.
   if (openedBeforeReplacement) {
-    if (!store_.SignsInWith(account.userId, deviceId)) {
-      throw Refused{401, "the token was opened with a replaced device id"};
-    }
+    if (!store_.SignsInWith(account.userId, deviceId)) throw Refused{409, "another move of the account came first"};
   } else if (!store_.ReplaceDevice(account.userId, account.deviceMark, deviceId)) {
-    throw Refused{409, "that device id cannot be taken"};
+    throw Refused{409, "that device id cannot be taken, or another move of the account came first"};
   }
   return {{"replaced", true}};
 }

@@ -352,14 +352,10 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
 
 HttpFront::~HttpFront() {
   State& state = *state_;
-  net::post(state.loop, [&state] {
-    beast::error_code ignored;
-    if (state.tcpAcceptor) state.tcpAcceptor->close(ignored);
-    if (state.localAcceptor) state.localAcceptor->close(ignored);
-  });
-  state.workers.join();
+  // The loop first, so that no request comes whole meanwhile; then the pool finishes what it has.
   state.loop.stop();
   for (std::thread& thread : state.threads) thread.join();
+  state.workers.join();
   if (!state.options.socket.empty()) ::unlink(state.options.socket.c_str());
   if (state.socketFolder >= 0) ::close(state.socketFolder);
 }

@@ -16,10 +16,10 @@ KEY = "the-key-of-the-siege"
 
 
 class Server:
-    def __init__(self, program, folder):
+    def __init__(self, program, folder, arguments=()):
         self.folder = folder
         env = dict(os.environ, ZOVASTYLE_SERVER_KEY=KEY)
-        self.process = subprocess.Popen([program, "--data", folder, "--port", "0"], env=env, stdout=subprocess.PIPE,
+        self.process = subprocess.Popen([program, "--data", folder, "--port", "0", *arguments], env=env, stdout=subprocess.PIPE,
                                         stderr=open(os.path.join(folder + ".log"), "w"), text=True)
         line = self.process.stdout.readline()
         self.port = int(line.strip().rsplit(":", 1)[1])
@@ -142,7 +142,16 @@ def flood(server):
     seconds = int(os.environ.get("SIEGE_FLOOD_SECONDS", "60"))
     stop = time.monotonic() + seconds
     counts = {"signed_up": 0, "refused": 0, "objects": 0}
-    value = "x" * (1 << 20)
+    # As large as the server takes: 1 MiB less its quoting, or the largest record.
+    _, probe = server.ask("POST", "/v1/auth/device", KEY, {"deviceId": "flood-probe-device"})
+    _, account = server.ask("GET", "/v1/account", probe["token"])
+    for size in [(1 << 20) - 64, 256 << 10, 64 << 10]:
+        value = "x" * size
+        try:
+            if server.ask("PUT", f"/v1/storage/{account['userId']}/saves/probe", probe["token"], {"value": value})[0] == 200:
+                break
+        except OSError:
+            pass
 
     def one():
         while time.monotonic() < stop:
@@ -167,7 +176,7 @@ def flood(server):
         worker.start()
     for worker in workers:
         worker.join()
-    report(f"flood-{seconds}s", database_growth_mb=server.database_mb() - before, **counts)
+    report(f"flood-{seconds}s", database_growth_mb=server.database_mb() - before, object_bytes=len(value), **counts)
 
 
 def moves(server):
@@ -196,7 +205,12 @@ def main():
     resource.setrlimit(resource.RLIMIT_NOFILE, (resource.getrlimit(resource.RLIMIT_NOFILE)[1],) * 2)
     for attack in attacks:
         with tempfile.TemporaryDirectory() as folder:
-            server = Server(program, os.path.join(folder, "data"))
+            # The racing moves need an account a round, beyond the sign-ups that one address may make.
+            quota = ["--sign-ups-per-minute", "0"] if attack == "moves" else []
+            try:
+                server = Server(program, os.path.join(folder, "data"), quota)
+            except (ValueError, IndexError):  # A server from before the quotas knows no such option.
+                server = Server(program, os.path.join(folder, "data"))
             try:
                 report("quiet", sign_in_ms=median_sign_in(server), rss_mb=server.rss_mb())
                 if attack == "idle":

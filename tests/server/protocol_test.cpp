@@ -122,8 +122,9 @@ TEST_F(Protocol, ReplacingTheDeviceIdEndsEverySessionOpenedWithTheOldOne) {
     EXPECT_TRUE(ReadSave(client, before, "inventory").unauthorized);
     EXPECT_TRUE(WriteSave(client, before, "inventory", "theirs").unauthorized);
     EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, before).unauthorized);
-    EXPECT_TRUE(
-        Ask<std::monostate>(client, &GameServerClient::ReplaceDevice, before, "an-id-of-their-own").unauthorized);
+    // As a move that came second.
+    EXPECT_THAT(Ask<std::monostate>(client, &GameServerClient::ReplaceDevice, before, "an-id-of-their-own").error,
+                HasSubstr("409"));
   }
   const Session after = SignIn(client, "the-secret-of-ada");
   EXPECT_EQ(ReadSave(client, after, "inventory").value, "");
