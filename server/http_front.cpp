@@ -26,6 +26,8 @@ using local = net::local::stream_protocol;
 using Milliseconds = std::chrono::milliseconds;
 
 constexpr size_t kHeadBytes = 16 << 10;  // The request line and the headers.
+// Bodies up to this size are not counted against the memory for bodies: the connections' limit bounds them already.
+constexpr size_t kSmallBodyBytes = 16 << 10;
 constexpr int kHeaderLines = 64;
 // After an answer the client's last bytes are read and dropped for this long at most, so that closing on them does not
 // reset the connection and lose the answer on its way.
@@ -39,7 +41,8 @@ struct Shared {
   const GameServerOptions& options;
   net::thread_pool& workers;
   std::atomic<int> open = 0;
-  std::atomic<bool> served = false;  // Since the last trim.
+  std::atomic<bool> freed = false;          // Whether a connection ended since the last trim.
+  std::atomic<std::int64_t> bodyBytes = 0;  // Promised by the large bodies being read.
 };
 
 const char* ReasonOf(int status) {
@@ -54,6 +57,8 @@ const char* ReasonOf(int status) {
       return "the body must be plain JSON";
     case 431:
       return "the request's headers are too large";
+    case 503:
+      return "the server is busy: try again in a moment";
     default:
       return "malformed request";
   }
@@ -77,7 +82,11 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
       : shared_(shared), stream_(std::move(stream)), peer_(std::move(peer)), deadline_(stream_.get_executor()) {
     ++shared_.open;
   }
-  ~Connection() { --shared_.open; }
+  ~Connection() {
+    ReleaseBody();
+    --shared_.open;
+    shared_.freed.store(true, std::memory_order_relaxed);
+  }
 
   void Start() {
     Arm(shared_.options.requestArrival);
@@ -138,6 +147,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     const size_t bodyBytes = parser_->content_length().value_or(0);
     if (std::optional<ApiAnswer> refusal = shared_.api.Admit(request_, bodyBytes)) return Answer(std::move(*refusal));
     if (parser_->is_done()) return Work();
+    if (!ReserveBody(bodyBytes)) return Refuse(503);
     if (beast::iequals(head[http::field::expect], "100-continue")) {
       goAhead_.emplace(http::status::continue_, head.version());
       return http::async_write(stream_, *goAhead_, [self = this->shared_from_this()](beast::error_code failed, size_t) {
@@ -154,6 +164,20 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
       self->Work();
     });
   }
+
+  // Large bodies share a budget of memory from their head until their answer, so that many clients sending them, slowly
+  // or faster than they are worked on, cannot take the server's memory.
+  bool ReserveBody(size_t bytes) {
+    if (bytes <= kSmallBodyBytes) return true;
+    const auto wanted = static_cast<std::int64_t>(bytes);
+    if (shared_.bodyBytes.fetch_add(wanted) + wanted > shared_.options.bodyMemory) {
+      shared_.bodyBytes -= wanted;
+      return false;
+    }
+    reservedBytes_ = wanted;
+    return true;
+  }
+  void ReleaseBody() { shared_.bodyBytes -= std::exchange(reservedBytes_, 0); }
 
   void Work() {
     deadline_.cancel();
@@ -177,6 +201,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void Refuse(int status) { Answer(ApiAnswer::Refusal(status, ReasonOf(status))); }
 
   void Answer(ApiAnswer answer) {
+    ReleaseBody();
     timedOut_ = false;
     Arm(shared_.options.answerTaken);
     answer_.result(answer.status);
@@ -187,7 +212,6 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     answer_.body() = std::move(answer.body);
     answer_.prepare_payload();
     http::async_write(stream_, answer_, [self = this->shared_from_this()](beast::error_code error, size_t) {
-      self->shared_.served = true;
       error ? void(self->deadline_.cancel()) : self->Close();
     });
   }
@@ -222,6 +246,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   std::optional<http::response<http::empty_body>> goAhead_;
   http::response<http::string_body> answer_;
   ApiRequest request_;
+  std::int64_t reservedBytes_ = 0;
   char drained_[512];
 };
 
@@ -267,7 +292,7 @@ struct HttpFront::State {
     trim.async_wait([this](beast::error_code error) {
       if (error) return;
 #ifdef __GLIBC__
-      if (shared.served.exchange(false)) net::post(workers, [] { malloc_trim(0); });
+      if (shared.freed.exchange(false)) net::post(workers, [] { malloc_trim(0); });
 #endif
       TrimNow();
     });

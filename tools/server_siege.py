@@ -103,11 +103,24 @@ def idle(server, count):
         sock.close()
 
 
-def bodies(server):
-    # Unfinished storage writes from an account of the attacker's own, half their declared body sent.
-    _, session = server.ask("POST", "/v1/auth/device", KEY, {"deviceId": "device-of-the-attacker"})
+def largest_record(server, device):
+    """The largest record that the server stores (1 MiB less its quoting, or a limit of its own), with the account."""
+    _, session = server.ask("POST", "/v1/auth/device", KEY, {"deviceId": device})
     _, account = server.ask("GET", "/v1/account", session["token"])
-    length = 1 << 20
+    for size in [(1 << 20) - 64, 256 << 10, 64 << 10]:
+        try:
+            path = f"/v1/storage/{account['userId']}/saves/probe"
+            if server.ask("PUT", path, session["token"], {"value": "x" * size})[0] == 200:
+                return size, session, account
+        except OSError:
+            pass
+    raise RuntimeError("the server stores no record of 64 KiB")
+
+
+def bodies(server):
+    # Unfinished storage writes from an account of the attacker's own, as large as it takes, half their body sent.
+    size, session, account = largest_record(server, "device-of-the-attacker")
+    length = size + 64
     head = (f"PUT /v1/storage/{account['userId']}/saves/avatar HTTP/1.1\r\nHost: x\r\n"
             f"Authorization: Bearer {session['token']}\r\nContent-Length: {length}\r\n\r\n").encode()
     held = open_sockets(server.port, 1000, head + b'{"value":"' + b"a" * (length // 2))
@@ -142,16 +155,7 @@ def flood(server):
     seconds = int(os.environ.get("SIEGE_FLOOD_SECONDS", "60"))
     stop = time.monotonic() + seconds
     counts = {"signed_up": 0, "refused": 0, "objects": 0}
-    # As large as the server takes: 1 MiB less its quoting, or the largest record.
-    _, probe = server.ask("POST", "/v1/auth/device", KEY, {"deviceId": "flood-probe-device"})
-    _, account = server.ask("GET", "/v1/account", probe["token"])
-    for size in [(1 << 20) - 64, 256 << 10, 64 << 10]:
-        value = "x" * size
-        try:
-            if server.ask("PUT", f"/v1/storage/{account['userId']}/saves/probe", probe["token"], {"value": value})[0] == 200:
-                break
-        except OSError:
-            pass
+    value = "x" * largest_record(server, "flood-probe-device")[0]
 
     def one():
         while time.monotonic() < stop:

@@ -115,6 +115,31 @@ TEST(Limits, AHeadThatIsNotTrustedOrTooLargeForItsRouteIsAnsweredBeforeItsBody) 
   }
 }
 
+// Unfinished large bodies hold the server's memory; beyond its budget for them the next is turned away, while a small
+// request and, once they go, a large one are served.
+TEST(Limits, LargeBodiesBeingReadShareABudgetOfMemory) {
+  TestServer server;
+  server.Stop();
+  server.options.bodyMemory = 500'000;
+  server.options.requestArrival = std::chrono::seconds(2);
+  server.Start();
+  const GameServerClient client = server.Client();
+  const Session ada = SignIn(client, "device-of-ada");
+  const std::string unfinished = Head("PUT /v1/storage/" + ada.userId + "/saves/avatar",
+                                      "Authorization: Bearer " + ada.authToken + "\r\nContent-Length: 200000\r\n") +
+                                 R"({"value":")";
+  std::vector<std::unique_ptr<RawClient>> holding;
+  for (int i = 0; i < 3; ++i) holding.push_back(std::make_unique<RawClient>(server.options.port));
+  for (const auto& holder : holding) holder->Send(unfinished);
+  EXPECT_FALSE(SignIn(client, "device-of-ada").created);
+  // Whichever came last is turned away at once; the others wait for their bodies until their time is up.
+  std::vector<std::string> answers;
+  for (const auto& holder : holding) answers.push_back(holder->Answer().substr(0, 12));
+  EXPECT_THAT(answers, testing::UnorderedElementsAre("HTTP/1.1 503", "HTTP/1.1 408", "HTTP/1.1 408"));
+  holding.clear();
+  EXPECT_TRUE(WriteSave(client, ada, "avatar", std::string(150'000, 'a')).value);
+}
+
 TEST(Limits, ARequestThatTakesTooLongToArriveIsCutOff) {
   TestServer server;
   server.Stop();
