@@ -69,8 +69,9 @@ std::string_view View(beast::string_view text) { return {text.data(), text.size(
 int StatusOfReadFailure(const beast::error_code& error) {
   if (error == http::error::header_limit) return 431;
   if (error == http::error::body_limit) return 413;
-  if (error.category() == make_error_code(http::error::bad_target).category()) return 400;
-  return 0;  // The client went away: no one to answer.
+  // Otherwise the client went away, and there is no one to answer.
+  const bool gone = error == http::error::end_of_stream || error == http::error::partial_message;
+  return !gone && error.category() == make_error_code(http::error::bad_target).category() ? 400 : 0;
 }
 
 template <class Stream>
@@ -106,10 +107,11 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
  private:
   auto& Socket() { return beast::get_lowest_layer(stream_); }
 
+  // A deadline that came due just as it was replaced may still find its handler run: the count tells it that it is old.
   void Arm(Milliseconds within) {
     deadline_.expires_after(within);
-    deadline_.async_wait([self = this->shared_from_this()](beast::error_code error) {
-      if (error) return;
+    deadline_.async_wait([self = this->shared_from_this(), armed = ++armed_](beast::error_code error) {
+      if (error || armed != self->armed_) return;
       self->timedOut_ = true;
       beast::error_code ignored;
       self->Socket().cancel(ignored);
@@ -180,7 +182,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void ReleaseBody() { shared_.bodyBytes -= std::exchange(reservedBytes_, 0); }
 
   void Work() {
-    deadline_.cancel();
+    Disarm();
     request_.body = std::move(parser_->get().body());
     parser_.reset();
     buffer_ = {};
@@ -195,6 +197,11 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   void Fail(const beast::error_code& error) {
     if (timedOut_) return Refuse(408);
     if (const int status = StatusOfReadFailure(error)) return Refuse(status);
+    Disarm();
+  }
+
+  void Disarm() {
+    ++armed_;
     deadline_.cancel();
   }
 
@@ -212,7 +219,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     answer_.body() = std::move(answer.body);
     answer_.prepare_payload();
     http::async_write(stream_, answer_, [self = this->shared_from_this()](beast::error_code error, size_t) {
-      error ? void(self->deadline_.cancel()) : self->Close();
+      error ? self->Disarm() : self->Close();
     });
   }
 
@@ -221,7 +228,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     parser_.reset();
     if constexpr (kTls) {
       Arm(kLingering);
-      stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) { void(self->deadline_.cancel()); });
+      stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) { self->Disarm(); });
     } else {
       beast::error_code ignored;
       Socket().shutdown(net::socket_base::shutdown_send, ignored);
@@ -232,7 +239,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Drain() {
     Socket().async_read_some(net::buffer(drained_), [self = this->shared_from_this()](beast::error_code error, size_t) {
-      error ? void(self->deadline_.cancel()) : self->Drain();
+      error ? self->Disarm() : self->Drain();
     });
   }
 
@@ -241,6 +248,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   const std::string peer_;
   net::steady_timer deadline_;
   bool timedOut_ = false;
+  int armed_ = 0;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
   std::optional<http::response<http::empty_body>> goAhead_;
