@@ -3,11 +3,11 @@
 
     tools/server_siege.py build/bin/zovastyle-server [ATTACK ...]
 
-ATTACK is one of idle, bodies, slow-headers, slow-body, slow-read, flood, moves (all of them by default). Each starts
+ATTACK is one of idle, bodies, slow-headers, slow-body, slow-read, together, flood, moves (all of them by default). Each starts
 a server of its own in a fresh folder, holds the attack, and times a real sign-in meanwhile (the median of 20), with
 the server's resident memory during the attack and one minute after it. slowhttptest is needed for the slow modes;
 SIEGE_FLOOD_SECONDS shortens the flood (60), which on a server without quotas fills gigabytes.
-It takes some ten minutes; run it on a quiet machine.
+It takes some fifteen minutes; run it on a quiet machine.
 """
 import json, os, random, resource, socket, statistics, subprocess, sys, tempfile, threading, time
 import http.client
@@ -138,7 +138,7 @@ def slow(server, mode):
     prefix = os.path.join(tempfile.gettempdir(), f"siege-{mode}-{os.getpid()}")
     tool = subprocess.Popen(["slowhttptest", *flags, "-c", "4000", "-r", "400", "-i", "10", "-l", "60", "-u", url,
                              "-g", "-o", prefix, "-p", "3"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    time.sleep(15)
+    time.sleep(5)
     during = server.rss_mb()
     millis = median_sign_in(server)
     tool.wait()
@@ -148,6 +148,23 @@ def slow(server, mode):
     unavailable = sum(1 for row in rows if row[-1] == "0")
     report(mode, sign_in_ms=millis, rss_mb=during, seconds=len(rows), seconds_unavailable=unavailable,
            rss_after_minute_mb=after_a_minute(server, []))
+
+
+def together(server):
+    # Everything at once: idle sockets, unfinished bodies and slow headers.
+    size, session, account = largest_record(server, "device-of-the-attacker")
+    head = (f"PUT /v1/storage/{account['userId']}/saves/avatar HTTP/1.1\r\nHost: x\r\n"
+            f"Authorization: Bearer {session['token']}\r\nContent-Length: {size + 64}\r\n\r\n").encode()
+    tool = subprocess.Popen(["slowhttptest", "-H", "-c", "4000", "-r", "400", "-i", "10", "-l", "60", "-u",
+                             f"http://127.0.0.1:{server.port}/v1/auth/device", "-p", "3"],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    held = open_sockets(server.port, 10000) + open_sockets(server.port, 1000, head + b'{"value":"' + b"a" * (size // 2))
+    time.sleep(2)
+    during = server.rss_mb()
+    millis = median_sign_in(server)
+    tool.wait()
+    report("together", held=len(held), sign_in_ms=millis, rss_mb=max(during, server.rss_mb()),
+           rss_after_minute_mb=after_a_minute(server, held))
 
 
 def flood(server):
@@ -205,7 +222,7 @@ def moves(server):
 
 def main():
     program, attacks = sys.argv[1], sys.argv[2:] or ["idle", "bodies", "slow-headers", "slow-body", "slow-read",
-                                                     "flood", "moves"]
+                                                     "together", "flood", "moves"]
     resource.setrlimit(resource.RLIMIT_NOFILE, (resource.getrlimit(resource.RLIMIT_NOFILE)[1],) * 2)
     for attack in attacks:
         with tempfile.TemporaryDirectory() as folder:
@@ -225,6 +242,8 @@ def main():
                     bodies(server)
                 elif attack.startswith("slow-"):
                     slow(server, attack)
+                elif attack == "together":
+                    together(server)
                 elif attack == "flood":
                     flood(server)
                 elif attack == "moves":
