@@ -5,15 +5,16 @@
 #include <cstring>
 
 bool SignUpQuota::Take(const std::string& address, std::int64_t nowSeconds) {
+  constexpr std::int64_t kWindowSeconds = 60;
   if (perMinute_ <= 0) return true;
-  const std::int64_t minute = nowSeconds / 60;
+  const std::int64_t since = nowSeconds - kWindowSeconds;
   std::lock_guard lock(mutex_);
-  // Only this minute's counts matter, so the map holds at most the addresses of one minute.
-  if (minutes_.size() > 4096) std::erase_if(minutes_, [&](const auto& entry) { return entry.second.number != minute; });
-  Minute& counted = minutes_[Holder(address)];
-  if (counted.number != minute) counted = {minute, 0};
-  if (counted.taken >= perMinute_) return false;
-  ++counted.taken;
+  // Only the last minute's sign-ups matter, so the map holds at most the addresses of one minute.
+  if (taken_.size() > 4096) std::erase_if(taken_, [&](const auto& entry) { return entry.second.back() <= since; });
+  std::deque<std::int64_t>& times = taken_[Holder(address)];
+  while (!times.empty() && times.front() <= since) times.pop_front();
+  if (times.size() >= static_cast<size_t>(perMinute_)) return false;
+  times.push_back(nowSeconds);
   return true;
 }
 

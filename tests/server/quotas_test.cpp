@@ -31,14 +31,18 @@ class Quotas : public testing::Test {
 
 TEST_F(Quotas, AnAddressMakesOnlySoManyAccountsAMinuteButSignsInAtWill) {
   StartWith([](GameServerOptions& options) { options.signUpsPerMinute = 3; });
-  WallClock::Freeze(1000 * kMinuteMillis);
+  WallClock::Freeze(1000 * kMinuteMillis + kMinuteMillis / 2);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(SignIn(client, fmt::format("device-number-{}", i)).created);
 
   const auto fourth = Ask<Session>(client, &GameServerClient::AuthenticateDevice, std::string("device-number-3"));
   EXPECT_THAT(fourth.error, HasSubstr("429"));
   EXPECT_FALSE(SignIn(client, "device-number-0").created) << "a known device is no new account";
 
-  WallClock::Skip(kMinuteMillis);
+  // Any sixty seconds count, not the minutes of the clock.
+  WallClock::Skip(kMinuteMillis / 2);
+  EXPECT_THAT(Ask<Session>(client, &GameServerClient::AuthenticateDevice, std::string("device-number-3")).error,
+              HasSubstr("429"));
+  WallClock::Skip(kMinuteMillis / 2);
   EXPECT_TRUE(SignIn(client, "device-number-3").created);
 }
 
