@@ -1,5 +1,5 @@
-// Parses a body that no one has vouched for: the text is measured first, without building anything, and only a text
-// within the limits is parsed into values. So a body of brackets costs its own bytes and no more.
+// Parses a body that no one has vouched for, counting its values and depth as it goes and stopping at the first beyond
+// a limit. So a body of brackets costs a few hundred values and no more.
 #pragma once
 
 #include <nlohmann/json.hpp>

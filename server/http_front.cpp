@@ -98,6 +98,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
                               });
     } else {
       // Nothing is set aside for a connection until its first byte comes: an idle one costs only this object.
+      beast::error_code failed;
+      if (Socket().available(failed) > 0) return ReadHead();
       Socket().async_wait(net::socket_base::wait_read, [self = this->shared_from_this()](beast::error_code error) {
         if (!error) self->ReadHead();
       });
@@ -378,8 +380,9 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
     }
   }
   state.TrimNow();
-  // One loop serves a small server; a shared one has two, so that TLS handshakes do not queue behind one another.
-  const int loops = options.threads >= 8 ? 2 : 1;
+  // One loop serves a small server; a shared one has four, so that a busy machine's share of a core is not all that
+  // its requests get, and TLS handshakes do not queue behind one another.
+  const int loops = options.threads >= 8 ? 4 : 1;
   for (int i = 0; i < loops; ++i) state.threads.emplace_back([&state] { state.loop.run(); });
 }
 

@@ -61,7 +61,6 @@ void AllowManyConnections(GameServerOptions& options) {
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
   mallopt(M_MMAP_THRESHOLD, 128 << 10);
-  mallopt(M_ARENA_MAX, 4);
 #endif
 }
 

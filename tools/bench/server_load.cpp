@@ -20,6 +20,7 @@ constexpr std::array kRecords{"inventory", "gameprogress", "playerprefs", "avata
 std::string KeyFile(const std::filesystem::path& data) {
   const std::string file = data.string() + ".key";
   std::ofstream(file) << kServerKey;
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   return file;
 }
 
