@@ -79,8 +79,7 @@ std::optional<Rule> RuleOf(const std::string& path) {
   if (path == "/v1/account") return Rule{Bearer::kLogin, 4 << 10};
   if (path == "/v1/account/device") return Rule{Bearer::kLogin, 1 << 10};
   const size_t segments = Segments(path).size();
-  // A record's text is quoted in its body, which may double a few of its characters.
-  if (path.starts_with("/v1/storage/") && segments == 6) return Rule{Bearer::kLogin, Api::kMaxRecordBytes + (8 << 10)};
+  if (path.starts_with("/v1/storage/") && segments == 6) return Rule{Bearer::kLogin, Api::kMaxBodyBytes};
   if (path.starts_with("/v1/functions/") && segments == 4) return Rule{Bearer::kLogin, 16 << 10};
   if (path.starts_with("/v1/settings/") && segments == 4) return Rule{Bearer::kKey, 0};
   return std::nullopt;

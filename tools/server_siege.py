@@ -107,7 +107,7 @@ def largest_record(server, device):
     """The largest record that the server stores (1 MiB less its quoting, or a limit of its own), with the account."""
     _, session = server.ask("POST", "/v1/auth/device", KEY, {"deviceId": device})
     _, account = server.ask("GET", "/v1/account", session["token"])
-    for size in [(1 << 20) - 64, 256 << 10, 64 << 10]:
+    for size in [(1 << 20) - 64, 256 << 10, 200 << 10, 64 << 10]:
         try:
             path = f"/v1/storage/{account['userId']}/saves/probe"
             if server.ask("PUT", path, session["token"], {"value": "x" * size})[0] == 200:
