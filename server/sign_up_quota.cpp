@@ -5,7 +5,8 @@
 #include <cstring>
 
 bool SignUpQuota::Take(const std::string& address, std::int64_t nowSeconds) {
-  constexpr std::int64_t kWindowSeconds = 60;
+  // Seconds are whole, so a sign-up still counts in the 61st: then no 60 seconds, however they fall, hold more.
+  constexpr std::int64_t kWindowSeconds = 61;
   if (perMinute_ <= 0) return true;
   const std::int64_t since = nowSeconds - kWindowSeconds;
   std::lock_guard lock(mutex_);

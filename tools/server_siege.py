@@ -35,10 +35,9 @@ class Server:
                     return int(line.split()[1]) / 1024
         return 0
 
-    def database_mb(self):
-        names = ["server.db", "server.db-wal"]
-        return sum(os.path.getsize(os.path.join(self.folder, n)) for n in names
-                   if os.path.exists(os.path.join(self.folder, n))) / 2**20
+    def database_mb(self, name="server.db"):
+        path = os.path.join(self.folder, name)
+        return os.path.getsize(path) / 2**20 if os.path.exists(path) else 0
 
     def ask(self, method, path, bearer, body=None, timeout=60):
         connection = http.client.HTTPConnection("127.0.0.1", self.port, timeout=timeout)
@@ -197,7 +196,9 @@ def flood(server):
         worker.start()
     for worker in workers:
         worker.join()
-    report(f"flood-{seconds}s", database_growth_mb=server.database_mb() - before, object_bytes=len(value), **counts)
+    # The log of writes is reported apart: its pages are copies of the database's until they are moved in.
+    report(f"flood-{seconds}s", database_growth_mb=server.database_mb() - before,
+           write_log_mb=server.database_mb("server.db-wal"), object_bytes=len(value), **counts)
 
 
 def moves(server):

@@ -42,7 +42,7 @@ TEST_F(Quotas, AnAddressMakesOnlySoManyAccountsAMinuteButSignsInAtWill) {
   WallClock::Skip(kMinuteMillis / 2);
   EXPECT_THAT(Ask<Session>(client, &GameServerClient::AuthenticateDevice, std::string("device-number-3")).error,
               HasSubstr("429"));
-  WallClock::Skip(kMinuteMillis / 2);
+  WallClock::Skip(kMinuteMillis / 2 + 1000);
   EXPECT_TRUE(SignIn(client, "device-number-3").created);
 }
 
