@@ -32,8 +32,10 @@ constexpr int kHeaderLines = 64;
 // After an answer the client's last bytes are read and dropped for this long at most, so that closing on them does not
 // reset the connection and lose the answer on its way.
 constexpr Milliseconds kLingering{2000};
-// Memory that a burst of requests freed goes back to the system at the next of these ticks.
+// Memory that a burst of requests freed goes back to the system at the first of these ticks after it, one in which few
+// connections ended: trimming under a steady load would only hand the same pages back and forth.
 constexpr std::chrono::seconds kTrimEvery{5};
+constexpr int kQuietTick = 100;
 
 // What every connection shares.
 struct Shared {
@@ -41,7 +43,8 @@ struct Shared {
   const GameServerOptions& options;
   net::thread_pool& workers;
   std::atomic<int> open = 0;
-  std::atomic<bool> freed = false;          // Whether a connection ended since the last trim.
+  std::atomic<int> ended = 0;               // Connections that ended since the last tick.
+  bool freed = false;                       // Whether any ended since the last trim; the ticks' own.
   std::atomic<std::int64_t> bodyBytes = 0;  // Promised by the large bodies being read.
 };
 
@@ -86,7 +89,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   ~Connection() {
     ReleaseBody();
     --shared_.open;
-    shared_.freed.store(true, std::memory_order_relaxed);
+    shared_.ended.fetch_add(1, std::memory_order_relaxed);
   }
 
   void Start() {
@@ -297,14 +300,19 @@ struct HttpFront::State {
     });
   }
 
-  void TrimNow() {
+  void TrimWhenQuiet() {
     trim.expires_after(kTrimEvery);
     trim.async_wait([this](beast::error_code error) {
       if (error) return;
 #ifdef __GLIBC__
-      if (shared.freed.exchange(false)) net::post(workers, [] { malloc_trim(0); });
+      const int ended = shared.ended.exchange(0);
+      shared.freed = shared.freed || ended > 0;
+      if (shared.freed && ended < kQuietTick) {
+        shared.freed = false;
+        net::post(workers, [] { malloc_trim(0); });
+      }
 #endif
-      TrimNow();
+      TrimWhenQuiet();
     });
   }
 
@@ -379,7 +387,7 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
       state.Accept(acceptor, [](tcp::socket socket) { return socket; });
     }
   }
-  state.TrimNow();
+  state.TrimWhenQuiet();
   // One loop serves a small server; a shared one has four, so that a busy machine's share of a core is not all that
   // its requests get, and TLS handshakes do not queue behind one another.
   const int loops = options.threads >= 8 ? 4 : 1;
