@@ -3,10 +3,10 @@
 // The graphics driver would be unloaded with the window, and all that it keeps for good would then look leaked.
 extern "C" int dlclose(void*) { return 0; }
 
-// These libraries order their threads in ways that the sanitizer cannot see: Mesa's renderer, SDL's spin lock around
-// its pixel formats, and the HTTP library's statics. The last calls our handlers, so only its own calls are left out.
+// These libraries order their threads in ways that the sanitizer cannot see: Mesa's renderer and SDL's spin lock around
+// its pixel formats.
 extern "C" const char* __tsan_default_suppressions() {
-  return "race:swrast_dri.so\nmutex:swrast_dri.so\nrace:libSDL2-2.0.so\ncalled_from_lib:libcpp-httplib.so\n";
+  return "race:swrast_dri.so\nmutex:swrast_dri.so\nrace:libSDL2-2.0.so\n";
 }
 
 // The sanitizer guesses the bounds of a loaded library's thread storage, and a wrong guess crashes its own leak check.

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "server/bounded_json.h"
 #include "server/crypto.h"
 #include "server/served_content.h"
 #include "server/tokens.h"
@@ -17,8 +18,8 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr size_t kMaxNameBytes = 64, kMaxDisplayNameBytes = 255;
-// Every body is an object of texts and numbers; the parser would otherwise build a value for each bracket.
-constexpr int kMaxNesting = 16;
+// Every body is a small object of texts and numbers; the parser would otherwise build a value for each bracket.
+constexpr JsonLimits kBodyLimits{.depth = 16, .elements = 256};
 
 // Thrown by a route that turns its request down. The reason never quotes the request.
 struct Refused {
@@ -30,27 +31,13 @@ void RequireMethod(const ApiRequest& request, std::initializer_list<std::string_
   if (std::ranges::find(allowed, request.method) == allowed.end()) throw Refused{405, "method not allowed here"};
 }
 
-bool NestsTooDeeply(std::string_view text) {
-  int depth = 0;
-  bool inText = false, escaped = false;
-  for (const char letter : text) {
-    if (inText) {
-      escaped = !escaped && letter == '\\';
-      inText = escaped || letter != '"';
-    } else if (letter == '"') {
-      inText = true;
-    } else if (letter == '[' || letter == '{') {
-      if (++depth > kMaxNesting) return true;
-    } else if (letter == ']' || letter == '}') {
-      --depth;
-    }
-  }
-  return false;
-}
-
 json ParseObject(const std::string& text, const char* what = "the body") {
-  if (NestsTooDeeply(text)) throw Refused{400, fmt::format("{} nests deeper than {} levels", what, kMaxNesting)};
-  json parsed = json::parse(text, nullptr, false);
+  JsonFault fault = JsonFault::kNone;
+  json parsed = ParseBounded(text, kBodyLimits, fault);
+  if (fault == JsonFault::kTooDeep)
+    throw Refused{400, fmt::format("{} nests deeper than {} levels", what, kBodyLimits.depth)};
+  if (fault == JsonFault::kTooMany)
+    throw Refused{400, fmt::format("{} holds more than {} values", what, kBodyLimits.elements)};
   if (!parsed.is_object()) throw Refused{400, fmt::format("{} must be a JSON object", what)};
   return parsed;
 }
@@ -78,12 +65,63 @@ std::vector<std::string> Segments(const std::string& path) {
   return segments;
 }
 
+enum class Bearer { kKey, kLogin };
+
+struct Rule {
+  Bearer bearer;
+  size_t bodyBytes;  // The most that the route's body may be.
+};
+
+// Each route's rule, by the path alone; nothing for an address that is none of them.
+std::optional<Rule> RuleOf(const std::string& path) {
+  if (path == "/v1/auth/device") return Rule{Bearer::kKey, 1 << 10};
+  if (path == "/v1/auth/refresh") return Rule{Bearer::kKey, 4 << 10};
+  if (path == "/v1/account") return Rule{Bearer::kLogin, 4 << 10};
+  if (path == "/v1/account/device") return Rule{Bearer::kLogin, 1 << 10};
+  const size_t segments = Segments(path).size();
+  if (path.starts_with("/v1/storage/") && segments == 6) return Rule{Bearer::kLogin, Api::kMaxBodyBytes};
+  if (path.starts_with("/v1/functions/") && segments == 4) return Rule{Bearer::kLogin, 16 << 10};
+  if (path.starts_with("/v1/settings/") && segments == 4) return Rule{Bearer::kKey, 0};
+  return std::nullopt;
+}
+
 }  // namespace
 
 ApiAnswer ApiAnswer::Refusal(int status, const std::string& reason) { return {status, json{{"error", reason}}.dump()}; }
 
-Api::Api(GameServerOptions options) : options_(std::move(options)), store_(options_.dataFolder) {
+Api::Api(GameServerOptions options)
+    : options_(std::move(options)),
+      store_(options_.dataFolder, {.databaseBytes = options_.databaseBytes, .accountBytes = options_.accountBytes}),
+      signUps_(options_.signUpsPerMinute) {
   if (!options_.clock) options_.clock = [] { return static_cast<std::int64_t>(std::time(nullptr)); };
+}
+
+std::optional<ApiAnswer> Api::Admit(const ApiRequest& head, size_t bodyBytes) const {
+  const std::optional<Rule> rule = RuleOf(head.path);
+  if (!rule) return ApiAnswer::Refusal(404, "no such address");
+  if (rule->bearer == Bearer::kKey) {
+    if (!Crypto::SameSecret(head.bearer, options_.serverKey)) return ApiAnswer::Refusal(401, "wrong server key");
+  } else {
+    // Only the signature and the time here: whether its account and device still hold is for the request itself.
+    const auto claims = VerifyToken(head.bearer, store_.SigningSecret());
+    if (!claims || claims->purpose != "login") return ApiAnswer::Refusal(401, "the token is not valid");
+    if (claims->expiresAtSeconds <= options_.clock()) return ApiAnswer::Refusal(401, "the token has expired");
+  }
+  if (bodyBytes > rule->bodyBytes) return ApiAnswer::Refusal(413, "the body is too large");
+  return std::nullopt;
+}
+
+void Api::ReportFull() {
+  constexpr std::int64_t kSecondsBetweenReports = 3600;
+  const std::int64_t now = options_.clock();
+  std::int64_t last = lastFullReport_;
+  if (now - last < kSecondsBetweenReports || !lastFullReport_.compare_exchange_strong(last, now)) return;
+  if (options_.onWarning) {
+    options_.onWarning(
+        fmt::format("the database has reached its limit of {} MB: new accounts and larger records are "
+                    "refused until it is raised",
+                    options_.databaseBytes >> 20));
+  }
 }
 
 ApiAnswer Api::Handle(const ApiRequest& request) {
@@ -153,8 +191,13 @@ json Api::NewSession(const Store::Account& account, bool created) {
 json Api::SignInDevice(const ApiRequest& request) {
   RequireMethod(request, {"POST"});
   RequireServerKey(request);
-  const Store::SignIn signIn = store_.SignInDevice(TextMember(ParseObject(request.body), "deviceId", 10, 128));
+  const Store::SignIn signIn = store_.SignInDevice(TextMember(ParseObject(request.body), "deviceId", 10, 128), [&] {
+    return signUps_.Take(SignUpQuota::Holder(request.peer), options_.clock());
+  });
   if (signIn.retired) throw Refused{403, "the device id was replaced"};
+  if (signIn.full) ReportFull();
+  if (signIn.full) throw Refused{507, "the server has no room for new accounts"};
+  if (signIn.refused) throw Refused{429, "too many new accounts from this address: try again in a minute"};
   return NewSession(signIn.account, signIn.created);
 }
 
@@ -176,13 +219,13 @@ json Api::ReplaceDevice(const ApiRequest& request) {
   bool openedBeforeReplacement = false;
   const Store::Account account = AccountOfToken(request.bearer, "login", nullptr, &openedBeforeReplacement);
   const std::string deviceId = TextMember(ParseObject(request.body), "deviceId", 10, 128);
-  // The replacement ended this session, so it can only hear again that it was made, as when its answer was lost.
+  // The replacement ended this session, so it can only hear again that it was made, as when its answer was lost. Asking
+  // for another is a move that came second, as when two were sent at once; which of them finds the first committed
+  // is chance, so both hear the same.
   if (openedBeforeReplacement) {
-    if (!store_.SignsInWith(account.userId, deviceId)) {
-      throw Refused{401, "the token was opened with a replaced device id"};
-    }
-  } else if (!store_.ReplaceDevice(account.userId, deviceId)) {
-    throw Refused{409, "that device id cannot be taken"};
+    if (!store_.SignsInWith(account.userId, deviceId)) throw Refused{409, "another move of the account came first"};
+  } else if (!store_.ReplaceDevice(account.userId, account.deviceMark, deviceId)) {
+    throw Refused{409, "that device id cannot be taken, or another move of the account came first"};
   }
   return {{"replaced", true}};
 }
@@ -219,10 +262,16 @@ json Api::ServeObject(const ApiRequest& request, const Store::ObjectId& id) {
       throw Refused{400, fmt::format("{} must be 1: objects are for their owner only", permission)};
     }
   }
-  if (!store_.WriteObject(id, TextMember(body, "value", 0, kMaxBodyBytes))) {
-    throw Refused{409, "the account has no room for another object"};
+  switch (store_.WriteObject(id, TextMember(body, "value", 0, kMaxRecordBytes))) {
+    case Store::Write::kAccountFull:
+      throw Refused{409, "the account has no room for this object"};
+    case Store::Write::kDatabaseFull:
+      ReportFull();
+      throw Refused{507, "the server has no room for this object"};
+    case Store::Write::kSaved:
+      return {{"saved", true}};
   }
-  return {{"saved", true}};
+  throw std::logic_error("no such outcome of a write");
 }
 
 json Api::CallFunction(const ApiRequest& request, const std::string& name) {

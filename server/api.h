@@ -4,13 +4,18 @@
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 
+#include <atomic>
+#include <optional>
+
 #include "server/game_server.h"
+#include "server/sign_up_quota.h"
 #include "server/store.h"
 
 struct ApiRequest {
   std::string method, path;
   std::string bearer;  // The server key or a login token, as the route demands.
   std::string body;
+  std::string peer;  // The client's address, as sign-ups are counted by; empty on a local socket.
 };
 
 struct ApiAnswer {
@@ -22,9 +27,17 @@ struct ApiAnswer {
 
 class Api {
  public:
-  static constexpr size_t kMaxBodyBytes = 1 << 20;
+  // A stored record's text. The game's largest, the inventory with every item owned, is some 49 KB (55 KB as a body).
+  static constexpr size_t kMaxRecordBytes = 256 << 10;
+  // The largest body of any route: a record, quoted. Quoting adds an eighth to the game's records.
+  static constexpr size_t kMaxBodyBytes = kMaxRecordBytes + kMaxRecordBytes / 4;
 
   explicit Api(GameServerOptions options);
+
+  // Whether a request whose head has come may send its body of that many bytes: nothing when it may, else the refusal
+  // to answer with at once. It checks the address, the key or the token's signature, and the route's limit of a body,
+  // and never touches the database, so it costs little before anyone is trusted.
+  std::optional<ApiAnswer> Admit(const ApiRequest& head, size_t bodyBytes) const;
 
   // Never throws: a bad request gets a 4xx, and a fault of the server's own a 500 and a warning.
   ApiAnswer Handle(const ApiRequest& request);
@@ -46,6 +59,11 @@ class Api {
   nlohmann::json ServeObject(const ApiRequest& request, const Store::ObjectId& id);
   nlohmann::json CallFunction(const ApiRequest& request, const std::string& name);
 
+  // Says that the database is full once an hour at most, rather than once a request.
+  void ReportFull();
+
   GameServerOptions options_;
   Store store_;
+  SignUpQuota signUps_;
+  std::atomic<std::int64_t> lastFullReport_ = -(std::int64_t{1} << 40);
 };

@@ -21,6 +21,8 @@ SqlConnection::SqlConnection(const std::filesystem::path& file) {
   sqlite3_busy_timeout(opened, kBusyTimeoutMillis);
   Run("PRAGMA journal_mode = WAL");
   Run("PRAGMA synchronous = FULL");
+  // The log is cut back to this after each checkpoint, so that a burst of writes does not keep its size on the disk.
+  Run("PRAGMA journal_size_limit = 67108864");
 }
 
 void SqlConnection::Check(int status) const {

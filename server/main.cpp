@@ -1,6 +1,8 @@
 // zovastyle-server: the game server as a program. It serves until it is interrupted or terminated.
 #include <fmt/core.h>
+#include <malloc.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
 #include <csignal>
@@ -21,10 +23,16 @@ std::filesystem::path BakedContentFolder() {
 }
 
 // From the file when one is named, else from the environment: never from the command line, which every user can see.
+// Every player's game holds the key, so one that others on this machine can read gives them no more than a player has;
+// it is said, not refused, for an operator who meant to keep it to a few.
 std::string ReadKey(const std::filesystem::path& file) {
   if (file.empty()) {
     const char* key = std::getenv(kKeyVariable);
     return key ? key : "";
+  }
+  struct stat status {};
+  if (::stat(file.c_str(), &status) == 0 && (status.st_mode & 077) != 0) {
+    fmt::print(stderr, "warning: the key file {} can be read by others than its owner: chmod 600 it\n", file.string());
   }
   std::stringstream text;
   text << std::ifstream(file).rdbuf();
@@ -33,13 +41,27 @@ std::string ReadKey(const std::filesystem::path& file) {
   return key;
 }
 
-// Each connection holds a file descriptor while it waits for its request.
-void AllowManyConnections() {
+// Each connection holds a file descriptor while it waits for its request: as many as the system allows, less a few for
+// the database and the log.
+void AllowManyConnections(GameServerOptions& options) {
+  constexpr int kSpareFiles = 64;
   rlimit files{};
-  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
-    files.rlim_cur = files.rlim_max;
-    setrlimit(RLIMIT_NOFILE, &files);
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return;
+  files.rlim_cur = files.rlim_max;
+  setrlimit(RLIMIT_NOFILE, &files);
+  const auto room = static_cast<long long>(files.rlim_cur) - kSpareFiles;
+  if (room < options.connections) {
+    fmt::print(stderr, "warning: the system allows {} open files, so {} connections are held at most\n", files.rlim_cur,
+               room);
+    options.connections = static_cast<int>(std::max(16LL, room));
   }
+}
+
+// Large bodies go straight back to the system when they are freed, rather than staying in the heap for good.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
+#endif
 }
 
 }  // namespace
@@ -74,10 +96,26 @@ int main(int argc, char** argv) {
   app.add_option("--token-seconds", tokenSeconds, "How long a login lasts")
       ->check(CLI::Range(1, 366 * 86400))
       ->capture_default_str();
+  std::int64_t databaseMegabytes = options.databaseBytes >> 20, accountKilobytes = options.accountBytes >> 10;
+  app.add_option("--connections", options.connections, "Connections held at once")
+      ->check(CLI::Range(16, 1 << 20))
+      ->capture_default_str();
+  app.add_option("--sign-ups-per-minute", options.signUpsPerMinute, "New accounts from one address in a minute; 0: any")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
+  app.add_option("--database-megabytes", databaseMegabytes, "Size of the database past which writes are refused")
+      ->check(CLI::Range(1, 1 << 30))
+      ->capture_default_str();
+  app.add_option("--account-kilobytes", accountKilobytes, "What one account may store")
+      ->check(CLI::Range(1, 1 << 30))
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
   options.tokenLifetime = std::chrono::seconds(tokenSeconds);
+  options.databaseBytes = databaseMegabytes << 20;
+  options.accountBytes = accountKilobytes << 10;
   options.serverKey = ReadKey(keyFile);
-  AllowManyConnections();
+  AllowManyConnections(options);
+  ReturnLargeBlocks();
 
   // Blocked before any thread starts, so that only the wait below sees them.
   sigset_t stopSignals;

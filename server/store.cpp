@@ -37,6 +37,10 @@ constexpr int kLiveRefreshTokensPerAccount = 16;
 constexpr std::string_view kAccountOfDevice =
     "SELECT id, username, display_name, device_hash FROM accounts WHERE device_hash = ?";
 constexpr std::string_view kRetiredDevice = "SELECT 1 FROM retired_devices WHERE device_hash = ?";
+// The pages in use, less the free ones that a write would take first.
+constexpr std::string_view kDatabaseBytes =
+    "SELECT (page_count - freelist_count) * page_size FROM pragma_page_count(), pragma_freelist_count(), "
+    "pragma_page_size()";
 // Usernames are plain ASCII, so SQLite's case folding is all there is to it.
 constexpr std::string_view kOwnerOfUsername = "SELECT id FROM accounts WHERE username = ? COLLATE NOCASE";
 
@@ -46,6 +50,9 @@ fs::path PrivateDatabaseFile(const fs::path& folder) {
   std::error_code failed;
   fs::create_directories(folder, failed);
   if (failed) throw DamagedDatabase(fmt::format("database: its folder cannot be made: {}", failed.message()));
+  // The folder is the server's alone: it holds the database's journal files, and the game's own server's socket.
+  fs::permissions(folder, fs::perms::owner_all, failed);
+  if (failed) throw DamagedDatabase(fmt::format("database: its folder cannot be made private: {}", failed.message()));
   const fs::path file = folder / "server.db";
   // Without blocking: a pipe of that name would otherwise hold the start until something read from it.
   const int made = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
@@ -94,9 +101,13 @@ std::string MakeUsername(const std::string& userId, int attempt) {
   return name;
 }
 
+bool HasRoom(SqlConnection& sql, std::int64_t limit, std::int64_t more) {
+  return std::stoll(sql.Run(kDatabaseBytes).value()[0]) + more <= limit;
+}
+
 }  // namespace
 
-Store::Store(const fs::path& folder) : database_(PrivateDatabaseFile(folder)) {
+Store::Store(const fs::path& folder, StoreLimits limits) : database_(PrivateDatabaseFile(folder)), limits_(limits) {
   // Otherwise a damaged page would show only later, as requests that fail for ever.
   if (database_.Read("PRAGMA quick_check(1)", {}).value()[0] != "ok") throw DamagedDatabase("database: it is damaged");
   RequireOurTables(database_);
@@ -109,7 +120,7 @@ Store::Store(const fs::path& folder) : database_(PrivateDatabaseFile(folder)) {
   if (signingSecret_.size() < kSecretHexDigits) throw DamagedDatabase("database: its signing secret is too short");
 }
 
-Store::SignIn Store::SignInDevice(const std::string& deviceId) {
+Store::SignIn Store::SignInDevice(const std::string& deviceId, const std::function<bool()>& mayMake) {
   const std::string deviceHash = DeviceHash(deviceId);
   if (const auto row = database_.Read(kAccountOfDevice, {deviceHash})) return {ToAccount(*row)};
 
@@ -122,6 +133,12 @@ Store::SignIn Store::SignInDevice(const std::string& deviceId) {
     // A replaced id opens nothing, not even a new account, so that its device can tell and use its new one.
     if (sql.Run(kRetiredDevice, {deviceHash})) {
       signIn.retired = true;
+      return;
+    }
+    // An account with its tokens takes some hundreds of bytes.
+    signIn.full = !HasRoom(sql, limits_.databaseBytes, 4096);
+    if (signIn.full || !mayMake()) {
+      signIn.refused = true;
       return;
     }
     Account& account = signIn.account;
@@ -137,7 +154,7 @@ Store::SignIn Store::SignInDevice(const std::string& deviceId) {
   return signIn;
 }
 
-bool Store::ReplaceDevice(const std::string& userId, const std::string& newDeviceId) {
+bool Store::ReplaceDevice(const std::string& userId, const std::string& deviceMark, const std::string& newDeviceId) {
   const std::string newHash = DeviceHash(newDeviceId);
   bool replaced = false;
   database_.Write([&](SqlConnection& sql) {
@@ -148,7 +165,8 @@ bool Store::ReplaceDevice(const std::string& userId, const std::string& newDevic
     }
     if (sql.Run(kRetiredDevice, {newHash})) return;
     const auto old = sql.Run("SELECT device_hash FROM accounts WHERE id = ?", {userId});
-    if (!old) return;
+    // Checked here, in the transaction, so that a move that came first and took the account elsewhere is seen.
+    if (!old || DeviceMark((*old)[0]) != deviceMark) return;
     sql.Run("INSERT OR IGNORE INTO retired_devices VALUES (?)", {(*old)[0]});
     sql.Run("UPDATE accounts SET device_hash = ? WHERE id = ?", {newHash, userId});
     replaced = true;
@@ -184,10 +202,12 @@ std::string Store::NewRefreshToken(const std::string& userId, std::int64_t expir
   database_.Write([&](SqlConnection& sql) {
     sql.Run("DELETE FROM refresh_tokens WHERE expires <= ?", {std::to_string(now)});
     sql.Run("INSERT INTO refresh_tokens VALUES (?, ?, ?)", {id, userId, expires});
+    // Tokens made in one second expire in the same one, so the order they were made in breaks the tie, and the one
+    // just made is never among those let go.
     sql.Run(
-        "DELETE FROM refresh_tokens WHERE account = ? AND id NOT IN"
-        " (SELECT id FROM refresh_tokens WHERE account = ? ORDER BY expires DESC LIMIT ?)",
-        {userId, userId, std::to_string(kLiveRefreshTokensPerAccount)});
+        "DELETE FROM refresh_tokens WHERE account = ? AND id != ? AND id NOT IN"
+        " (SELECT id FROM refresh_tokens WHERE account = ? ORDER BY expires DESC, rowid DESC LIMIT ?)",
+        {userId, id, userId, std::to_string(kLiveRefreshTokensPerAccount)});
   });
   return id;
 }
@@ -208,15 +228,27 @@ std::optional<std::string> Store::ReadObject(const ObjectId& id) {
   return row ? std::optional(std::move((*row)[0])) : std::nullopt;
 }
 
-bool Store::WriteObject(const ObjectId& id, const std::string& value) {
-  bool full = false;
+Store::Write Store::WriteObject(const ObjectId& id, const std::string& value) {
+  Write outcome = Write::kSaved;
   database_.Write([&](SqlConnection& sql) {
-    const auto others = sql.Run("SELECT count(*) FROM objects WHERE owner = ? AND NOT (collection = ? AND key = ?)",
-                                {id.userId, id.collection, id.key});
-    full = std::stoi(others.value()[0]) >= kMaxObjectsPerAccount;
-    if (full) return;
-    sql.Run("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
-            {id.userId, id.collection, id.key, value});
+    const auto others = sql.Run(
+        "SELECT count(*), coalesce(sum(length(CAST(value AS BLOB))), 0) FROM objects"
+        " WHERE owner = ? AND NOT (collection = ? AND key = ?)",
+        {id.userId, id.collection, id.key});
+    const auto size = static_cast<std::int64_t>(value.size());
+    if (std::stoi(others.value()[0]) >= kMaxObjectsPerAccount ||
+        std::stoll((*others)[1]) + size > limits_.accountBytes) {
+      outcome = Write::kAccountFull;
+    } else if (const auto old = sql.Run(
+                   "SELECT length(CAST(value AS BLOB)) FROM objects WHERE owner = ? AND collection = ? AND key = ?",
+                   {id.userId, id.collection, id.key});
+               // A record that grows takes room; one that stays or shrinks may always be written.
+               !HasRoom(sql, limits_.databaseBytes, size - (old ? std::stoll((*old)[0]) : 0))) {
+      outcome = Write::kDatabaseFull;
+    } else {
+      sql.Run("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
+              {id.userId, id.collection, id.key, value});
+    }
   });
-  return !full;
+  return outcome;
 }

@@ -5,6 +5,12 @@
 
 #include "server/database.h"
 
+// How much the store may hold. Writes beyond them are refused; what is there stays.
+struct StoreLimits {
+  std::int64_t databaseBytes = std::int64_t{1} << 30;
+  std::int64_t accountBytes = 512 << 10;  // The values of one account's objects, all told.
+};
+
 class Store {
  public:
   static constexpr int kMaxObjectsPerAccount = 32;
@@ -19,22 +25,27 @@ class Store {
     Account account;
     bool created = false;
     bool retired = false;  // The id was replaced by another: no account is given for it.
+    bool refused = false;  // The id has no account, and none was made: the caller said no, or the database is full.
+    bool full = false;     // Of those, the database was full.
   };
+  enum class Write { kSaved, kAccountFull, kDatabaseFull };
   struct ObjectId {
     std::string userId, collection, key;
   };
 
   // Throws DamagedDatabase when the file in the folder is damaged, is some other program's, has a weak signing secret
   // or cannot be written.
-  explicit Store(const std::filesystem::path& folder);
+  explicit Store(const std::filesystem::path& folder, StoreLimits limits = {});
 
   const std::string& SigningSecret() const { return signingSecret_; }
 
-  // Finds the device's account, or makes it. Only a hash of the id is kept.
-  SignIn SignInDevice(const std::string& deviceId);
+  // Finds the device's account, or makes it if `mayMake` agrees. Only a hash of the id is kept.
+  SignIn SignInDevice(
+      const std::string& deviceId, const std::function<bool()>& mayMake = [] { return true; });
   // The account signs in with the new id from now on, and the old one opens nothing. False when the new id is
-  // another account's or was retired.
-  bool ReplaceDevice(const std::string& userId, const std::string& newDeviceId);
+  // another account's or was retired, or when the account's id is no longer the one that `deviceMark` stands for:
+  // another replacement came first. Decided in one transaction, so of two at once only one is made.
+  bool ReplaceDevice(const std::string& userId, const std::string& deviceMark, const std::string& newDeviceId);
   // Whether the account signs in with this id now.
   bool SignsInWith(const std::string& userId, const std::string& deviceId);
   std::optional<Account> FindAccount(const std::string& userId);
@@ -48,10 +59,12 @@ class Store {
   bool SpendRefreshToken(const std::string& id, const std::string& userId);
 
   std::optional<std::string> ReadObject(const ObjectId& id);
-  // False when the object is new and its owner has no room for more.
-  bool WriteObject(const ObjectId& id, const std::string& value);
+  // Refused when the object is new and its owner has no room for more, or when it would take the owner or the database
+  // past its limit.
+  Write WriteObject(const ObjectId& id, const std::string& value);
 
  private:
   Database database_;
+  const StoreLimits limits_;
   std::string signingSecret_;
 };

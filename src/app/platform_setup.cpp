@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 
 constexpr std::chrono::seconds kCloudPatience{3};
 constexpr int kEmbeddedServerThreads = 4;
-// Enough that a few stuck local connections leave room for the game's own requests.
+// The player's own connections only, since its socket is hers alone.
 constexpr int kEmbeddedServerConnections = 32;
 
 std::optional<GameServer> embeddedServer;
@@ -40,11 +40,14 @@ std::optional<GameServer> embeddedServer;
 // Its database holds only copies of the player's records, so one that cannot serve (damaged, another program's, with a
 // weak secret or write-protected) gives way to a new one.
 Settings::Server StartEmbeddedServer(const fs::path& folder) {
+  // On a socket in its own folder, which only the player may enter: no one else on the machine can even connect.
   const GameServerOptions options{.dataFolder = folder / "server",
                                   .contentFolder = ContentFolder() / "data" / "server",
                                   .serverKey = GameServer::MakeKey(),
+                                  .socket = folder / "server" / "socket",
                                   .threads = kEmbeddedServerThreads,
                                   .connections = kEmbeddedServerConnections,
+                                  .signUpsPerMinute = 0,
                                   .clock = [] { return WallClock::NowUtcMillis() / 1000; },
                                   .onWarning = [](const std::string& line) { Log::Warning("Game server: {}", line); }};
   try {
@@ -54,7 +57,10 @@ Settings::Server StartEmbeddedServer(const fs::path& folder) {
     SetFileAside(options.dataFolder);
     embeddedServer.emplace(options);
   }
-  return {.address = embeddedServer->Address(), .key = options.serverKey, .own = true};
+  return {.address = embeddedServer->Address(),
+          .key = options.serverKey,
+          .own = true,
+          .socket = embeddedServer->SocketPath()};
 }
 
 // As on a full disk. The records on the device are enough to play with, and a new player's sign-in tries again.

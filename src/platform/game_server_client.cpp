@@ -104,7 +104,8 @@ void GameServerClient::Call(const char* method, const std::string& path, const s
                               bearer,
                               body.dump(-1, ' ', false, Json::error_handler_t::replace),
                               server_.trustedCertificates,
-                              server_.timeoutSeconds};
+                              server_.timeoutSeconds,
+                              server_.socket};
   Workers::Start(Workers::Lane::Network, [request, replyWith] {
     Http::Response response = Http::Send(request);
     Json answer = response.status == 0 ? Json() : ParseJsonOrNull(response.body);

@@ -94,6 +94,7 @@ Response Send(const Request& request) {
     curl_easy_setopt(curl, CURLOPT_CAINFO, request.trustedCertificates.c_str());
     curl_easy_setopt(curl, CURLOPT_CAPATH, nullptr);
   }
+  if (!request.socket.empty()) curl_easy_setopt(curl, CURLOPT_UNIX_SOCKET_PATH, request.socket.c_str());
   // A proxy from the environment would carry plain HTTP off the machine.
   if (TargetOf(request.url).IsLoopback()) curl_easy_setopt(curl, CURLOPT_PROXY, "");
 

@@ -12,6 +12,7 @@ struct Request {
   std::string bearer, body;
   std::string trustedCertificates;  // A PEM file; empty for the system's authorities.
   int timeoutSeconds = 8;
+  std::string socket;  // A Unix socket to reach the address's server through, in place of the network.
 };
 
 struct Response {

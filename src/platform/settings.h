@@ -11,9 +11,10 @@ struct Settings {
     std::string key;
     std::string trustedCertificates;  // A PEM file to trust in place of the system's authorities.
     int timeoutSeconds = 8;
-    // The game's own server, whose address changes from run to run, and is empty in a run where it could not start.
-    // Never read from the file.
+    // The game's own server, reached through its Unix socket, with an address that only names the host; both are empty
+    // in a run where it could not start. Never read from the file.
     bool own = false;
+    std::string socket;
   } server;
 
   struct Remote {

@@ -20,8 +20,17 @@ namespace fs = std::filesystem;
 constexpr std::int64_t kWings = 63800000200610;  // Sells for 3,500 coins.
 
 // A copy of a data folder that keeps its account: the login, which lives outside the folder by its path, goes along.
+// The socket of the game's own server stays behind, as a kill leaves it; the next start makes its own.
 void CopyFolder(const fs::path& from, const fs::path& to) {
-  fs::copy(from, to, fs::copy_options::recursive);
+  fs::create_directories(to);
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path target = to / fs::relative(entry.path(), from);
+    if (entry.is_directory()) {
+      fs::create_directories(target);
+    } else if (!entry.is_socket()) {
+      fs::copy_file(entry.path(), target);
+    }
+  }
   const fs::path file = CredentialFile::For(from);
   const std::optional<CredentialRecord> record = fs::exists(file) ? CredentialFile::Read(file, from) : std::nullopt;
   if (!record) return;
@@ -144,7 +153,7 @@ class WholeChanges : public testing::TestWithParam<Action> {
       Run(later, action.playedOnTheServer);
       CopyFolder(early, start_);
       fs::remove_all(start_ / "server");
-      fs::copy(later / "server", start_ / "server", fs::copy_options::recursive);
+      CopyFolder(later / "server", start_ / "server");
       fs::remove(start_ / "cloud.place");
     }
     // Before a meeting, the folder is the early one with its own server.

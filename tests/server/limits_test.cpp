@@ -57,7 +57,7 @@ TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
   GameServerClient client = server.Client();
   const Session ada = SignIn(client, "device-of-ada");
   const std::string object = "/v1/storage/" + ada.userId + "/saves/avatar";
-  ASSERT_TRUE(WriteSave(client, ada, "avatar", std::string(500'000, 'a')).value);
+  ASSERT_TRUE(WriteSave(client, ada, "avatar", std::string(200'000, 'a')).value);
   const std::string bearer = "Authorization: Bearer " + ada.authToken + "\r\n";
 
   std::string manyParts = "Range: bytes=0-";
@@ -72,8 +72,9 @@ TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
       {Head("GET " + object, bearer + "X-Long: " + std::string(100'000, 'x') + "\r\n"), "HTTP/1.1 431"},
       {Head("GET /" + std::string(100'000, 'x'), bearer), "HTTP/1.1 431"},
       {Head("PUT " + object, bearer + "Content-Length: 99999999999\r\n"), "HTTP/1.1 413"},
-      {Head("PUT " + object, bearer + "Content-Length: 12, 12\r\n"), "HTTP/1.1 400"},
+      {Head("PUT " + object, bearer + "Content-Length: 12\r\nContent-Length: 13\r\n"), "HTTP/1.1 400"},
       {Head("GET " + object, bearer + manyParts + "\r\n"), "HTTP/1.1 200"},
+      {Head("GET " + object, bearer + "X-Long: " + std::string(9000, 'x') + "\r\n"), "HTTP/1.1 200"},
   };
   for (const auto& hostile : cases) {
     const RawClient raw(server.options.port);
@@ -81,9 +82,62 @@ TEST(Limits, AHugeOrManyPartedRequestIsTurnedDownBeforeItIsRead) {
     const std::string answer = raw.Answer();
     EXPECT_THAT(answer, StartsWith(hostile.answer)) << hostile.request.substr(0, 200);
     // The parts asked for are not served: one object, once.
-    EXPECT_LT(answer.size(), 600'000u);
+    EXPECT_LT(answer.size(), 300'000u);
   }
-  EXPECT_EQ(ReadSave(client, ada, "avatar").value->size(), 500'000u);
+  EXPECT_EQ(ReadSave(client, ada, "avatar").value->size(), 200'000u);
+}
+
+// Each head promises a body and sends none: the answer comes all the same, so no body was waited for, let alone read.
+TEST(Limits, AHeadThatIsNotTrustedOrTooLargeForItsRouteIsAnsweredBeforeItsBody) {
+  TestServer server;
+  const Session ada = SignIn(server.Client(), "device-of-ada");
+  const std::string key = "Authorization: Bearer " + server.options.serverKey + "\r\n",
+                    token = "Authorization: Bearer " + ada.authToken + "\r\n",
+                    object = "/v1/storage/" + ada.userId + "/saves/avatar";
+  const struct {
+    std::string request;
+    const char* answer;
+  } cases[] = {
+      {Head("POST /v1/auth/device", "Content-Length: 300\r\n"), "HTTP/1.1 401"},
+      {Head("POST /v1/auth/device", "Authorization: Bearer a-guess\r\nContent-Length: 300\r\n"), "HTTP/1.1 401"},
+      {Head("POST /v1/auth/device", key + "Content-Length: 100000\r\n"), "HTTP/1.1 413"},
+      {Head("PUT " + object, key + "Content-Length: 300\r\n"), "HTTP/1.1 401"},
+      {Head("PUT " + object, "Authorization: Bearer " + ada.refreshToken + "\r\nContent-Length: 300\r\n"),
+       "HTTP/1.1 401"},
+      {Head("PUT " + object, token + "Content-Length: 1000000\r\n"), "HTTP/1.1 413"},
+      {Head("PUT /v1/elsewhere", token + "Content-Length: 300\r\n"), "HTTP/1.1 404"},
+      {Head("PUT " + object, token + "Transfer-Encoding: chunked\r\n"), "HTTP/1.1 411"},
+  };
+  for (const auto& early : cases) {
+    const RawClient raw(server.options.port);
+    raw.Send(early.request);
+    EXPECT_THAT(raw.Answer(), StartsWith(early.answer)) << early.request.substr(0, 200);
+  }
+}
+
+// Unfinished large bodies hold the server's memory; beyond its budget for them the next is turned away, while a small
+// request and, once they go, a large one are served.
+TEST(Limits, LargeBodiesBeingReadShareABudgetOfMemory) {
+  TestServer server;
+  server.Stop();
+  server.options.bodyMemory = 500'000;
+  server.options.requestArrival = std::chrono::seconds(2);
+  server.Start();
+  const GameServerClient client = server.Client();
+  const Session ada = SignIn(client, "device-of-ada");
+  const std::string unfinished = Head("PUT /v1/storage/" + ada.userId + "/saves/avatar",
+                                      "Authorization: Bearer " + ada.authToken + "\r\nContent-Length: 200000\r\n") +
+                                 R"({"value":")";
+  std::vector<std::unique_ptr<RawClient>> holding;
+  for (int i = 0; i < 3; ++i) holding.push_back(std::make_unique<RawClient>(server.options.port));
+  for (const auto& holder : holding) holder->Send(unfinished);
+  EXPECT_FALSE(SignIn(client, "device-of-ada").created);
+  // Whichever came last is turned away at once; the others wait for their bodies until their time is up.
+  std::vector<std::string> answers;
+  for (const auto& holder : holding) answers.push_back(holder->Answer().substr(0, 12));
+  EXPECT_THAT(answers, testing::UnorderedElementsAre("HTTP/1.1 503", "HTTP/1.1 408", "HTTP/1.1 408"));
+  holding.clear();
+  EXPECT_TRUE(WriteSave(client, ada, "avatar", std::string(150'000, 'a')).value);
 }
 
 TEST(Limits, ARequestThatTakesTooLongToArriveIsCutOff) {

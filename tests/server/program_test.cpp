@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/files.h"
 #include "support/child_process.h"
 #include "support/folders.h"
 
@@ -29,6 +30,25 @@ TEST(Program, TakesALongKeyFromTheEnvironmentOrAFileButNotFromItsCommandLine) {
     arguments.insert(arguments.end(), start.arguments.begin(), start.arguments.end());
     ChildProcess server("zovastyle-server", arguments, folder.Path() / "log", start.environment);
     EXPECT_EQ(server.ReadLine().starts_with("listening on "), start.listens) << testing::PrintToString(arguments);
+  }
+}
+
+// Others on the machine are kept out of its folder, and told of a key file that they could read.
+TEST(Program, KeepsItsDataPrivateAndWarnsOfAKeyFileOthersCanRead) {
+  const TempFolder folder;
+  const std::filesystem::path keyFile = folder.Path() / "key", data = folder.Path() / "data";
+  std::ofstream(keyFile) << kTestServerKey << '\n';
+  for (const auto mode :
+       {std::filesystem::perms::owner_read, std::filesystem::perms::owner_read | std::filesystem::perms::others_read}) {
+    std::filesystem::permissions(keyFile, mode);
+    {
+      ChildProcess server("zovastyle-server", {"--port=0", "--data", data, "--key-file", keyFile},
+                          folder.Path() / "log");
+      ASSERT_TRUE(server.ReadLine().starts_with("listening on "));
+    }
+    EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+    const bool warned = ReadFile(folder.Path() / "log")->find("can be read by others") != std::string::npos;
+    EXPECT_EQ(warned, mode != std::filesystem::perms::owner_read);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "platform/http.h"
 #include "server/store.h"
+#include "support/child_process.h"
 #include "support/test_server.h"
 
 using testing::HasSubstr;
@@ -13,6 +14,12 @@ using testing::HasSubstr;
 namespace {
 
 constexpr std::int64_t kDayMillis = 86'400'000;
+
+std::string Repeated(std::string_view text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
 
 class Protocol : public testing::Test {
  protected:
@@ -115,8 +122,9 @@ TEST_F(Protocol, ReplacingTheDeviceIdEndsEverySessionOpenedWithTheOldOne) {
     EXPECT_TRUE(ReadSave(client, before, "inventory").unauthorized);
     EXPECT_TRUE(WriteSave(client, before, "inventory", "theirs").unauthorized);
     EXPECT_TRUE(Ask<Session>(client, &GameServerClient::RefreshSession, before).unauthorized);
-    EXPECT_TRUE(
-        Ask<std::monostate>(client, &GameServerClient::ReplaceDevice, before, "an-id-of-their-own").unauthorized);
+    // As a move that came second.
+    EXPECT_THAT(Ask<std::monostate>(client, &GameServerClient::ReplaceDevice, before, "an-id-of-their-own").error,
+                HasSubstr("409"));
   }
   const Session after = SignIn(client, "the-secret-of-ada");
   EXPECT_EQ(ReadSave(client, after, "inventory").value, "");
@@ -201,8 +209,12 @@ TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
       {"GET", "/v1/settings/production", token, "", 401, "server key"},
       {"POST", "/v1/auth/device", key, "{", 400, "JSON object"},
       {"POST", "/v1/auth/device", key, R"({"deviceId":"short"})", 400, "deviceId"},
-      {"POST", "/v1/auth/device", key, "{\"deviceId\":" + std::string(99999, '[') + std::string(99999, ']') + "}", 400,
+      {"POST", "/v1/auth/device", key, "{\"deviceId\":" + std::string(400, '[') + std::string(400, ']') + "}", 400,
        "nests deeper"},
+      {"POST", "/v1/auth/device", key, R"({"deviceId":"0123456789","x":[)" + Repeated("0,", 200) + "0]}", 200, "token"},
+      {"POST", "/v1/auth/device", key, R"({"deviceId":"0123456789","x":[)" + Repeated("0,", 300) + "0]}", 400,
+       "more than 256 values"},
+      {"POST", "/v1/auth/device", key, R"({"deviceId":")" + std::string(2000, '0') + "\"}", 413, "too large"},
       {"DELETE", "/v1/account", token, "", 405, "method"},
       {"GET", "/v1/nothing", token, "", 404, "address"},
       {"PUT", "/v1/account", token, R"({"username":"a b"})", 400, "username"},
@@ -286,6 +298,25 @@ TEST(Start, IsRefusedWithoutAKeyOffLoopbackInPlainOrOnATakenPort) {
   EXPECT_THROW(
       GameServer({.dataFolder = folder.Path(), .serverKey = running.options.serverKey, .port = running.options.port}),
       std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own server: only whoever may enter its folder reaches it, and a folder deep enough for a path longer than
+// a socket's may be still serves.
+TEST(LocalSocket, ServesThroughAPrivateFolderAndNoPort) {
+  const TempFolder folder;
+  for (const std::filesystem::path& data :
+       {folder.Path() / "server", folder.Path() / std::string(120, 'd') / "server"}) {
+    const GameServer server({.dataFolder = data, .serverKey = kTestServerKey, .socket = data / "socket"});
+    EXPECT_EQ(server.Port(), 0);
+    EXPECT_EQ(std::filesystem::status(data).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_TRUE(std::filesystem::is_socket(data / "socket"));
+    const GameServerClient client({.address = server.Address(), .key = kTestServerKey, .socket = server.SocketPath()});
+    EXPECT_TRUE(SignIn(client, "device-of-ada").created) << data;
+  }
 }
 
 }  // namespace

@@ -85,7 +85,9 @@ static std::vector<std::string> Joined(std::vector<std::string> first, const std
 
 ServerProcess::ServerProcess(const std::filesystem::path& data, const std::string& port,
                              std::vector<std::string> moreArguments)
-    : ChildProcess("zovastyle-server", Joined({"--port=" + port, "--data", data}, moreArguments), {},
+    // The tests' games all sign up from this machine.
+    : ChildProcess("zovastyle-server",
+                   Joined({"--port=" + port, "--data", data, "--sign-ups-per-minute=0"}, moreArguments), {},
                    {std::string("ZOVASTYLE_SERVER_KEY=") + kTestServerKey}) {
   const std::string line = ReadLine();
   if (!line.starts_with("listening on ")) throw std::runtime_error("the server did not start");

@@ -32,6 +32,7 @@ class TestServer {
                             .contentFolder = folder.Path(),
                             .serverKey = "the-key-of-the-tests",
                             .threads = 8,
+                            .signUpsPerMinute = 0,
                             .clock = [] { return WallClock::NowUtcMillis() / 1000; }};
 
  private:

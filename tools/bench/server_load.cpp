@@ -20,6 +20,7 @@ constexpr std::array kRecords{"inventory", "gameprogress", "playerprefs", "avata
 std::string KeyFile(const std::filesystem::path& data) {
   const std::string file = data.string() + ".key";
   std::ofstream(file) << kServerKey;
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   return file;
 }
 
@@ -28,7 +29,8 @@ struct Server {
   std::string address;
 
   explicit Server(const std::filesystem::path& data)
-      : process("zovastyle-server", {"--data", data, "--key-file", KeyFile(data), "--port", "0"}),
+      : process("zovastyle-server",
+                {"--data", data, "--key-file", KeyFile(data), "--port", "0", "--sign-ups-per-minute", "0"}),
         address(process.ReadLine().substr(std::string_view("listening on ").size())) {}
   ~Server() { process.Kill(); }
 

@@ -1,0 +1,409 @@
+#include "server/http_front.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// Before Asio, which uses std::exchange without including it.
+#include <utility>
+
+#include <atomic>
+#include <boost/asio.hpp>
+#include <boost/asio/ssl.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <thread>
+
+namespace {
+
+namespace net = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = net::ip::tcp;
+using local = net::local::stream_protocol;
+using Milliseconds = std::chrono::milliseconds;
+
+constexpr size_t kHeadBytes = 16 << 10;  // The request line and the headers.
+// Bodies up to this size are not counted against the memory for bodies: the connections' limit bounds them already.
+constexpr size_t kSmallBodyBytes = 16 << 10;
+constexpr int kHeaderLines = 64;
+// After an answer the client's last bytes are read and dropped for this long at most, so that closing on them does not
+// reset the connection and lose the answer on its way.
+constexpr Milliseconds kLingering{2000};
+// Memory that a burst of requests freed goes back to the system at the first of these ticks after it, one in which few
+// connections ended: trimming under a steady load would only hand the same pages back and forth.
+constexpr std::chrono::seconds kTrimEvery{5};
+constexpr int kQuietTick = 100;
+
+// What every connection shares.
+struct Shared {
+  Api& api;
+  const GameServerOptions& options;
+  net::thread_pool& workers;
+  std::atomic<int> open = 0;
+  std::atomic<int> ended = 0;               // Connections that ended since the last tick.
+  bool freed = false;                       // Whether any ended since the last trim; the ticks' own.
+  std::atomic<std::int64_t> bodyBytes = 0;  // Promised by the large bodies being read.
+};
+
+const char* ReasonOf(int status) {
+  switch (status) {
+    case 408:
+      return "the request took too long to arrive";
+    case 411:
+      return "the request must give its Content-Length";
+    case 413:
+      return "the body is too large";
+    case 415:
+      return "the body must be plain JSON";
+    case 431:
+      return "the request's headers are too large";
+    case 503:
+      return "the server is busy: try again in a moment";
+    default:
+      return "malformed request";
+  }
+}
+
+std::string_view View(beast::string_view text) { return {text.data(), text.size()}; }
+
+int StatusOfReadFailure(const beast::error_code& error) {
+  if (error == http::error::header_limit) return 431;
+  if (error == http::error::body_limit) return 413;
+  // Otherwise the client went away, and there is no one to answer.
+  const bool gone = error == http::error::end_of_stream || error == http::error::partial_message;
+  return !gone && error.category() == make_error_code(http::error::bad_target).category() ? 400 : 0;
+}
+
+template <class Stream>
+class Connection : public std::enable_shared_from_this<Connection<Stream>> {
+ public:
+  static constexpr bool kTls = !std::is_same_v<Stream, tcp::socket> && !std::is_same_v<Stream, local::socket>;
+
+  Connection(Shared& shared, Stream stream, std::string peer)
+      : shared_(shared), stream_(std::move(stream)), peer_(std::move(peer)), deadline_(stream_.get_executor()) {
+    ++shared_.open;
+  }
+  ~Connection() {
+    ReleaseBody();
+    --shared_.open;
+    shared_.ended.fetch_add(1, std::memory_order_relaxed);
+  }
+
+  void Start() {
+    Arm(shared_.options.requestArrival);
+    if constexpr (kTls) {
+      stream_.async_handshake(net::ssl::stream_base::server,
+                              [self = this->shared_from_this()](beast::error_code error) {
+                                if (!error) self->ReadHead();
+                              });
+    } else {
+      // Nothing is set aside for a connection until its first byte comes: an idle one costs only this object.
+      beast::error_code failed;
+      if (Socket().available(failed) > 0) return ReadHead();
+      Socket().async_wait(net::socket_base::wait_read, [self = this->shared_from_this()](beast::error_code error) {
+        if (!error) self->ReadHead();
+      });
+    }
+  }
+
+ private:
+  auto& Socket() { return beast::get_lowest_layer(stream_); }
+
+  // A deadline that came due just as it was replaced may still find its handler run: the count tells it that it is old.
+  void Arm(Milliseconds within) {
+    deadline_.expires_after(within);
+    deadline_.async_wait([self = this->shared_from_this(), armed = ++armed_](beast::error_code error) {
+      if (error || armed != self->armed_) return;
+      self->timedOut_ = true;
+      beast::error_code ignored;
+      self->Socket().cancel(ignored);
+    });
+  }
+
+  void ReadHead() {
+    parser_.emplace();
+    parser_->header_limit(kHeadBytes);
+    // The largest that any route takes; the route's own limit is judged with the head.
+    parser_->body_limit(Api::kMaxBodyBytes);
+    http::async_read_header(
+        stream_, buffer_, *parser_,
+        [self = this->shared_from_this()](beast::error_code error, size_t) { self->OnHead(error); });
+  }
+
+  void OnHead(const beast::error_code& error) {
+    if (error) return Fail(error);
+    const auto& head = parser_->get();
+    if (std::distance(head.begin(), head.end()) > kHeaderLines) return Refuse(431);
+    // Only a plain body of declared length is bounded before it is read.
+    if (head.count(http::field::content_encoding)) return Refuse(415);
+    if (head.count(http::field::transfer_encoding) ||
+        (head.method() != http::verb::get && !parser_->content_length())) {
+      return Refuse(411);
+    }
+    request_.method = std::string(View(head.method_string()));
+    const std::string_view target = View(head.target());
+    request_.path = std::string(target.substr(0, target.find('?')));
+    constexpr std::string_view kScheme = "Bearer ";
+    const std::string_view authorization = View(head[http::field::authorization]);
+    if (authorization.starts_with(kScheme)) request_.bearer = std::string(authorization.substr(kScheme.size()));
+    request_.peer = peer_;
+
+    const size_t bodyBytes = parser_->content_length().value_or(0);
+    if (std::optional<ApiAnswer> refusal = shared_.api.Admit(request_, bodyBytes)) return Answer(std::move(*refusal));
+    if (parser_->is_done()) return Work();
+    if (!ReserveBody(bodyBytes)) return Refuse(503);
+    if (beast::iequals(head[http::field::expect], "100-continue")) {
+      goAhead_.emplace(http::status::continue_, head.version());
+      return http::async_write(stream_, *goAhead_, [self = this->shared_from_this()](beast::error_code failed, size_t) {
+        if (failed) return self->Fail(failed);
+        self->ReadBody();
+      });
+    }
+    ReadBody();
+  }
+
+  void ReadBody() {
+    http::async_read(stream_, buffer_, *parser_, [self = this->shared_from_this()](beast::error_code error, size_t) {
+      if (error) return self->Fail(error);
+      self->Work();
+    });
+  }
+
+  // Large bodies share a budget of memory from their head until their answer, so that many clients sending them, slowly
+  // or faster than they are worked on, cannot take the server's memory.
+  bool ReserveBody(size_t bytes) {
+    if (bytes <= kSmallBodyBytes) return true;
+    const auto wanted = static_cast<std::int64_t>(bytes);
+    if (shared_.bodyBytes.fetch_add(wanted) + wanted > shared_.options.bodyMemory) {
+      shared_.bodyBytes -= wanted;
+      return false;
+    }
+    reservedBytes_ = wanted;
+    return true;
+  }
+  void ReleaseBody() { shared_.bodyBytes -= std::exchange(reservedBytes_, 0); }
+
+  void Work() {
+    Disarm();
+    request_.body = std::move(parser_->get().body());
+    parser_.reset();
+    buffer_ = {};
+    net::post(shared_.workers, [self = this->shared_from_this()] {
+      ApiAnswer answer = self->shared_.api.Handle(self->request_);
+      self->request_ = {};
+      net::post(self->stream_.get_executor(),
+                [self, answer = std::move(answer)]() mutable { self->Answer(std::move(answer)); });
+    });
+  }
+
+  void Fail(const beast::error_code& error) {
+    if (timedOut_) return Refuse(408);
+    if (const int status = StatusOfReadFailure(error)) return Refuse(status);
+    Disarm();
+  }
+
+  void Disarm() {
+    ++armed_;
+    deadline_.cancel();
+  }
+
+  void Refuse(int status) { Answer(ApiAnswer::Refusal(status, ReasonOf(status))); }
+
+  void Answer(ApiAnswer answer) {
+    ReleaseBody();
+    timedOut_ = false;
+    Arm(shared_.options.answerTaken);
+    answer_.result(answer.status);
+    answer_.version(11);
+    answer_.set(http::field::content_type, "application/json");
+    answer_.set(http::field::cache_control, "no-store");
+    answer_.keep_alive(false);
+    answer_.body() = std::move(answer.body);
+    answer_.prepare_payload();
+    http::async_write(stream_, answer_, [self = this->shared_from_this()](beast::error_code error, size_t) {
+      error ? self->Disarm() : self->Close();
+    });
+  }
+
+  void Close() {
+    answer_ = {};
+    parser_.reset();
+    if constexpr (kTls) {
+      Arm(kLingering);
+      stream_.async_shutdown([self = this->shared_from_this()](beast::error_code) { self->Disarm(); });
+    } else {
+      beast::error_code ignored;
+      Socket().shutdown(net::socket_base::shutdown_send, ignored);
+      Arm(kLingering);
+      Drain();
+    }
+  }
+
+  void Drain() {
+    Socket().async_read_some(net::buffer(drained_), [self = this->shared_from_this()](beast::error_code error, size_t) {
+      error ? self->Disarm() : self->Drain();
+    });
+  }
+
+  Shared& shared_;
+  Stream stream_;
+  const std::string peer_;
+  net::steady_timer deadline_;
+  bool timedOut_ = false;
+  int armed_ = 0;
+  beast::flat_buffer buffer_;
+  std::optional<http::request_parser<http::string_body>> parser_;
+  std::optional<http::response<http::empty_body>> goAhead_;
+  http::response<http::string_body> answer_;
+  ApiRequest request_;
+  std::int64_t reservedBytes_ = 0;
+  char drained_[512];
+};
+
+// The client's address; empty on a Unix socket, where every client is of this machine.
+template <class Socket>
+std::string PeerOf(const Socket& socket) {
+  if constexpr (std::is_same_v<typename Socket::protocol_type, tcp>) {
+    beast::error_code failed;
+    const tcp::endpoint peer = socket.remote_endpoint(failed);
+    return failed ? "" : peer.address().to_string();
+  }
+  return "";
+}
+
+}  // namespace
+
+struct HttpFront::State {
+  State(Api& api, const GameServerOptions& options)
+      : options(options), shared{api, this->options, workers}, workers(std::max(1, options.threads)) {}
+
+  // Accepts the next connection, and closes it at once when as many are open as the server may hold.
+  template <class Acceptor, class Wrap>
+  void Accept(Acceptor& acceptor, Wrap wrap) {
+    acceptor.async_accept(net::make_strand(loop), [this, &acceptor, wrap](beast::error_code error, auto socket) {
+      if (error == net::error::operation_aborted || !acceptor.is_open()) return;
+      if (error) {
+        // Out of descriptors, most likely: a moment's rest lets connections end.
+        pause.expires_after(Milliseconds(100));
+        return pause.async_wait([this, &acceptor, wrap](beast::error_code) { Accept(acceptor, wrap); });
+      }
+      if (shared.open < options.connections) {
+        std::string peer = PeerOf(socket);
+        auto connection = std::make_shared<Connection<decltype(wrap(std::move(socket)))>>(
+            shared, wrap(std::move(socket)), std::move(peer));
+        connection->Start();
+      }
+      Accept(acceptor, wrap);
+    });
+  }
+
+  void TrimWhenQuiet() {
+    trim.expires_after(kTrimEvery);
+    trim.async_wait([this](beast::error_code error) {
+      if (error) return;
+#ifdef __GLIBC__
+      const int ended = shared.ended.exchange(0);
+      shared.freed = shared.freed || ended > 0;
+      if (shared.freed && ended < kQuietTick) {
+        shared.freed = false;
+        net::post(workers, [] { malloc_trim(0); });
+      }
+#endif
+      TrimWhenQuiet();
+    });
+  }
+
+  // In this order, so that the connections that the loop and the workers still hold go before what they refer to.
+  const GameServerOptions options;
+  std::optional<net::ssl::context> tls;
+  Shared shared;
+  net::io_context loop;
+  net::thread_pool workers;
+  std::optional<tcp::acceptor> tcpAcceptor;
+  std::optional<local::acceptor> localAcceptor;
+  net::steady_timer pause{loop}, trim{loop};
+  int port = 0;
+  std::string address, socketPath;
+  int socketFolder = -1;  // Held open when the socket is reached through it.
+  std::vector<std::thread> threads;
+};
+
+HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::make_unique<State>(api, options)) {
+  State& state = *state_;
+  if (!options.socket.empty()) {
+    std::filesystem::path reached = options.socket;
+    // A socket's path has a small limit; a longer one is reached through its folder, which this process holds open.
+    if (reached.string().size() > GameServer::kMaxSocketPathBytes) {
+      state.socketFolder = ::open(reached.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+      reached = fmt::format("/proc/self/fd/{}/{}", state.socketFolder, reached.filename().string());
+    }
+    struct stat existing {};
+    // One left by a game that ended without closing it: this folder is locked to one game at a time.
+    if (::lstat(options.socket.c_str(), &existing) == 0 && S_ISSOCK(existing.st_mode)) ::unlink(options.socket.c_str());
+    beast::error_code failed;
+    state.localAcceptor.emplace(state.loop);
+    state.localAcceptor->open(local(), failed);
+    if (!failed) state.localAcceptor->bind(local::endpoint(reached.string()), failed);
+    if (!failed) ::chmod(options.socket.c_str(), 0600);
+    if (!failed) state.localAcceptor->listen(net::socket_base::max_listen_connections, failed);
+    if (failed)
+      throw std::runtime_error(fmt::format("cannot listen on {}: {}", options.socket.string(), failed.message()));
+    state.socketPath = reached.string();
+    state.address = "http://localhost";
+    state.Accept(*state.localAcceptor, [](local::socket socket) { return socket; });
+  } else {
+    const bool secure = !options.certificate.empty();
+    if (secure) {
+      auto& tls = state.tls.emplace(net::ssl::context::tls_server);
+      beast::error_code failed;
+      tls.use_certificate_chain_file(options.certificate.string(), failed);
+      if (!failed) tls.use_private_key_file(options.privateKey.string(), net::ssl::context::pem, failed);
+      if (failed || SSL_CTX_check_private_key(tls.native_handle()) != 1) {
+        throw std::runtime_error("the certificate or its private key cannot be used");
+      }
+      SSL_CTX_set_min_proto_version(tls.native_handle(), TLS1_2_VERSION);
+    }
+    beast::error_code failed;
+    const tcp::endpoint at(net::ip::make_address(options.host == "localhost" ? "127.0.0.1" : options.host, failed),
+                           static_cast<unsigned short>(options.port));
+    auto& acceptor = state.tcpAcceptor.emplace(state.loop);
+    if (!failed) acceptor.open(at.protocol(), failed);
+    // Not SO_REUSEPORT, which would let two servers share a port unnoticed.
+    if (!failed) acceptor.set_option(net::socket_base::reuse_address(true), failed);
+    if (!failed) acceptor.bind(at, failed);
+    if (!failed) acceptor.listen(net::socket_base::max_listen_connections, failed);
+    if (failed) throw std::runtime_error(fmt::format("cannot listen on {} port {}", options.host, options.port));
+    state.port = acceptor.local_endpoint().port();
+    const std::string host = options.host.find(':') == std::string::npos ? options.host : "[" + options.host + "]";
+    state.address = fmt::format("{}://{}:{}", secure ? "https" : "http", host, state.port);
+    if (secure) {
+      state.Accept(acceptor, [&tls = *state.tls](tcp::socket socket) {
+        return net::ssl::stream<tcp::socket>(std::move(socket), tls);
+      });
+    } else {
+      state.Accept(acceptor, [](tcp::socket socket) { return socket; });
+    }
+  }
+  state.TrimWhenQuiet();
+  // One loop serves a small server; a shared one has four, so that a busy machine's share of a core is not all that
+  // its requests get, and TLS handshakes do not queue behind one another.
+  const int loops = options.threads >= 8 ? 4 : 1;
+  for (int i = 0; i < loops; ++i) state.threads.emplace_back([&state] { state.loop.run(); });
+}
+
+HttpFront::~HttpFront() {
+  State& state = *state_;
+  // The loop first, so that no request comes whole meanwhile; then the pool finishes what it has.
+  state.loop.stop();
+  for (std::thread& thread : state.threads) thread.join();
+  state.workers.join();
+  if (!state.options.socket.empty()) ::unlink(state.options.socket.c_str());
+  if (state.socketFolder >= 0) ::close(state.socketFolder);
+}
+
+int HttpFront::Port() const { return state_->port; }
+std::string HttpFront::Address() const { return state_->address; }
+std::string HttpFront::SocketPath() const { return state_->socketPath; }
