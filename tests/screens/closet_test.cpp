@@ -1,5 +1,7 @@
 // The closet tab alone: selling from the item's dialog, and its badge on the tab bar.
+#include "engine/text/localization.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "screen_stage.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "ui/inventory_item_button.h"
@@ -97,6 +99,24 @@ TEST_F(Closet, TheTabBadgeShowsWhileAnyItemIsNewAndLeavingTheTabClearsIt) {
   Frame::Step();
   EXPECT_FALSE(PlayerManager::Inventory().HasAnyNew());
   EXPECT_FALSE(tabs.badges[static_cast<int>(MenuScreenState::CLOSET)]);
+}
+
+}  // namespace
+
+namespace {
+
+// A rarity is a word of a sentence in the item's dialog ("Article peu commun") and a label of its own in the filter,
+// where it begins with a capital, in the language shown and in one chosen later.
+TEST_F(Closet, TheFiltersRarityLabelsBeginWithACapital) {
+  struct Restore {
+    ~Restore() { Localization::SetLanguage("English"); }
+  } restore;
+  const auto label = [this] { return canvas->Find("filter_RarityBtns[1]")->GetAllWithin<Text>().at(0)->GetText(); };
+  Localization::SetLanguage("French");
+  EXPECT_EQ(Localization::Translate("UNCOMMON"), "peu commun");
+  EXPECT_EQ(label(), "Peu commun");
+  Localization::SetLanguage("Italian");
+  EXPECT_EQ(label(), "Non comune");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The look of the closet's filter window.
+#include "engine/ui/localize.h"
 #include "screens/closet/menu_inventory_ui.h"
 #include "screens/closet/price_handle.h"
 #include "screens/shared/top_tab.h"
@@ -116,6 +117,11 @@ void MenuInventoryUI::BuildRarityButtons(Node* area) {
     Node* box = Skin::Picture(cell, "ui/check_box")->node->Place(Anchor::Left, {18, 0}, {56, 56});
     filter_RaritySelector[i] = Skin::Icon(box, "check", 46, Palette::kGreen)->node;
     Text* name = Skin::Term(cell, EnumName(ClosetFilter::kRarities[i]), 32);
+    // A rarity is written as a word of a sentence ("Article peu commun"); standing alone as a label, it begins with a
+    // capital.
+    auto* term = name->node->Get<Localize>();
+    term->onLocalize.Add(*term, [](std::string& shown) { shown = TextUtils::FirstLetterToUpperCase(shown); });
+    term->Refresh();
     name->style.wrap = false;
     name->node->Stretch(78, 0, 14, 0);
   }
