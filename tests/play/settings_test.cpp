@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/text/localization.h"
+#include "engine/ui/text.h"
 #include "game/game_controller.h"
 #include "platform/links.h"
 #include "play/moves.h"
@@ -167,6 +168,33 @@ TEST_F(SettingsPlay, TheAvatarsRowsWrapAndAnEditSurvivesARestart) {
     game.Back();
     game.WaitFor("avatarButton");
   });
+}
+
+// A new player wears no earrings, make-up or glasses, and the editor says "none" in the form that agrees with each.
+TEST_F(SettingsPlay, TheAvatarsNoneAgreesWithItsRow) {
+  const struct {
+    const char* language;
+    std::vector<std::string> nones;  // earrings, make-up, glasses
+  } cases[] = {
+      {"French", {"Aucune", "Aucun", "Aucune"}},
+      {"Spanish", {"Ninguno", "Ninguno", "Ninguna"}},
+      {"Portuguese (Brazil)", {"Nenhum", "Nenhuma", "Nenhum"}},
+      {"English", {"None", "None", "None"}},
+  };
+  for (const auto& [language, nones] : cases) {
+    options.language = language;
+    InSettings([&](Harness& game) {
+      game.Press("avatarButton");
+      game.Step(0.6f);
+      for (int row = 2; row <= 4; ++row) {
+        const Node* arrow = Harness::Controller().settingsScreen->node->Find(fmt::format("leftSwitch[{}]", row));
+        ASSERT_NE(arrow, nullptr) << row;
+        std::vector<std::string> shown;
+        for (const Text* text : arrow->Parent()->GetAllWithin<Text>()) shown.push_back(text->GetText());
+        EXPECT_THAT(shown, testing::Contains(nones[row - 2])) << language << ", row " << row;
+      }
+    });
+  }
 }
 
 TEST_F(SettingsPlay, AStoredAvatarWithUnknownPartsStartsFromTheFirstEntries) {

@@ -4,6 +4,7 @@
 #include "data/color_utils.h"
 #include "data/data_manager.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "player/player_manager.h"
 #include "rules/after_data_loaded.h"
 #include "ui/popup.h"
@@ -43,8 +44,14 @@ int StoredIndex(const OutfitSave& avatar, int row) {
   return std::max(0, GetIndexOfItem(*kParts[row].ids, avatar.combinedItems[row]));
 }
 
+// "None" agrees with the slot it stands in: no earrings, no glasses, no make-up.
+std::string NoneFor(WearableSubType slot) {
+  const std::string type = std::visit([](auto kind) { return EnumName(kind); }, slot);
+  return Localization::Message("Avatar/None", {{"gender", Localization::Translate("Recommended/" + type + "/Gender")}});
+}
+
 void SetItem(const AvatarItemSelector& selector, const WearableItem* item, WearableSubType slot) {
-  selector.topText->SetText(item ? TextUtils::GetWearableTranslation(*item) : Localization::Translate("Attrib_NONE"));
+  selector.topText->SetText(item ? TextUtils::GetWearableTranslation(*item) : NoneFor(slot));
   selector.bottomText->SetText(std::visit([](auto type) { return TextUtils::GetWearableTypeTranslation(type); }, slot));
 }
 
