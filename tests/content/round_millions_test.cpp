@@ -1,5 +1,5 @@
-// A round million takes "de" (Italian "di") before its noun in French, Italian, Spanish and Portuguese, a plural form of
-// its own in ICU; the coin milestones reach ten million.
+// A round million takes "de" (Italian "di") before its noun in French, Italian, Spanish and Portuguese, a plural form
+// of its own in ICU; the coin milestones reach ten million.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -28,6 +28,24 @@ TEST(Counts, ARoundMillionOfCoinsTakesDe) {
     for (const int count : {500'000, 1'000'001, 2'500'000}) {
       EXPECT_THAT(Localization::Message("COLLECT_X_COINS", count), EndsWith(coins)) << language;
       EXPECT_THAT(Localization::Message("COLLECT_X_COINS", count), Not(EndsWith(ofCoins))) << language;
+    }
+  }
+  Localization::Reset();
+}
+
+// Every count of things says it the same way, not the coins alone.
+TEST(Counts, EveryRoundMillionOfThingsTakesDeInSpanishAndPortuguese) {
+  const char* const counts[] = {
+      "COLLECT_X_GEMS",   "COLLECT_X_STARS",          "COLLECT_X_UNIQUE_ITEMS", "FreeXcoins",
+      "FreeXgems",        "OPEN_X_ANY_LOOTBOX",       "Points/Count",           "WATCH_X_REWARDED_ADS",
+      "X_STARS_REQUIRED", "X_STARS_REQUIRED_TO_PLAY", "UNLOCK_AT_X_STARS"};
+  using testing::HasSubstr;
+  using testing::Not;
+  for (const char* language : {"Spanish", "Portuguese (Brazil)"}) {
+    ASSERT_TRUE(Localization::SetLanguage(language));
+    for (const char* key : counts) {
+      EXPECT_THAT(Localization::Message(key, 1'000'000), HasSubstr("000 de ")) << language << " " << key;
+      EXPECT_THAT(Localization::Message(key, 2'500'000), Not(HasSubstr("000 de "))) << language << " " << key;
     }
   }
   Localization::Reset();
