@@ -93,7 +93,7 @@ TEST_F(CurrencyShop, AVideoThatOutlastsItsShopPaysNothing) {
 // The offer appears by itself as the shop tab opens, where the player's next tap was meant for the shop.
 TEST_F(CurrencyShop, TheOfferTakesNoTapInItsFirstMoment) {
   Play([](Harness& game) {
-    const FreeCoinsGemsPopup* offer = GameController::game->freeCoinsGemsPopup;
+    const FreeCoinsGemsPopup* offer = Harness::Controller().freeCoinsGemsPopup;
     const auto openTheShopWithTheOffer = [&] {
       game.Press("homeButton");
       game.SkipClock(310);
