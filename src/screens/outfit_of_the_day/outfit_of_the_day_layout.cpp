@@ -109,7 +109,10 @@ void OutfitOfTheDay::BuildOffer(Node* panel) {
   Node* sticker = Skin::Picture(button->node, "ui/circle")->node->PlaceCenter(Anchor::Right, {-52, 6}, {124, 124});
   sticker->rotation = -12;
   Skin::Ground(sticker, "ui/circle", Palette::kRed)->node->Stretch(6, 6, 6, 6);
+  // Inside the round of the sticker, whose corners are empty: a percent with a space before its sign is wider.
   discountText_ = Skin::Label(sticker, {}, 38);
+  discountText_->ShrinkToFit(Skin::kSmallestTextUnits)->style.wrap = false;
+  discountText_->node->Stretch(20, 20, 20, 20);
   discountText_->color = kWhite;
 
   outfitOfTheDay_HappyGO = HappyHourTag(panel, Anchor::Bottom, {0, 304}, {340, 60});
