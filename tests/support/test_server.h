@@ -61,3 +61,7 @@ inline ServerReply<std::monostate> WriteSave(const GameServerClient& client, con
                                              const std::string& value) {
   return Ask<std::monostate>(client, &GameServerClient::WriteObject, as, "saves", key, value);
 }
+inline ServerReply<std::monostate> WriteSaves(const GameServerClient& client, const Session& as,
+                                              const std::vector<StorageObject>& objects) {
+  return Ask<std::monostate>(client, &GameServerClient::WriteObjects, as, std::string("saves"), objects);
+}
