@@ -29,7 +29,8 @@ class Api {
  public:
   // A stored record's text. The game's largest, the inventory with every item owned, is some 49 KB (55 KB as a body).
   static constexpr size_t kMaxRecordBytes = 256 << 10;
-  // The largest body of a route that writes one record: the record, quoted. Quoting adds an eighth to the game's records.
+  // The largest body of a route that writes one record: the record, quoted. Quoting adds an eighth to the game's
+  // records.
   static constexpr size_t kMaxBodyBytes = kMaxRecordBytes + kMaxRecordBytes / 4;
 
   // The most objects that one request writes together, all or none; its body may be as many times as large.

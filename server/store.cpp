@@ -242,9 +242,9 @@ Store::Write Store::WriteObjects(const std::string& userId, const std::string& c
     std::int64_t others = std::stoll(owned.value()[0]), growth = 0;
     for (const KeyedValue& object : objects) {
       growth += static_cast<std::int64_t>(object.value.size());
-      const auto old = sql.Run(
-          "SELECT length(CAST(value AS BLOB)) FROM objects WHERE owner = ? AND collection = ? AND key = ?",
-          {userId, collection, object.key});
+      const auto old =
+          sql.Run("SELECT length(CAST(value AS BLOB)) FROM objects WHERE owner = ? AND collection = ? AND key = ?",
+                  {userId, collection, object.key});
       if (!old) continue;
       --others;
       growth -= std::stoll((*old)[0]);

@@ -19,8 +19,8 @@ template <class T>
 struct ServerReply {
   std::optional<T> value;  // Nothing when the call failed.
   std::string error;
-  bool unauthorized = false;  // The server turned the token or the key down.
-  bool forbidden = false;     // The server refused what was asked of it, as for a device id that was replaced.
+  bool unauthorized = false;    // The server turned the token or the key down.
+  bool forbidden = false;       // The server refused what was asked of it, as for a device id that was replaced.
   bool unknownAddress = false;  // The server has no such route, as an older one for a newer call.
 };
 

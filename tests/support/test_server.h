@@ -45,9 +45,13 @@ template <class T, class... Parameters, class... Arguments>
 ServerReply<T> Ask(const GameServerClient& client, void (GameServerClient::*call)(Parameters...) const,
                    const Arguments&... arguments) {
   ServerReply<T> reply;
-  (client.*call)(arguments..., [&](ServerReply<T> arrived) { reply = std::move(arrived); });
-  Workers::WaitIdle();
-  Workers::RunCompleted();
+  bool replied = false;
+  (client.*call)(arguments..., [&](ServerReply<T> arrived) { reply = std::move(arrived), replied = true; });
+  // A call may take several requests, each sent once the one before it is answered.
+  for (int round = 0; round < 64 && !replied; ++round) {
+    Workers::WaitIdle();
+    Workers::RunCompleted();
+  }
   return reply;
 }
 
