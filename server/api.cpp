@@ -58,6 +58,16 @@ void RequirePlainName(const std::string& name, const char* what) {
   }
 }
 
+// An object's value from its part of a body, whose permissions, if given, must be the owner's alone.
+const std::string& ObjectValue(const json& object) {
+  for (const char* permission : {"permissionRead", "permissionWrite"}) {
+    if (object.contains(permission) && object[permission] != 1) {
+      throw Refused{400, fmt::format("{} must be 1: objects are for their owner only", permission)};
+    }
+  }
+  return TextMember(object, "value", 0, Api::kMaxRecordBytes);
+}
+
 std::vector<std::string> Segments(const std::string& path) {
   std::vector<std::string> segments;
   std::istringstream stream(path);
@@ -80,6 +90,7 @@ std::optional<Rule> RuleOf(const std::string& path) {
   if (path == "/v1/account/device") return Rule{Bearer::kLogin, 1 << 10};
   const size_t segments = Segments(path).size();
   if (path.starts_with("/v1/storage/") && segments == 6) return Rule{Bearer::kLogin, Api::kMaxBodyBytes};
+  if (path.starts_with("/v1/storage/") && segments == 5) return Rule{Bearer::kLogin, Api::kMaxObjectsBodyBytes};
   if (path.starts_with("/v1/functions/") && segments == 4) return Rule{Bearer::kLogin, 16 << 10};
   if (path.starts_with("/v1/settings/") && segments == 4) return Rule{Bearer::kKey, 0};
   return std::nullopt;
@@ -143,6 +154,7 @@ json Api::Route(const ApiRequest& request) {
 
   const std::vector<std::string> at = Segments(request.path);
   if (request.path.starts_with("/v1/storage/") && at.size() == 6) return ServeObject(request, {at[3], at[4], at[5]});
+  if (request.path.starts_with("/v1/storage/") && at.size() == 5) return WriteObjects(request, at[3], at[4]);
   if (request.path.starts_with("/v1/functions/") && at.size() == 4) return CallFunction(request, at[3]);
   if (request.path.starts_with("/v1/settings/") && at.size() == 4) {
     RequireMethod(request, {"GET"});
@@ -257,12 +269,33 @@ json Api::ServeObject(const ApiRequest& request, const Store::ObjectId& id) {
     return {{"value", value ? json(*value) : json()}};
   }
   const json body = ParseObject(request.body);
-  for (const char* permission : {"permissionRead", "permissionWrite"}) {
-    if (body.contains(permission) && body[permission] != 1) {
-      throw Refused{400, fmt::format("{} must be 1: objects are for their owner only", permission)};
-    }
+  return Saved(store_.WriteObject(id, ObjectValue(body)));
+}
+
+json Api::WriteObjects(const ApiRequest& request, const std::string& userId, const std::string& collection) {
+  RequireMethod(request, {"PUT"});
+  if (AccountOfToken(request.bearer, "login").userId != userId) throw Refused{403, "the objects are not yours"};
+  RequirePlainName(collection, "the collection");
+  const json body = ParseObject(request.body);
+  const auto list = body.find("objects");
+  if (list == body.end() || !list->is_array() || list->empty() || list->size() > kMaxObjectsPerWrite) {
+    throw Refused{400, fmt::format("objects must be a list of 1 to {} objects", kMaxObjectsPerWrite)};
   }
-  switch (store_.WriteObject(id, TextMember(body, "value", 0, kMaxRecordBytes))) {
+  std::vector<Store::KeyedValue> objects;
+  for (const json& object : *list) {
+    if (!object.is_object()) throw Refused{400, "each of the objects must be a JSON object"};
+    const std::string& key = TextMember(object, "key", 1, kMaxNameBytes);
+    RequirePlainName(key, "each key");
+    if (std::ranges::any_of(objects, [&](const Store::KeyedValue& earlier) { return earlier.key == key; })) {
+      throw Refused{400, "each key may come once"};
+    }
+    objects.push_back({key, ObjectValue(object)});
+  }
+  return Saved(store_.WriteObjects(userId, collection, objects));
+}
+
+json Api::Saved(Store::Write outcome) {
+  switch (outcome) {
     case Store::Write::kAccountFull:
       throw Refused{409, "the account has no room for this object"};
     case Store::Write::kDatabaseFull:

@@ -29,8 +29,14 @@ class Api {
  public:
   // A stored record's text. The game's largest, the inventory with every item owned, is some 49 KB (55 KB as a body).
   static constexpr size_t kMaxRecordBytes = 256 << 10;
-  // The largest body of any route: a record, quoted. Quoting adds an eighth to the game's records.
+  // The largest body of a route that writes one record: the record, quoted. Quoting adds an eighth to the game's
+  // records.
   static constexpr size_t kMaxBodyBytes = kMaxRecordBytes + kMaxRecordBytes / 4;
+
+  // The most objects that one request writes together, all or none; its body may be as many times as large.
+  static constexpr size_t kMaxObjectsPerWrite = 8;
+  // The largest body of any route.
+  static constexpr size_t kMaxObjectsBodyBytes = kMaxBodyBytes * kMaxObjectsPerWrite;
 
   explicit Api(GameServerOptions options);
 
@@ -57,6 +63,9 @@ class Api {
   nlohmann::json ServeAccount(const ApiRequest& request);
   nlohmann::json ReplaceDevice(const ApiRequest& request);
   nlohmann::json ServeObject(const ApiRequest& request, const Store::ObjectId& id);
+  nlohmann::json WriteObjects(const ApiRequest& request, const std::string& userId, const std::string& collection);
+  // The answer to a write, or its refusal.
+  nlohmann::json Saved(Store::Write outcome);
   nlohmann::json CallFunction(const ApiRequest& request, const std::string& name);
 
   // Says that the database is full once an hour at most, rather than once a request.

@@ -127,7 +127,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     parser_.emplace();
     parser_->header_limit(kHeadBytes);
     // The largest that any route takes; the route's own limit is judged with the head.
-    parser_->body_limit(Api::kMaxBodyBytes);
+    parser_->body_limit(Api::kMaxObjectsBodyBytes);
     http::async_read_header(
         stream_, buffer_, *parser_,
         [self = this->shared_from_this()](beast::error_code error, size_t) { self->OnHead(error); });

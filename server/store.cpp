@@ -229,25 +229,36 @@ std::optional<std::string> Store::ReadObject(const ObjectId& id) {
 }
 
 Store::Write Store::WriteObject(const ObjectId& id, const std::string& value) {
+  return WriteObjects(id.userId, id.collection, {{id.key, value}});
+}
+
+Store::Write Store::WriteObjects(const std::string& userId, const std::string& collection,
+                                 const std::vector<KeyedValue>& objects) {
   Write outcome = Write::kSaved;
   database_.Write([&](SqlConnection& sql) {
-    const auto others = sql.Run(
-        "SELECT count(*), coalesce(sum(length(CAST(value AS BLOB))), 0) FROM objects"
-        " WHERE owner = ? AND NOT (collection = ? AND key = ?)",
-        {id.userId, id.collection, id.key});
-    const auto size = static_cast<std::int64_t>(value.size());
-    if (std::stoi(others.value()[0]) >= kMaxObjectsPerAccount ||
-        std::stoll((*others)[1]) + size > limits_.accountBytes) {
+    const auto owned = sql.Run(
+        "SELECT count(*), coalesce(sum(length(CAST(value AS BLOB))), 0) FROM objects WHERE owner = ?", {userId});
+    // The objects that stay beside these, and how much the owner's values grow by them.
+    std::int64_t others = std::stoll(owned.value()[0]), growth = 0;
+    for (const KeyedValue& object : objects) {
+      growth += static_cast<std::int64_t>(object.value.size());
+      const auto old =
+          sql.Run("SELECT length(CAST(value AS BLOB)) FROM objects WHERE owner = ? AND collection = ? AND key = ?",
+                  {userId, collection, object.key});
+      if (!old) continue;
+      --others;
+      growth -= std::stoll((*old)[0]);
+    }
+    if (others + static_cast<std::int64_t>(objects.size()) > kMaxObjectsPerAccount ||
+        std::stoll((*owned)[1]) + growth > limits_.accountBytes) {
       outcome = Write::kAccountFull;
-    } else if (const auto old = sql.Run(
-                   "SELECT length(CAST(value AS BLOB)) FROM objects WHERE owner = ? AND collection = ? AND key = ?",
-                   {id.userId, id.collection, id.key});
-               // A record that grows takes room; one that stays or shrinks may always be written.
-               !HasRoom(sql, limits_.databaseBytes, size - (old ? std::stoll((*old)[0]) : 0))) {
+    } else if (!HasRoom(sql, limits_.databaseBytes, growth)) {  // Records that stay or shrink take no room.
       outcome = Write::kDatabaseFull;
     } else {
-      sql.Run("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
-              {id.userId, id.collection, id.key, value});
+      for (const KeyedValue& object : objects) {
+        sql.Run("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
+                {userId, collection, object.key, object.value});
+      }
     }
   });
   return outcome;

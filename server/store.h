@@ -32,6 +32,9 @@ class Store {
   struct ObjectId {
     std::string userId, collection, key;
   };
+  struct KeyedValue {
+    std::string key, value;
+  };
 
   // Throws DamagedDatabase when the file in the folder is damaged, is some other program's, has a weak signing secret
   // or cannot be written.
@@ -62,6 +65,8 @@ class Store {
   // Refused when the object is new and its owner has no room for more, or when it would take the owner or the database
   // past its limit.
   Write WriteObject(const ObjectId& id, const std::string& value);
+  // Writes all of them in one transaction or, when any is refused as above, none. The keys differ.
+  Write WriteObjects(const std::string& userId, const std::string& collection, const std::vector<KeyedValue>& objects);
 
  private:
   Database database_;

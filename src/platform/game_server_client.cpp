@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <memory>
+
 #include "engine/core/json.h"
 #include "engine/core/json_parsing.h"
 #include "engine/core/workers.h"
@@ -30,7 +32,8 @@ ServerReply<T> ToReply(const ParsedResponse& parsed, T (*read)(const Json&)) {
   if (response.status != 200) {
     return {.error = RefusalText(response.status, answer),
             .unauthorized = response.status == 401,
-            .forbidden = response.status == 403};
+            .forbidden = response.status == 403,
+            .unknownAddress = response.status == 404};
   }
   try {
     return {read(answer)};
@@ -55,6 +58,27 @@ Account ReadAccount(const Json& answer) {
 
 std::string ObjectPath(const Session& session, const std::string& collection, const std::string& key) {
   return fmt::format("/v1/storage/{}/{}/{}", session.userId, collection, key);
+}
+
+std::monostate ReadSaved(const Json& answer) {
+  if (answer.at("saved") != true) throw std::runtime_error("not saved");
+  return std::monostate();
+}
+
+// Objects are the owner's alone; the server takes no other permission.
+Json ObjectBody(const std::string& value) { return {{"value", value}, {"permissionRead", 1}, {"permissionWrite", 1}}; }
+
+// Writes `objects` from `next` on, each once the one before it is acknowledged, and replies once.
+void WriteOneByOne(const GameServerClient& client, const Session& session, const std::string& collection,
+                   std::shared_ptr<const std::vector<StorageObject>> objects, size_t next,
+                   GameServerClient::OnReply<std::monostate> onReply) {
+  if (next == objects->size()) return onReply({std::monostate()});
+  const StorageObject& object = (*objects)[next];
+  client.WriteObject(session, collection, object.key, object.value,
+                     [client, session, collection, objects, next, onReply](ServerReply<std::monostate> reply) {
+                       if (!reply.value) return onReply(std::move(reply));
+                       WriteOneByOne(client, session, collection, objects, next + 1, onReply);
+                     });
 }
 
 // A server that has just let a request time out is not asked again for as long, so that the calls that follow fail at
@@ -149,12 +173,25 @@ void GameServerClient::ReadObject(const Session& session, const std::string& col
 
 void GameServerClient::WriteObject(const Session& session, const std::string& collection, const std::string& key,
                                    const std::string& value, OnReply<std::monostate> onReply) const {
-  const auto read = [](const Json& answer) {
-    if (answer.at("saved") != true) throw std::runtime_error("not saved");
-    return std::monostate();
+  Call("PUT", ObjectPath(session, collection, key), session.authToken, ObjectBody(value), ReadSaved,
+       std::move(onReply));
+}
+
+void GameServerClient::WriteObjects(const Session& session, const std::string& collection,
+                                    std::vector<StorageObject> objects, OnReply<std::monostate> onReply) const {
+  Json list = Json::array();
+  for (const StorageObject& object : objects) {
+    Json body = ObjectBody(object.value);
+    body["key"] = object.key;
+    list.push_back(std::move(body));
+  }
+  const auto shared = std::make_shared<const std::vector<StorageObject>>(std::move(objects));
+  const auto onAnswer = [client = *this, session, collection, shared, onReply](ServerReply<std::monostate> reply) {
+    if (!reply.unknownAddress) return onReply(std::move(reply));
+    WriteOneByOne(client, session, collection, shared, 0, onReply);
   };
-  Call("PUT", ObjectPath(session, collection, key), session.authToken,
-       {{"value", value}, {"permissionRead", 1}, {"permissionWrite", 1}}, +read, std::move(onReply));
+  Call("PUT", fmt::format("/v1/storage/{}/{}", session.userId, collection), session.authToken, {{"objects", list}},
+       ReadSaved, OnReply<std::monostate>(onAnswer));
 }
 
 void GameServerClient::CallFunction(const Session& session, const std::string& id, const std::string& payload,

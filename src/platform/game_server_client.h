@@ -19,8 +19,13 @@ template <class T>
 struct ServerReply {
   std::optional<T> value;  // Nothing when the call failed.
   std::string error;
-  bool unauthorized = false;  // The server turned the token or the key down.
-  bool forbidden = false;     // The server refused what was asked of it, as for a device id that was replaced.
+  bool unauthorized = false;    // The server turned the token or the key down.
+  bool forbidden = false;       // The server refused what was asked of it, as for a device id that was replaced.
+  bool unknownAddress = false;  // The server has no such route, as an older one for a newer call.
+};
+
+struct StorageObject {
+  std::string key, value;
 };
 
 class GameServerClient {
@@ -46,6 +51,10 @@ class GameServerClient {
                   OnReply<std::string> onReply) const;
   void WriteObject(const Session& session, const std::string& collection, const std::string& key,
                    const std::string& value, OnReply<std::monostate> onReply) const;
+  // All of them in one request, written all or none. A server that does not know that request, as an older one, gets
+  // them one at a time instead, and then a failure may leave the first ones written.
+  void WriteObjects(const Session& session, const std::string& collection, std::vector<StorageObject> objects,
+                    OnReply<std::monostate> onReply) const;
 
   void CallFunction(const Session& session, const std::string& id, const std::string& payload,
                     OnReply<std::string> onReply) const;

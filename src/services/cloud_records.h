@@ -20,9 +20,7 @@ struct CloudRecord {
 
   bool owed = false;  // It holds a save that the server has not acknowledged.
   int saveCount = 0;
-  TaskHandle pending;
-  // One write at a time, so that an older text cannot overtake a newer one.
-  bool sending = false, sendAgain = false;
+  TaskHandle pending;  // Its send, due a moment after its last save.
 };
 
 namespace CloudRecords {

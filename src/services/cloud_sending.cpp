@@ -15,29 +15,43 @@ namespace {
 
 bool Any(bool CloudRecord::*flag) { return std::ranges::any_of(kAll, flag); }
 
-void Send(CloudRecord& record) {
-  record.sendAgain = record.sending;
-  if (record.sending) return;
-  record.sending = true;
-  if (&record == &inventory) Log::Debug("CLOUD SAVE INVENTORY COUNT: {}", PlayerManager::Inventory().WearableCount());
-  SocialCenter::SaveObject(record.type, record.toText(), [&record, sent = record.saveCount](bool acknowledged) {
-    record.sending = false;
-    if (acknowledged && sent == record.saveCount) record.owed = false;
+// One write at a time, so that an older text cannot overtake a newer one; what is asked meanwhile follows it.
+bool sending = false, sendAgain = false;
+
+// Every record that the server lacks goes in one write, which the server keeps whole or not at all: so its copies go
+// from one moment of play to a later one, and never hold half of what one tap changed.
+void SendOwed() {
+  if (sending) {
+    sendAgain = true;
+    return;
+  }
+  std::vector<CloudRecord*> records;
+  std::vector<std::pair<SaveType, std::string>> texts;
+  std::vector<int> saveCounts;
+  for (CloudRecord* record : kAll) {
+    if (!record->owed) continue;
+    record->pending.Stop();
+    records.push_back(record);
+    texts.emplace_back(record->type, record->toText());
+    saveCounts.push_back(record->saveCount);
+  }
+  if (records.empty()) return;
+  sending = true;
+  if (inventory.owed) Log::Debug("CLOUD SAVE INVENTORY COUNT: {}", PlayerManager::Inventory().WearableCount());
+  SocialCenter::SaveObjects(texts, [records, saveCounts](bool acknowledged) {
+    sending = false;
+    for (size_t i = 0; i < records.size(); ++i) {
+      if (acknowledged && saveCounts[i] == records[i]->saveCount) records[i]->owed = false;
+    }
     if (!Any(&CloudRecord::owed)) unsent.Set(false);
-    if (record.sendAgain) Send(record);
+    if (std::exchange(sendAgain, false)) SendOwed();
   });
 }
 
-Task SendAfter(CloudRecord* record, float seconds) {
+Task SendAfter(float seconds) {
   co_await WaitForSeconds(seconds);
   while (loadRunning) co_await NextFrame();
-  // The others that wait go along, so that what one tap changed in several records reaches the server together.
-  for (CloudRecord* other : kAll) {
-    if (other == record || !other->pending.Running()) continue;
-    other->pending.Stop();
-    Send(*other);
-  }
-  Send(*record);
+  SendOwed();
 }
 
 // Whether the record may be sent at all. Records that have not met the server or account are held back for the load
@@ -71,7 +85,7 @@ void InstallSaveHooks() {
 void Schedule(CloudRecord& record, bool instant) {
   if (!NoteSave(record)) return;
   record.pending.Stop();
-  record.pending = ServicesNode()->Start(SendAfter(&record, instant ? 0 : PlayerManager::CloudSaveWaitDelay));
+  record.pending = ServicesNode()->Start(SendAfter(instant ? 0 : PlayerManager::CloudSaveWaitDelay));
 }
 
 }  // namespace CloudRecords
@@ -84,12 +98,9 @@ void PlayerManager::SaveAvatarCloud(bool instant) { CloudRecords::Schedule(Cloud
 void PlayerManager::FlushCloudSaves(std::chrono::milliseconds patience) {
   // A sign-in needs frames. What stays unsent goes out at the next start.
   if (!SocialCenter::IsLoggedIn() || SocialCenter::initLock) return;
-  for (CloudRecord* record : CloudRecords::kAll) {
-    record->pending.Stop();
-    if (record->owed) CloudRecords::Send(*record);
-  }
+  CloudRecords::SendOwed();
   const auto deadline = std::chrono::steady_clock::now() + patience;
-  while (CloudRecords::Any(&CloudRecord::sending) && std::chrono::steady_clock::now() < deadline) {
+  while (CloudRecords::sending && std::chrono::steady_clock::now() < deadline) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Workers::RunCompleted();
   }

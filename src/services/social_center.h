@@ -61,8 +61,10 @@ using CloudObjectLoadString = std::function<void(std::optional<std::string>)>;
 
 // False, and no callback, while signed out.
 bool LoadObject(SaveType type, CloudObjectLoadString onLoadCompleted);
-// `onDone` runs exactly once. Signed out, it tries to sign in first.
-void SaveObject(SaveType type, std::string json, std::function<void(bool acknowledged)> onDone);
+// Each record's text by its type, written all or none. `onDone` runs exactly once. Signed out, it tries to sign in
+// first.
+void SaveObjects(const std::vector<std::pair<SaveType, std::string>>& texts,
+                 std::function<void(bool acknowledged)> onDone);
 
 // The callback runs only for a successful call with an answer. `read` turns the answer into the action to run, and
 // throws for one that it cannot use.

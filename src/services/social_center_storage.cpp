@@ -38,21 +38,26 @@ bool LoadObject(SaveType type, CloudObjectLoadString onLoadCompleted) {
   return true;
 }
 
-void SaveObject(SaveType type, std::string json, std::function<void(bool)> onDone) {
-  Log::Debug("SocialCenter : SaveObject : Save Type: {}", EnumName(type));
-  const std::string key = GetSaveKeyFromType(type);
+void SaveObjects(const std::vector<std::pair<SaveType, std::string>>& texts, std::function<void(bool)> onDone) {
+  std::vector<StorageObject> objects;
+  std::string keys;
+  for (const auto& [type, text] : texts) {
+    objects.push_back({GetSaveKeyFromType(type), text});
+    keys += (keys.empty() ? "" : ", ") + objects.back().key;
+  }
+  Log::Debug("SocialCenter : SaveObjects : {}", keys);
   if (!IsLoggedIn()) {
-    Log::Debug("SocialCenter : SaveObject : ERROR: NOT LOGGED IN!");
+    Log::Debug("SocialCenter : SaveObjects : ERROR: NOT LOGGED IN!");
     ServicesNode()->Start(Initialize());
   }
-  const auto write = [key, json = std::move(json)](const Session& login, auto onReply) {
-    Client().WriteObject(login, kCollection, key, json, onReply);
+  const auto write = [objects = std::move(objects)](const Session& login, auto onReply) {
+    Client().WriteObjects(login, kCollection, objects, onReply);
   };
-  const auto report = [key, onDone](const ServerReply<std::monostate>& reply) {
+  const auto report = [keys, onDone](const ServerReply<std::monostate>& reply) {
     if (reply.value) {
-      Log::Debug("SocialCenter : SaveObject : {} was written", key);
+      Log::Debug("SocialCenter : SaveObjects : {} written", keys);
     } else {
-      Log::Warning("SocialCenter : SaveObject : {} was not written: {}", key, reply.error);
+      Log::Warning("SocialCenter : SaveObjects : {} not written: {}", keys, reply.error);
     }
     onDone(reply.value.has_value());
   };

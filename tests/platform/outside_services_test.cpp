@@ -79,6 +79,31 @@ TEST(HttpClient, ASilentServerIsAFailedCall) {
   GameServerClient::ForgetSilence();
 }
 
+// A server from before the writes of several objects answers them 404; it gets the objects one at a time, in order,
+// and the first it refuses ends the write.
+TEST(GameServerClientWrites, AnOlderServerGetsObjectsWrittenTogetherOneByOne) {
+  std::vector<std::string> asked;
+  Http::SetStandIn([&](const Http::Request& request) {
+    const std::string path = request.url.substr(request.url.find("/v1/"));
+    asked.push_back(
+        path == "/v1/storage/ada/saves" ? path : path + "=" + Json::parse(request.body)["value"].get<std::string>());
+    if (path == "/v1/storage/ada/saves") return Http::Response{.status = 404, .body = R"({"error":"no such address"})"};
+    if (path.ends_with("/refused")) return Http::Response{.status = 409, .body = R"({"error":"no room"})"};
+    return Http::Response{.status = 200, .body = R"({"saved":true})"};
+  });
+  const GameServerClient client({"http://127.0.0.1:1", "k"});
+  const Session ada{.authToken = "t", .userId = "ada"};
+
+  EXPECT_TRUE(WriteSaves(client, ada, {{"inventory", "1"}, {"avatar", "2"}}).value);
+  EXPECT_THAT(asked, ElementsAre("/v1/storage/ada/saves", "/v1/storage/ada/saves/inventory=1",
+                                 "/v1/storage/ada/saves/avatar=2"));
+  asked.clear();
+  EXPECT_THAT(WriteSaves(client, ada, {{"inventory", "3"}, {"refused", "4"}, {"avatar", "5"}}).error, HasSubstr("409"));
+  EXPECT_THAT(asked, ElementsAre("/v1/storage/ada/saves", "/v1/storage/ada/saves/inventory=3",
+                                 "/v1/storage/ada/saves/refused=4"));
+  Http::SetStandIn(nullptr);
+}
+
 TEST(HttpClient, ACallAfterATimeOutFailsAtOnceForAsLongAsTheTimeOut) {
   WallClock::Freeze(1'700'000'000'000);
   int asked = 0;

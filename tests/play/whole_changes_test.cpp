@@ -1,5 +1,6 @@
-// What one tap changes lands whole: the driver is killed at moments just after the tap, and on the restart the records
-// and the server's copy of them must each be what they were before the tap or what they are after it, never a mix.
+// What one tap changes lands whole: the driver is killed at moments just after the tap, or while what it changed is
+// being sent. The server's copy right after the kill, and the records and the copy on the restart, must each be what
+// they were before the tap or what they are after it, never a mix.
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 
@@ -133,7 +134,7 @@ Flat ServerCopies(const fs::path& data) {
 }
 
 // A try killed this long after the tap is one that went through.
-constexpr std::chrono::duration<double> kReference = std::chrono::seconds(1);
+constexpr std::chrono::duration<double> kReference = std::chrono::seconds(60);
 
 struct Outcome {
   Flat records, copies;
@@ -158,7 +159,11 @@ class WholeChanges : public testing::TestWithParam<Action> {
     }
     // Before a meeting, the folder is the early one with its own server.
     before_ = Restarted(action.playedOnTheServer.empty() ? Tried(std::nullopt) : early);
-    after_ = Restarted(Tried(kReference));
+    // Until the restart sends anything, the server holds what it had when the tap came or what the tap sent.
+    tapCopies_ = CopiesAtTheTap();
+    const fs::path through = Tried(kReference);
+    sentCopies_ = ServerCopies(through);
+    after_ = Restarted(through);
     ASSERT_NE(before_.records, after_.records) << "the action changed nothing";
     ASSERT_FALSE(after_.copies.empty()) << "the server's copies cannot be read";
   }
@@ -183,11 +188,25 @@ class WholeChanges : public testing::TestWithParam<Action> {
     game.WriteLine("step 3");
     if (atStart && *killAfter < kReference) return std::this_thread::sleep_until(launched + *killAfter), data;
     EXPECT_THAT(game.ReadLine(), testing::StartsWith(R"({"ok":true)")) << action.tap;
-    if (atStart) startTook_ = std::chrono::steady_clock::now() - launched;
+    const auto answered = std::chrono::steady_clock::now();
+    if (atStart) startTook_ = answered - launched;
     if (*killAfter < kReference) return std::this_thread::sleep_for(*killAfter), data;
     EXPECT_EQ(game.ReadLine(), R"({"ok":true})");
+    settleTook_ = std::chrono::steady_clock::now() - answered;
     Ask(game, "state");
     return data;
+  }
+
+  // The server's copies as the tap finds them: the game ends where it would tap.
+  Flat CopiesAtTheTap() {
+    const fs::path data = folder_.Path() / fmt::format("try{}", tries_++);
+    CopyFolder(start_, data);
+    {
+      ChildProcess game = Launch(data);
+      if (GetParam().tap != "start") Ask(game, "start");
+      for (const std::string& command : GetParam().setUp) Ask(game, command);
+    }
+    return ServerCopies(data);
   }
 
   // Started again on what a try left, and settled so that what the server lacks is sent.
@@ -228,34 +247,35 @@ class WholeChanges : public testing::TestWithParam<Action> {
     return answer;
   }
 
-  // Kills at each offset in turn, and counts the restarts whose records or copies are torn.
-  void Sweep(int kills) {
-    int torn = 0, cutShort = 0;
+  using Milliseconds = std::chrono::duration<double, std::milli>;
+
+  // Kills at each offset in turn, and counts those after which the server's copy, or on the restart the records or the
+  // copy, are torn. `offset` gives the moment of each kill from `share`, a number from 0 to 1.
+  void Sweep(int kills, const std::function<Milliseconds(double share)>& offset) {
+    int torn = 0, tornOnTheServer = 0, cutShort = 0;
     for (int kill = 0; kill < kills; ++kill) {
-      // Across the first 10 ms after the tap's answer in steps of 0.1 ms, taken in an order that spreads a few kills
-      // over all of it. A start meets the server near its end, so its kills go across the last 30 ms before its
-      // answer and 10 ms after, counted from the launch.
-      const double share = (kill * 37 % 100) / 100.0;
-      using Milliseconds = std::chrono::duration<double, std::milli>;
-      const Milliseconds offset = GetParam().tap == "start"
-                                      ? Milliseconds(startTook_ - Milliseconds(30) + Milliseconds(40) * share)
-                                      : Milliseconds(10) * share;
-      const fs::path data = Tried(offset);
+      // Taken in an order that spreads a few kills over all of it.
+      const Milliseconds at = offset((kill * 37 % 100) / 100.0);
+      const fs::path data = Tried(at);
       cutShort += CutShort(data);
+      const std::string sent = Torn(tapCopies_, sentCopies_, ServerCopies(data));
       const Outcome outcome = Restarted(data);
       const std::string records = Torn(before_.records, after_.records, outcome.records);
       const std::string copies = Torn(before_.copies, after_.copies, outcome.copies);
-      if (records.empty() && copies.empty()) {
+      tornOnTheServer += !sent.empty();
+      if (sent.empty() && records.empty() && copies.empty()) {
         fs::remove_all(data);
         continue;
       }
       ++torn;
       const std::string after = GetParam().tap == "start" ? "the launch" : "\"" + GetParam().tap + "\"";
-      ADD_FAILURE() << "killed " << offset.count() << " ms after " << after << "\n records: " << records
-                    << "\n server's copies: " << copies << "\n kept in " << data;
+      ADD_FAILURE() << "killed " << at.count() << " ms after " << after << "\n server's copies at the kill: " << sent
+                    << "\n records: " << records << "\n server's copies: " << copies << "\n kept in " << data;
     }
-    std::printf("%s: %d torn of %d kills, of which %d cut a change of several files short\n", GetParam().name, torn,
-                kills, cutShort);
+    std::printf(
+        "%s: %d torn of %d kills (the server's copy at the kill in %d), of which %d cut a change of several "
+        "files short\n",
+        GetParam().name, torn, kills, tornOnTheServer, cutShort);
   }
 
   // Whether the kill came in the middle of a change of several files, which the start must finish or drop.
@@ -269,10 +289,28 @@ class WholeChanges : public testing::TestWithParam<Action> {
   const fs::path start_ = folder_.Path() / "start";
   Outcome before_, after_;
   int tries_ = 0;
+  Flat tapCopies_, sentCopies_;
   std::chrono::steady_clock::duration startTook_{std::chrono::milliseconds(300)};
+  // From the tap's answer to the end of the frames after it, in which the change is sent.
+  std::chrono::steady_clock::duration settleTook_{std::chrono::milliseconds(300)};
 };
 
-TEST_P(WholeChanges, AfterAKillAtAnyMoment) { Sweep(FromEnvironment("ZOVASTYLE_WHOLE_KILLS", 4)); }
+// Across the first 10 ms after the tap's answer in steps of 0.1 ms. A start meets the server near its end, so its kills
+// go across the last 30 ms before its answer and 10 ms after, counted from the launch.
+TEST_P(WholeChanges, AfterAKillAtAnyMoment) {
+  Sweep(FromEnvironment("ZOVASTYLE_WHOLE_KILLS", 4), [&](double share) {
+    return GetParam().tap == "start" ? Milliseconds(startTook_ - Milliseconds(30) + Milliseconds(40) * share)
+                                     : Milliseconds(10) * share;
+  });
+}
+
+// Across the frames after the tap's answer, in which what it changed goes to the server.
+TEST_P(WholeChanges, AfterAKillWhileItIsSent) {
+  Sweep(FromEnvironment("ZOVASTYLE_WHOLE_KILLS", 4), [&](double share) {
+    const Milliseconds settle = Milliseconds(settleTook_) * share;
+    return GetParam().tap == "start" ? Milliseconds(startTook_) + settle : settle;
+  });
+}
 
 INSTANTIATE_TEST_SUITE_P(Actions, WholeChanges, testing::ValuesIn(kActions),
                          [](const auto& info) { return std::string(info.param.name); });

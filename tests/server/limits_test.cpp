@@ -93,7 +93,8 @@ TEST(Limits, AHeadThatIsNotTrustedOrTooLargeForItsRouteIsAnsweredBeforeItsBody) 
   const Session ada = SignIn(server.Client(), "device-of-ada");
   const std::string key = "Authorization: Bearer " + server.options.serverKey + "\r\n",
                     token = "Authorization: Bearer " + ada.authToken + "\r\n",
-                    object = "/v1/storage/" + ada.userId + "/saves/avatar";
+                    object = "/v1/storage/" + ada.userId + "/saves/avatar",
+                    objects = "/v1/storage/" + ada.userId + "/saves";
   const struct {
     std::string request;
     const char* answer;
@@ -105,6 +106,8 @@ TEST(Limits, AHeadThatIsNotTrustedOrTooLargeForItsRouteIsAnsweredBeforeItsBody) 
       {Head("PUT " + object, "Authorization: Bearer " + ada.refreshToken + "\r\nContent-Length: 300\r\n"),
        "HTTP/1.1 401"},
       {Head("PUT " + object, token + "Content-Length: 1000000\r\n"), "HTTP/1.1 413"},
+      {Head("PUT " + objects, key + "Content-Length: 300\r\n"), "HTTP/1.1 401"},
+      {Head("PUT " + objects, token + "Content-Length: 3000000\r\n"), "HTTP/1.1 413"},
       {Head("PUT /v1/elsewhere", token + "Content-Length: 300\r\n"), "HTTP/1.1 404"},
       {Head("PUT " + object, token + "Transfer-Encoding: chunked\r\n"), "HTTP/1.1 411"},
   };

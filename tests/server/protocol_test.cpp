@@ -198,7 +198,7 @@ TEST_F(Protocol, ASignedTokenWithoutItsClaimsIsRefused) {
 
 TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
   const std::string key = server.options.serverKey, token = ada.authToken,
-                    saves = "/v1/storage/" + ada.userId + "/saves/";
+                    saves = "/v1/storage/" + ada.userId + "/saves/", together = "/v1/storage/" + ada.userId + "/saves";
   const struct {
     const char* method;
     std::string path, bearer, body;
@@ -223,6 +223,13 @@ TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
       {"PUT", saves + "avatar", token, R"({"value":7})", 400, "value"},
       {"PUT", saves + "avatar", token, R"({"value":"","permissionRead":2})", 400, "owner only"},
       {"PUT", saves + "avatar", token, std::string((1 << 20) + 1, ' '), 413, "too large"},
+      {"GET", together, token, "", 405, "method"},
+      {"PUT", "/v1/storage/someone-else/saves", token, R"({"objects":[{"key":"a","value":""}]})", 403, "not yours"},
+      {"PUT", together, token, R"({"objects":[]})", 400, "1 to 8 objects"},
+      {"PUT", together, token, R"({"objects":{"key":"a","value":""}})", 400, "1 to 8 objects"},
+      {"PUT", together, token, R"({"objects":[)" + Repeated(R"({"key":"a","value":""},)", 8) + "{}]}", 400,
+       "1 to 8 objects"},
+      {"PUT", together, token, std::string(3 << 20, ' '), 413, "too large"},
       {"POST", "/v1/functions/other", token, R"({"payload":""})", 404, "function"},
       {"POST", "/v1/functions/getootd_js", token, R"({"payload":"{}"})", 400, "version"},
   };
@@ -231,6 +238,31 @@ TEST_F(Protocol, ABadRequestGetsAClearRefusal) {
     EXPECT_EQ(response.status, bad.status) << bad.reason << response.error;
     EXPECT_THAT(response.body, HasSubstr(bad.reason));
   }
+}
+
+// One bad part refuses the whole request, and the good part beside it is not written.
+TEST_F(Protocol, ObjectsWrittenTogetherAreRefusedWholeForOneBadPart) {
+  const std::string good = R"({"key":"playerprefs","value":"kept"})";
+  const struct {
+    std::string part;
+    const char* reason;
+  } cases[] = {
+      {R"({"key":"playerprefs","value":"again"})", "once"},
+      {R"({"key":"a b","value":""})", "key"},
+      {R"({"value":""})", "key"},
+      {R"({"key":"avatar","value":7})", "value"},
+      {R"({"key":"avatar","value":"","permissionWrite":0})", "owner only"},
+      {R"({"key":"avatar","value":")" + std::string((256 << 10) + 1, 'x') + "\"}", "value"},
+      {"[]", "JSON object"},
+  };
+  for (const auto& bad : cases) {
+    const Http::Response response = Send("PUT", "/v1/storage/" + ada.userId + "/saves", ada.authToken,
+                                         R"({"objects":[)" + good + "," + bad.part + "]}");
+    EXPECT_EQ(response.status, 400) << bad.reason;
+    EXPECT_THAT(response.body, HasSubstr(bad.reason));
+  }
+  EXPECT_EQ(ReadSave(client, ada, "playerprefs").value, "");
+  EXPECT_EQ(ReadSave(client, ada, "avatar").value, "");
 }
 
 TEST_F(Protocol, AFullAccountCanStillReplaceItsObjects) {

@@ -58,6 +58,28 @@ TEST_F(Quotas, AnAccountStoresWhatTheGameWritesAndNoMore) {
   EXPECT_TRUE(WriteSave(client, SignIn(client, "device-of-eve"), "inventory", record).value);
 }
 
+// Objects written together are refused together when any one of them would break a limit.
+TEST_F(Quotas, ObjectsWrittenTogetherFitTheAccountWholeOrNotAtAll) {
+  StartWith([](GameServerOptions& options) { options.accountBytes = 100'000; });
+  const Session ada = SignIn(client, "device-of-ada");
+  const std::string big(60'000, 'a'), half(30'000, 'b');
+  ASSERT_TRUE(WriteSave(client, ada, "inventory", "old").value);
+
+  EXPECT_THAT(WriteSaves(client, ada, {{"inventory", big}, {"playerprefs", big}}).error, HasSubstr("409"));
+  EXPECT_EQ(ReadSave(client, ada, "inventory").value, "old");
+  EXPECT_EQ(ReadSave(client, ada, "playerprefs").value, "");
+  ASSERT_TRUE(WriteSaves(client, ada, {{"inventory", big}, {"playerprefs", half}}).value);
+  EXPECT_EQ(ReadSave(client, ada, "playerprefs").value, half);
+
+  // The count of objects: those replaced take no new place, the new ones do.
+  for (int i = 0; i < 29; ++i) ASSERT_TRUE(WriteSave(client, ada, std::to_string(i), "x").value);
+  EXPECT_THAT(WriteSaves(client, ada, {{"inventory", "y"}, {"new-1", "y"}, {"new-2", "y"}}).error, HasSubstr("409"));
+  EXPECT_EQ(ReadSave(client, ada, "inventory").value, big);
+  EXPECT_EQ(ReadSave(client, ada, "new-1").value, "");
+  EXPECT_TRUE(WriteSaves(client, ada, {{"inventory", "y"}, {"new-1", "y"}}).value);
+  EXPECT_EQ(ReadSave(client, ada, "inventory").value, "y");
+}
+
 TEST_F(Quotas, AFullDatabaseRefusesGrowthWith507AndSaysSoOnce) {
   StartWith([](GameServerOptions& options) { options.databaseBytes = 400'000; });
   const Session ada = SignIn(client, "device-of-ada");
@@ -74,6 +96,10 @@ TEST_F(Quotas, AFullDatabaseRefusesGrowthWith507AndSaysSoOnce) {
   std::string filler;
   while (WriteSave(client, ada, "filler", filler + std::string(3000, 'f')).value) filler += std::string(3000, 'f');
   EXPECT_THAT(WriteSave(client, ada, "one-more", record).error, HasSubstr("507"));
+  // Along with one that takes no more room, it is still refused, and that one too.
+  EXPECT_THAT(WriteSaves(client, ada, {{"filler", "changed" + filler}, {"one-more", record}}).error, HasSubstr("507"));
+  EXPECT_EQ(ReadSave(client, ada, "filler").value, filler);
+  EXPECT_EQ(ReadSave(client, ada, "one-more").value, "");
   EXPECT_THAT(Ask<Session>(client, &GameServerClient::AuthenticateDevice, std::string("device-of-eve")).error,
               HasSubstr("507"));
   EXPECT_EQ(fullReports, 1);

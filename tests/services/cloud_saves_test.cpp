@@ -114,7 +114,7 @@ TEST_F(CloudSaves, SavesThatWereNeverAcknowledgedStayAndAreSentAtTheNextStart) {
         Achieve(9);
         Frame::StepFor(3);
       },
-      [&] {  // It dies in mid-play and is back for only one of the records.
+      [&] {  // It dies in mid-play, and once it is back the next save takes every record still owed along.
         Launch();
         server.Stop();
         Achieve(10);
@@ -122,7 +122,7 @@ TEST_F(CloudSaves, SavesThatWereNeverAcknowledgedStayAndAreSentAtTheNextStart) {
         server.Start();
         PlayerManager::SaveInternal();
         Frame::StepFor(3);
-        EXPECT_EQ(InCloud(), (Numbers{10, 9, 9, 9}));
+        EXPECT_EQ(InCloud(), All(10));
       },
   };
   int number = 7;

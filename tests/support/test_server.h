@@ -45,9 +45,13 @@ template <class T, class... Parameters, class... Arguments>
 ServerReply<T> Ask(const GameServerClient& client, void (GameServerClient::*call)(Parameters...) const,
                    const Arguments&... arguments) {
   ServerReply<T> reply;
-  (client.*call)(arguments..., [&](ServerReply<T> arrived) { reply = std::move(arrived); });
-  Workers::WaitIdle();
-  Workers::RunCompleted();
+  bool replied = false;
+  (client.*call)(arguments..., [&](ServerReply<T> arrived) { reply = std::move(arrived), replied = true; });
+  // A call may take several requests, each sent once the one before it is answered.
+  for (int round = 0; round < 64 && !replied; ++round) {
+    Workers::WaitIdle();
+    Workers::RunCompleted();
+  }
   return reply;
 }
 
@@ -60,4 +64,8 @@ inline ServerReply<std::string> ReadSave(const GameServerClient& client, const S
 inline ServerReply<std::monostate> WriteSave(const GameServerClient& client, const Session& as, const std::string& key,
                                              const std::string& value) {
   return Ask<std::monostate>(client, &GameServerClient::WriteObject, as, "saves", key, value);
+}
+inline ServerReply<std::monostate> WriteSaves(const GameServerClient& client, const Session& as,
+                                              const std::vector<StorageObject>& objects) {
+  return Ask<std::monostate>(client, &GameServerClient::WriteObjects, as, std::string("saves"), objects);
 }
