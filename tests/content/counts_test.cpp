@@ -57,7 +57,7 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
        "필요"},
       // Brazil says "0 pontos", although the language's plural rule counts 0 with 1.
       {"Portuguese (Brazil)", TwoForms("# dia", "# dias", false), TwoForms("# ponto", "# pontos", false),
-       TwoForms("Precisa de # estrela", "Precisa de # estrelas", false)},
+       TwoForms("Precisa de #\u00A0estrela", "Precisa de #\u00A0estrelas", false)},
       {"Russian", "0 дней|1 день|2 дня|3 дня|5 дней|11 дней|21 день|22 дня|101 день",
        "0 баллов|1 балл|2 балла|3 балла|5 баллов|11 баллов|21 балл|22 балла|101 балл",
        "Нужно 0 звёзд|Нужна 1 звезда|Нужно 2 звезды|Нужно 3 звезды|Нужно 5 звёзд|Нужно 11 звёзд|Нужна 21 звезда|"
@@ -67,7 +67,7 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
        "Treba 0\u00A0hviezd|Treba 1\u00A0hviezdu|Treba 2\u00A0hviezdy|Treba 3\u00A0hviezdy|Treba 5\u00A0hviezd|"
        "Treba 11\u00A0hviezd|Treba 21\u00A0hviezd|Treba 22\u00A0hviezd|Treba 101\u00A0hviezd"},
       {"Spanish", TwoForms("# día", "# días", false), TwoForms("# punto", "# puntos", false),
-       TwoForms("Necesitas # estrella", "Necesitas # estrellas", false)},
+       TwoForms("Necesitas #\u00A0estrella", "Necesitas #\u00A0estrellas", false)},
   };
   for (const Counts& expected : cases) {
     ASSERT_TRUE(Localization::SetLanguage(expected.language));

@@ -41,11 +41,13 @@ TEST(Counts, EveryRoundMillionOfThingsTakesDeInSpanishAndPortuguese) {
       "X_STARS_REQUIRED", "X_STARS_REQUIRED_TO_PLAY", "UNLOCK_AT_X_STARS"};
   using testing::HasSubstr;
   using testing::Not;
+  // After the number, a plain space or one that keeps it on the line of its noun.
+  const auto ofThings = testing::AnyOf(HasSubstr("000 de "), HasSubstr("000\u00A0de "));
   for (const char* language : {"Spanish", "Portuguese (Brazil)"}) {
     ASSERT_TRUE(Localization::SetLanguage(language));
     for (const char* key : counts) {
-      EXPECT_THAT(Localization::Message(key, 1'000'000), HasSubstr("000 de ")) << language << " " << key;
-      EXPECT_THAT(Localization::Message(key, 2'500'000), Not(HasSubstr("000 de "))) << language << " " << key;
+      EXPECT_THAT(Localization::Message(key, 1'000'000), ofThings) << language << " " << key;
+      EXPECT_THAT(Localization::Message(key, 2'500'000), Not(ofThings)) << language << " " << key;
     }
   }
   Localization::Reset();
