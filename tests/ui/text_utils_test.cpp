@@ -45,8 +45,8 @@ TEST_F(Texts, AWordIsTakenInItsInflectedForm) {
             "<color=#FFDB32>милый</color>, очень <color=#FFDB32>милый</color>");
   // Marked words are coloured for the given attributes only, whatever their inflection; other marks vanish.
   EXPECT_EQ(TextUtils::ColorizeWords(
-                "Будь <attr=CUTE>милой</attr> и <attr=COOL>дерзкой</attr>, <attr=CUTE>милая</attr>", {CUTE, FORMAL}),
-            "Будь <color=#FFDB32>милой</color> и дерзкой, <color=#FFDB32>милая</color>");
+                "Будь <attr=CUTE>милой</attr> и <attr=COOL>смелой</attr>, <attr=CUTE>милая</attr>", {CUTE, FORMAL}),
+            "Будь <color=#FFDB32>милой</color> и смелой, <color=#FFDB32>милая</color>");
   EXPECT_EQ(TextUtils::ColorizeWords("a <attr=CUTE>broken mark", {CUTE}), "a <attr=CUTE>broken mark");
   // Capitals leave the marks as they are.
   EXPECT_EQ(TextUtils::ColorizeWords(Markup::ToUpper("будь <attr=CUTE>милой</attr>"), {CUTE}),
