@@ -126,7 +126,7 @@ void SettingsScreen::BuildProfileTab(Node* page) {
 void SettingsScreen::BuildGeneralTab(Node* page) {
   PlaceAt(Skin::Picture(page, "ui/card")->node, 0, kPageTop - 12, {kInnerWidth + 16, kSwitchCount * kRowHeight + 28});
   for (int i = 0; i < kSwitchCount; ++i) {
-    Node* row = SettingRow(page, kPageTop + i * kRowHeight, kSwitches[i].icon, kSwitches[i].term, 244);
+    Node* row = SettingRow(page, kPageTop + i * kRowHeight, kSwitches[i].icon, kSwitches[i].term, kSwitchWidth + 4);
     if (i > 0) row->AddChild("line")->StretchTop(-1, 3, 28)->Add<Image>(nullptr, Palette::kInset);
     BuildSwitch(row, i);
   }
@@ -150,7 +150,7 @@ void SettingsScreen::BuildGeneralTab(Node* page) {
 
 void SettingsScreen::BuildSwitch(Node* row, int index) {
   Node* area = row->AddChild(fmt::format("settingSwitchBtns[{}]", index));
-  area->PlaceCenter(Anchor::Right, {-148, 0}, {240, 120});
+  area->PlaceCenter(Anchor::Right, {-28 - kSwitchWidth / 2, 0}, {kSwitchWidth, 120});
   settingSwitchBtns[index] = Skin::MakeTappable(area);
   const auto capsule = [area](Vec2 size, Color tint) {
     Image* image = Skin::Picture(area, "ui/pill", tint);
@@ -158,8 +158,8 @@ void SettingsScreen::BuildSwitch(Node* row, int index) {
     image->borderScale = size.y / 64;
     return image;
   };
-  capsule({240, 94}, Color::Hex(0xe3b9b4));
-  switchBgImg[index] = capsule({234, 88}, Palette::kInset);
+  capsule({kSwitchWidth, 94}, Color::Hex(0xe3b9b4));
+  switchBgImg[index] = capsule({kSwitchWidth - 6, 88}, Palette::kInset);
   switchTextOn[index] = Skin::Term(area, "Settings_On", 34);
   switchTextOn[index]->node->Stretch(20, 24, 92, 24);
   switchTextOff[index] = Skin::Term(area, "Settings_Off", 34);

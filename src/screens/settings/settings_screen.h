@@ -28,6 +28,8 @@ class SettingsScreen : public Component {
 
   // Sounds, music, notifications, power saver, instant box opening.
   static constexpr int kSwitchCount = 5;
+  // Wide enough for the longest word a language writes on a switch ("Desactivado") at a readable size.
+  static constexpr float kSwitchWidth = 280;
 
   Canvas* settingsCanvas = nullptr;
   Node* contentRt = nullptr;

@@ -8,7 +8,8 @@
 namespace {
 
 constexpr float kFlipSeconds = 0.15f;
-constexpr float kKnobTravelUnits = 73.3f;
+// From the middle of the switch to where the knob rests, a little inside either end.
+constexpr float kKnobTravelUnits = SettingsScreen::kSwitchWidth / 2 - 46.7f;
 constexpr Color kKnobOn = Color::Hex(0xfbe1cf), kKnobOff = Color::Hex(0xba707c);
 
 }  // namespace
