@@ -86,9 +86,10 @@ void BuildEventInfo(GameScreenUI& ui, Node* sheet) {
   Skin::Picture(bonus, "ui/star")->node->Place(Anchor::Left, {12, 0}, {52, 52});
   ui.eventBonusTxt = Skin::Label(bonus, "", 30);
   ui.eventBonusTxt->color = kWhite;
-  // Up to three lines: the colour, the garment and the rarity.
+  // Up to three lines: the colour, the garment and the rarity; as wide as the star and the box beside it allow, for the
+  // longest garment names.
   ui.eventBonusTxt->style.lineSpacing = 0.8f;
-  ui.eventBonusTxt->ShrinkToFit(Skin::kSmallestTextUnits)->node->Stretch(70, 2, 76, 2);
+  ui.eventBonusTxt->ShrinkToFit(Skin::kSmallestTextUnits)->node->Stretch(64, 2, 70, 2);
 }
 
 StateButton* BuildTab(Node* wardrobe, Tab which, const char* name, const char* icon, const char* term, Node*& line) {

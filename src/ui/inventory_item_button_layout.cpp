@@ -78,7 +78,7 @@ void InventoryItemButton::Awake() {
 void InventoryItemButton::BuildBadges() {
   // Within the tile, since a list clips whatever reaches past the tiles of its outer columns, and wide enough for the
   // word in every language.
-  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {-6, -6}, {150, 48});
+  newBadge = front->AddChild("newBadge")->Place(Anchor::TopRight, {-6, -6}, {172, 48});
   AddImage(newBadge, "ui/ribbon_tag");
   Text* newText = AddLabel(newBadge, 30, kWhite, 14);
   newText->node->position.x = -4;
