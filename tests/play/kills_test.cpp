@@ -77,14 +77,15 @@ class Kills : public testing::Test {
     return target["name"] == "quitYesBtn" ? "back" : fmt::format("tap {} {}", target["x"].dump(), target["y"].dump());
   }
 
-  // Parsing throws for a torn file.
+  // Parsing throws for a torn file. The folder is opened first, as the next start opens it: that finishes or drops a
+  // change that the kill cut short, and the files are read as that start will find them.
   void ReadDisk() {
+    DataFolder::Open(data_);
     std::map<std::string, Json> files;
     for (const auto& file : std::filesystem::directory_iterator(data_)) {
       const std::filesystem::path kind = file.path().extension();
       if (kind == ".json" || kind == ".es3") files[file.path().filename()] = Json::parse(ReadFile(file).value());
     }
-    DataFolder::Open(data_);
     const PlayerData player = ReadPlayerData();
     DataFolder::Close();
     onDisk_ = {{"coins", player.currentMoney.Value()},
@@ -100,7 +101,7 @@ class Kills : public testing::Test {
     EXPECT_EQ(state["inventory"]["wearablesCombined"].dump(), onDisk_["closet"].dump());
     const Json& results = state["gameprogress"]["eventsSaveItems"];
     for (const Json& result : onDisk_["results"])
-      EXPECT_NE(std::find(results.begin(), results.end(), result), results.end());
+      EXPECT_NE(std::find(results.begin(), results.end(), result), results.end()) << result.dump();
   }
 
   const std::filesystem::path data_ = folder.Path() / "data", log_ = folder.Path() / "log";
