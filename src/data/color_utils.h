@@ -35,9 +35,10 @@ inline constexpr std::array<Color32, 10> hair_Colors{{{255, 255, 255},
                                                       {140, 111, 93},
                                                       {91, 51, 45},
                                                       {46, 42, 64}}};
+// The hair colours as hair is named, not clothes: blonde, not yellow.
 inline constexpr std::array hair_Colors_LocKeys{
-    "COLOR_WHITE", "COLOR_GRAY",        "COLOR_YELLOW",      "COLOR_PINK",       "COLOR_PURPLE",
-    "COLOR_RED",   "COLOR_KHAKI_BROWN", "COLOR_LIGHT_BROWN", "COLOR_DARK_BROWN", "COLOR_BLACK"};
+    "HairColor/PLATINUM", "HairColor/SILVER",  "HairColor/BLONDE",      "HairColor/PINK",       "HairColor/PURPLE",
+    "HairColor/COPPER",   "HairColor/CARAMEL", "HairColor/LIGHT_BROWN", "HairColor/DARK_BROWN", "HairColor/BLACK"};
 
 inline constexpr std::array<Color32, 7> attributeColor{{{255, 87, 180},
                                                         {255, 201, 115},

@@ -1,5 +1,6 @@
 #include "rules/tasks.h"
 
+#include "engine/text/localization.h"
 #include "play/moves.h"
 #include "screens/tasks/daily_tasks_screen.h"
 #include "screens/tasks/task_title.h"
@@ -134,6 +135,30 @@ TEST_F(TasksPlay, EveryTaskThatCanBeDrawnHasAFullTitle) {
     }
     EXPECT_EQ(types.size(), EnumeratorNames(DailyRewardType{}).size());
     EXPECT_THAT(game.Look().problems, testing::IsEmpty());
+  });
+}
+
+// A task names its garment as a sentence does, with the article and the colour's form that the garment takes.
+TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
+  Play([](Harness&) {
+    const struct {
+      const char* language;
+      DailyRewardType type;
+      const char* data;  // Head, body or look; the garment type; the colour.
+      const char* says;
+    } cases[] = {
+        {"English", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!0!4", "Wear an orange top in a show"},
+        {"English", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Wear red shoes in a show"},
+        {"English", LIVE_GET_X_TYPE_FROM_BOX, "0!2", "Win a hat from any box"},
+        {"English", LIVE_SUBMIT_OUTFIT_WITH_X_TYPE, "0!6", "Wear glasses in a show"},
+        {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "vestido rojo"},
+        {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "красное платье"},
+    };
+    for (const auto& task : cases) {
+      ASSERT_TRUE(Localization::SetLanguage(task.language));
+      EXPECT_THAT(TaskTitle(LiveTask(task.type, task.data)), testing::HasSubstr(task.says)) << task.language;
+    }
+    ASSERT_TRUE(Localization::SetLanguage("English"));
   });
 }
 

@@ -22,15 +22,32 @@ std::string RarityName(std::int64_t wearableID) {
   return item ? Localization::Translate(EnumName(item->rarity)) : kUnknown;
 }
 
-std::string SubTypeName(const DailyReward& task) {
+// The name of the task's garment type, as the terms know it: "SHOES".
+std::optional<std::string> TypeOf(const DailyReward& task) {
   const std::optional<WearableSubType> subType = task.SpecialSubType();
-  if (!subType) return kUnknown;
-  return std::visit([](auto type) { return TextUtils::GetWearableTypeTranslation(type); }, *subType);
+  if (!subType) return std::nullopt;
+  return std::visit([](auto type) { return std::string(EnumName(type)); }, *subType);
 }
 
-std::string ColorName(std::int64_t index) {
-  const auto& terms = ColorUtils::colors_LocKeys;
-  return index >= 0 && index < std::ssize(terms) ? Localization::Translate(terms[index]) : kUnknown;
+// The garment type as a task's sentence says it, with the article the language puts before it: "a hat".
+std::string TypePhrase(const DailyReward& task) {
+  const std::optional<std::string> type = TypeOf(task);
+  return type ? Localization::Translate("Task/" + *type) : kUnknown;
+}
+
+// The same with a colour that agrees with it: "an orange top". Tasks ask for the colour of tops, bottoms, dresses and
+// shoes; a task of another type, from a damaged record, is named as the recommendation names it.
+std::string ColouredTypePhrase(const DailyReward& task, std::int64_t index) {
+  const std::optional<std::string> type = TypeOf(task);
+  const auto& colors = ColorUtils::colors_LocKeys;
+  if (!type || index < 0 || index >= std::ssize(colors)) return kUnknown;
+  const std::string color =
+      Localization::Message("Recommended/" + std::string(colors[index]),
+                            {{"gender", Localization::Translate("Recommended/" + *type + "/Gender")}});
+  const std::string phrase = "Task/Coloured/" + *type;
+  if (Localization::Find(phrase)) return Localization::Message(phrase, {{"color", color}});
+  return Localization::Message("Recommended/Line",
+                               {{"color", color}, {"type", Localization::Translate("Recommended/" + *type)}});
 }
 
 }  // namespace
@@ -46,9 +63,9 @@ std::string TaskTitle(const DailyReward& task) {
       return Message(term, ItemName(part(0)));
     case LIVE_GET_X_TYPE_FROM_BOX:
     case LIVE_SUBMIT_OUTFIT_WITH_X_TYPE:
-      return Message(term, SubTypeName(task));
+      return Message(term, TypePhrase(task));
     case LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR:
-      return Message(term, SubTypeName(task), ColorName(part(2)));
+      return Message(term, ColouredTypePhrase(task, part(2)));
     case LIVE_GET_AT_LEAST_X_RATING_FROM_ATTRIB:
       return Message(term, part(0),
                      Localization::Translate("Attrib_" + EnumName(static_cast<EventItemAttribute>(part(1)))));
