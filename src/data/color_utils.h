@@ -35,8 +35,9 @@ inline constexpr std::array<Color32, 10> hair_Colors{{{255, 255, 255},
                                                       {140, 111, 93},
                                                       {91, 51, 45},
                                                       {46, 42, 64}}};
+// Yellow hair is blonde: a word of its own, which some languages never use for a garment.
 inline constexpr std::array hair_Colors_LocKeys{
-    "COLOR_WHITE", "COLOR_GRAY",        "COLOR_YELLOW",      "COLOR_PINK",       "COLOR_PURPLE",
+    "COLOR_WHITE", "COLOR_GRAY",        "COLOR_YELLOW_HAIR", "COLOR_PINK",       "COLOR_PURPLE",
     "COLOR_RED",   "COLOR_KHAKI_BROWN", "COLOR_LIGHT_BROWN", "COLOR_DARK_BROWN", "COLOR_BLACK"};
 
 inline constexpr std::array<Color32, 7> attributeColor{{{255, 87, 180},
