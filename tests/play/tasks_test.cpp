@@ -151,7 +151,7 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         {"English", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Wear red shoes in a show"},
         {"English", LIVE_GET_X_TYPE_FROM_BOX, "0!2", "Win a hat from any box"},
         {"English", LIVE_SUBMIT_OUTFIT_WITH_X_TYPE, "0!6", "Wear glasses in a show"},
-        {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "vestido rojo"},
+        {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "Luce un vestido rojo en un desfile"},
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "красное платье"},
     };
     for (const auto& task : cases) {
