@@ -52,7 +52,8 @@ void MenuInventoryUI::BuildFilterWindow() {
   content->position.y = -50;
   Skin::TitledPanel(content, "Filter_Title");
 
-  constexpr std::array kSortTerms{"Filter_Newest", "Filter_Price", "Filter_Rarity"};
+  // The sort buttons have terms of their own: some languages word a sort order apart from a section heading.
+  constexpr std::array kSortTerms{"Filter_Newest", "Filter_PriceSort", "Filter_RaritySort"};
   Node* sorting = Section(content, "Filter_SortBy", 104, 110);
   for (int i = 0; i < 3; ++i) {
     sort_Buttons[i] = MakeTopTab(sorting, fmt::format("sort_Buttons[{}]", i), {}, {}, kSortTerms[i], kInactiveSortInk);
