@@ -153,6 +153,8 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         {"English", LIVE_SUBMIT_OUTFIT_WITH_X_TYPE, "0!6", "Wear glasses in a show"},
         {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "Luce un vestido rojo en un desfile"},
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "красное платье"},
+        {"French", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Porte une jupe ou un pantalon rouge en défilé"},
+        {"Italian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Indossa delle scarpe rosse in sfilata"},
     };
     for (const auto& task : cases) {
       ASSERT_TRUE(Localization::SetLanguage(task.language));
