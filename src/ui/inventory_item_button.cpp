@@ -30,6 +30,10 @@ constexpr std::array kProbabilityColors{Color::Hex(0xa9795a), Color::Hex(0x7d729
 
 int DisplayRarity(const WearableItem& item) { return static_cast<int>(DataManager::GetAlternativeCaseRarity(item)); }
 
+// Arabic letters reach further above and below their line than Latin ones: at the Latin spacing, a name of three lines
+// has its lines touch and its last run into the plate's edge.
+float NameLineSpacing() { return Localization::IsRightToLeft() ? 0.85f : 0.8f; }
+
 }  // namespace
 
 void InventoryItemButton::SetItemAuto(const WearableItem* item, bool delayedLoad, bool setFrame, bool simpleFrame) {
@@ -80,6 +84,7 @@ void InventoryItemButton::SetOutfitColors(Color skin, Color hair) { itemIcon->Se
 
 void InventoryItemButton::SetTextBig(std::string text) {
   itemNameTextBig->style.size = NameSize();
+  itemNameTextBig->style.lineSpacing = NameLineSpacing();
   itemNameTextBig->SetEnabled(true);
   itemNameTextBig->SetText(std::move(text));
 }
@@ -95,6 +100,7 @@ float InventoryItemButton::NameSize() const {
   TextStyle style = itemNameTextBig->style;
   style.font = FontSwapper::FontFor(language);
   style.minSize = 0;
+  style.lineSpacing = NameLineSpacing();
   style.rightToLeft |= Localization::IsRightToLeft();
   const Vec2 box = itemNameTextBig->node->LocalRect().Size();
   const auto fits = [&](const WearableItem* item) {

@@ -17,8 +17,9 @@ using Skin::AddImage;
 
 namespace {
 
-// The plate holds a name of three lines at the least text size.
-constexpr float kRim = 12, kPlateHeight = 88, kPlateBottom = 15;
+// The plate holds a name of three lines at the least text size, inside a margin that keeps the last line's lower
+// strokes off its edge.
+constexpr float kRim = 12, kPlateHeight = 100, kPlateBottom = 15, kNameMargin = 5;
 // Badges that stand on the plate.
 constexpr float kAbovePlate = kPlateBottom + kPlateHeight + 31;
 
@@ -62,7 +63,8 @@ void InventoryItemButton::Awake() {
   textBgRT = front->AddChild("textBg")->Place(Anchor::Center, {}, kSize);
   AddPlate(textBgRT, Palette::kPanel);
   textBgRT->SetActive(false);
-  Node* name = front->AddChild("name")->StretchBottom(plate->position.y, kPlateHeight, kRim + 2);
+  Node* name =
+      front->AddChild("name")->StretchBottom(plate->position.y + kNameMargin, kPlateHeight - 2 * kNameMargin, kRim + 2);
   // Every name of the catalogue fits at NameSize; only another caption may shrink, and not far.
   itemNameTextBig = name->Add<Text>("", 30, Palette::kInk)->ShrinkToFit(Skin::kSmallestTextUnits);
   itemNameTextBig->style.lineSpacing = 0.8f;
