@@ -153,6 +153,9 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         {"English", LIVE_SUBMIT_OUTFIT_WITH_X_TYPE, "0!6", "Wear glasses in a show"},
         {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "vestido rojo"},
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "красное платье"},
+        // Shoes are feminine in Russian and stand as the object: the colour takes its accusative.
+        {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Надень на показ красную обувь"},
+        {"Russian", LIVE_GET_X_TYPE_FROM_BOX, "0!2", "Получи головной убор из любого бокса"},
     };
     for (const auto& task : cases) {
       ASSERT_TRUE(Localization::SetLanguage(task.language));
