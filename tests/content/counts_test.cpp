@@ -36,7 +36,8 @@ struct Counts {
   std::string days, points, stars;
 };
 
-// The stars a city asks for stand in a narrow label, where Arabic and Slovak keep the count on one line with its noun.
+// The stars a city asks for stand in a narrow label, where Arabic, Russian and Slovak keep the count on one line
+// with its noun.
 TEST(Counts, ReadAsEachLanguageWritesThem) {
   const Counts cases[] = {
       {"English", TwoForms("# Day", "# Days", false), TwoForms("# Point", "# Points", false),
@@ -60,8 +61,8 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
        TwoForms("Precisa de #\u00A0estrela", "Precisa de #\u00A0estrelas", false)},
       {"Russian", "0 дней|1 день|2 дня|3 дня|5 дней|11 дней|21 день|22 дня|101 день",
        "0 баллов|1 балл|2 балла|3 балла|5 баллов|11 баллов|21 балл|22 балла|101 балл",
-       "Нужно 0 звёзд|Нужна 1 звезда|Нужно 2 звезды|Нужно 3 звезды|Нужно 5 звёзд|Нужно 11 звёзд|Нужна 21 звезда|"
-       "Нужно 22 звезды|Нужна 101 звезда"},
+       "Нужно 0\u00A0звёзд|Нужна 1\u00A0звезда|Нужно 2\u00A0звезды|Нужно 3\u00A0звезды|Нужно 5\u00A0звёзд|"
+       "Нужно 11\u00A0звёзд|Нужна 21\u00A0звезда|Нужно 22\u00A0звезды|Нужна 101\u00A0звезда"},
       {"Slovak", "0 dní|1 deň|2 dni|3 dni|5 dní|11 dní|21 dní|22 dní|101 dní",
        "0 bodov|1 bod|2 body|3 body|5 bodov|11 bodov|21 bodov|22 bodov|101 bodov",
        "Treba 0\u00A0hviezd|Treba 1\u00A0hviezdu|Treba 2\u00A0hviezdy|Treba 3\u00A0hviezdy|Treba 5\u00A0hviezd|"

@@ -215,8 +215,8 @@ TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
     std::vector<const char*> lines;
   } cases[] = {
       {"English", {"WHITE HAT\nRARE", "YELLOW NECKLACE\nLEGENDARY", "ORANGE GLASSES"}},
-      {"Russian", {"БЕЛАЯ ШЛЯПА\nРЕДКАЯ", "ЖЁЛТОЕ КОЛЬЕ\nЛЕГЕНДАРНОЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
-      {"Slovak", {"BIELY KLOBÚK\nVZÁCNY", "ŽLTÝ NÁHRDELNÍK\nLEGENDÁRNY", "ORANŽOVÉ OKULIARE"}},
+      {"Russian", {"БЕЛЫЙ ГОЛОВНОЙ УБОР\nРЕДКИЙ", "ЖЁЛТОЕ КОЛЬЕ\nЛЕГЕНДАРНОЕ", "ОРАНЖЕВЫЕ ОЧКИ"}},
+      {"Slovak", {"BIELA POKRÝVKA HLAVY\nVZÁCNA", "ŽLTÝ NÁHRDELNÍK\nLEGENDÁRNY", "ORANŽOVÉ OKULIARE"}},
       {"German", {"WEISSER HUT", "GELBE HALSKETTE", "ORANGEFARBENE BRILLE"}},
       {"Spanish",
        {"SOMBRERO BLANCO\nRARO", "COLLAR AMARILLO\nLEGENDARIO", "GAFAS NARANJAS", "PARTE DE ABAJO VERDE\nNOBLE",
