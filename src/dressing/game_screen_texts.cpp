@@ -81,7 +81,7 @@ void GameScreen::RefreshEventInfo() {
         attribute == EventItemAttribute::NONE ? nullptr : ContentStore::Get(Skin::AttributeIcon(attribute));
     words.push_back(Translate("Attrib_" + EnumName(attribute)));
   }
-  Skin::SetRowInCapitals(ui.attrib_Text, words);
+  Skin::SetRowInCapitals(ui.attrib_Text, words, TextUtils::StyleTagWords());
 }
 
 void GameScreen::RefreshTexts() {

@@ -113,9 +113,14 @@ Image* Backdrop(Node* parent, const std::string& name) {
   return image;
 }
 
-void SetRowInCapitals(std::span<Text* const> labels, const std::vector<std::string>& words) {
+void SetRowInCapitals(std::span<Text* const> labels, const std::vector<std::string>& words,
+                      const std::vector<std::string>& mayStand) {
   bool fit = true;
   for (size_t i = 0; i < labels.size() && i < words.size(); ++i) {
+    for (const std::string& word : mayStand) {
+      labels[i]->SetText(Unicode::ToUpper(word));
+      fit = fit && !labels[i]->Overflows();
+    }
     labels[i]->SetText(Unicode::ToUpper(words[i]));
     fit = fit && !labels[i]->Overflows();
   }

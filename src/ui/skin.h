@@ -46,8 +46,10 @@ Text* Label(Node* parent, std::string text, float size, Ink ink = Ink::Dark);
 // The same, following a term through changes of language.
 Text* Term(Node* parent, std::string term, float size, Ink ink = Ink::Dark, bool upperCase = false);
 // Sets a row of labels to their words in capitals, or all of them as written when a word in capitals would not fit, so
-// that the row keeps one look.
-void SetRowInCapitals(std::span<Text* const> labels, const std::vector<std::string>& words);
+// that the row keeps one look. Each word of `mayStand` is tried in each label too, so that a row that shows other
+// words at other times keeps one look from one time to the next.
+void SetRowInCapitals(std::span<Text* const> labels, const std::vector<std::string>& words,
+                      const std::vector<std::string>& mayStand = {});
 
 // Makes the node a button that clicks; its image, if it has one, is what takes the touch.
 Button* MakeTappable(Node* node);

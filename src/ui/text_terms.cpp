@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "data/campaign.h"
 #include "engine/core/log.h"
@@ -18,6 +19,13 @@ std::string EventTerm(std::int64_t eventID, std::int64_t cityID) {
 std::string GetWordForAttribute(EventItemAttribute attribute) {
   if (attribute < EventItemAttribute::FORMAL || attribute > EventItemAttribute::SPECIAL) return "-----";
   return Unicode::ToLower(Localization::Translate("Attrib_" + EnumName(attribute)));
+}
+
+std::vector<std::string> StyleTagWords() {
+  std::vector<std::string> words;
+  for (const char* name : EnumeratorNames(EventItemAttribute{}) | std::views::drop(1))
+    words.push_back(Localization::Translate(std::string("Attrib_") + name));
+  return words;
 }
 
 std::string GetWordVariant(std::string_view text, std::string_view word) {

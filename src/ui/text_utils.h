@@ -19,6 +19,8 @@ namespace TextUtils {
 
 // In lower case; "-----" for NONE.
 std::string GetWordForAttribute(EventItemAttribute attribute);
+// Every style tag's own word, as written.
+std::vector<std::string> StyleTagWords();
 // The word as it is inflected in the text: from its first occurrence up to the next blank, full stop or comma.
 std::string GetWordVariant(std::string_view text, std::string_view word);
 // Colours the words of the given attributes. A text that marks its style words ("<attr=CUTE>милой</attr>") colours

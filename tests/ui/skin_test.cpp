@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/text.h"
 #include "support/stage.h"
 #include "ui/skin.h"
 
@@ -48,6 +49,29 @@ TEST_F(SkinTest, ADisabledButtonTurnsGreyAndItsWordsStayReadable) {
     button->SetInteractable(true);
     EXPECT_EQ(label->color, color);
     EXPECT_EQ(label->outlineColor, outline);
+  }
+}
+
+// A row of style words is in capitals only when every word that may stand in it fits so, and keeps its case from one
+// set of words to the next.
+TEST_F(SkinTest, ARowKeepsOneCaseForEveryWordThatMayStandInIt) {
+  std::vector<Text*> labels;
+  for (int i = 0; i < 3; ++i) {
+    labels.push_back(canvas->AddChild("label")
+                         ->Place(Anchor::Center, {i * 200.0f, 0}, {180, 50})
+                         ->Add<Text>("", 36)
+                         ->ShrinkToFit(36));
+    labels.back()->style.wrap = false;
+  }
+  const std::vector<std::string> shortWords{"Chic", "Cute", "Cool"};
+  const struct {
+    std::vector<std::string> mayStand;
+    const char* first;
+  } cases[] = {{{}, "CHIC"}, {{"Bold"}, "CHIC"}, {{"Bold", "Extraordinarily"}, "Chic"}};
+  for (const auto& row : cases) {
+    Skin::SetRowInCapitals(labels, shortWords, row.mayStand);
+    EXPECT_EQ(labels[0]->GetText(), row.first) << row.mayStand.size();
+    EXPECT_EQ(labels[2]->GetText(), row.first == std::string("CHIC") ? "COOL" : "Cool");
   }
 }
 

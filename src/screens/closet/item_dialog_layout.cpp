@@ -7,6 +7,7 @@
 #include "ui/closet_attribute_bar.h"
 #include "ui/inventory_item_button.h"
 #include "ui/skin.h"
+#include "ui/text_utils.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ void MenuInventoryUI::ShowAttributes(const WearableItem& item) {
     row.bar->maskRt->size.x = 0;
     row.bar->SetSizePct(rated ? RatingSystem::GetAttributePct(item, attribute) : 1);
   }
-  Skin::SetRowInCapitals(labels, words);
+  Skin::SetRowInCapitals(labels, words, TextUtils::StyleTagWords());
 }
 
 void MenuInventoryUI::PaintInfoDialog(RarityItem rarity) {
