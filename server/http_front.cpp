@@ -29,6 +29,8 @@ constexpr size_t kHeadBytes = 16 << 10;  // The request line and the headers.
 // Bodies up to this size are not counted against the memory for bodies: the connections' limit bounds them already.
 constexpr size_t kSmallBodyBytes = 16 << 10;
 constexpr int kHeaderLines = 64;
+// What is read of a kept TLS connection while it waits for its next request.
+constexpr size_t kFirstBytes = 512;
 // After an answer the client's last bytes are read and dropped for this long at most, so that closing on them does not
 // reset the connection and lose the answer on its way.
 constexpr Milliseconds kLingering{2000};
@@ -100,17 +102,48 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
                                 if (!error) self->ReadHead();
                               });
     } else {
-      // Nothing is set aside for a connection until its first byte comes: an idle one costs only this object.
-      beast::error_code failed;
-      if (Socket().available(failed) > 0) return ReadHead();
-      Socket().async_wait(net::socket_base::wait_read, [self = this->shared_from_this()](beast::error_code error) {
-        if (!error) self->ReadHead();
-      });
+      AwaitFirstByte();
     }
   }
 
  private:
   auto& Socket() { return beast::get_lowest_layer(stream_); }
+
+  // Nothing is set aside for a connection until its first byte comes: an idle one costs only this object.
+  void AwaitFirstByte() {
+    beast::error_code failed;
+    if (buffer_.size() > 0 || Socket().available(failed) > 0) return BeginRequest();
+    if constexpr (kTls) {
+      // What TLS has already decrypted is not seen on the socket, so a few bytes are read instead.
+      stream_.async_read_some(buffer_.prepare(kFirstBytes), [self = this->shared_from_this()](beast::error_code error,
+                                                                                               size_t got) {
+        self->buffer_.commit(got);
+        if (!error) self->BeginRequest();
+      });
+    } else {
+      Socket().async_wait(net::socket_base::wait_read, [self = this->shared_from_this()](beast::error_code error) {
+        if (!error) self->BeginRequest();
+      });
+    }
+  }
+
+  // The request's own deadline starts with its first byte, or with the connection when it is the first.
+  void BeginRequest() {
+    if (answered_) {
+      timedOut_ = false;
+      Arm(shared_.options.requestArrival);
+    }
+    ReadHead();
+  }
+
+  // After an answer, the connection waits for the client's next request as an idle one does, and is closed without a
+  // word when none begins in time. A crowded server closes it at once instead, to make room.
+  void AwaitNextRequest() {
+    answered_ = true;
+    answer_ = {};
+    Arm(shared_.options.keptIdle);
+    AwaitFirstByte();
+  }
 
   // A deadline that came due just as it was replaced may still find its handler run: the count tells it that it is old.
   void Arm(Milliseconds within) {
@@ -188,14 +221,16 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Work() {
     Disarm();
+    const bool keep = parser_->get().keep_alive();
     request_.body = std::move(parser_->get().body());
     parser_.reset();
-    buffer_ = {};
-    net::post(shared_.workers, [self = this->shared_from_this()] {
+    // Bytes beyond the body are the next request's.
+    if (buffer_.size() == 0) buffer_ = {};
+    net::post(shared_.workers, [self = this->shared_from_this(), keep] {
       ApiAnswer answer = self->shared_.api.Handle(self->request_);
       self->request_ = {};
       net::post(self->stream_.get_executor(),
-                [self, answer = std::move(answer)]() mutable { self->Answer(std::move(answer)); });
+                [self, keep, answer = std::move(answer)]() mutable { self->Answer(std::move(answer), keep); });
     });
   }
 
@@ -212,19 +247,22 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Refuse(int status) { Answer(ApiAnswer::Refusal(status, ReasonOf(status))); }
 
-  void Answer(ApiAnswer answer) {
+  // The connection is kept for another request only when this one was read whole and the client wants it so.
+  void Answer(ApiAnswer answer, bool keep = false) {
     ReleaseBody();
+    keep = keep && shared_.open <= shared_.options.connections / 2;
     timedOut_ = false;
     Arm(shared_.options.answerTaken);
     answer_.result(answer.status);
     answer_.version(11);
     answer_.set(http::field::content_type, "application/json");
     answer_.set(http::field::cache_control, "no-store");
-    answer_.keep_alive(false);
+    answer_.keep_alive(keep);
     answer_.body() = std::move(answer.body);
     answer_.prepare_payload();
-    http::async_write(stream_, answer_, [self = this->shared_from_this()](beast::error_code error, size_t) {
-      error ? self->Disarm() : self->Close();
+    http::async_write(stream_, answer_, [self = this->shared_from_this(), keep](beast::error_code error, size_t) {
+      if (error) return self->Disarm();
+      keep ? self->AwaitNextRequest() : self->Close();
     });
   }
 
@@ -253,6 +291,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   const std::string peer_;
   net::steady_timer deadline_;
   bool timedOut_ = false;
+  bool answered_ = false;  // Whether the connection has answered a request before this one.
   int armed_ = 0;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
