@@ -226,11 +226,12 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     parser_.reset();
     // Bytes beyond the body are the next request's.
     if (buffer_.size() == 0) buffer_ = {};
-    net::post(shared_.workers, [self = this->shared_from_this(), keep] {
-      ApiAnswer answer = self->shared_.api.Handle(self->request_);
-      self->request_ = {};
-      net::post(self->stream_.get_executor(),
-                [self, keep, answer = std::move(answer)]() mutable { self->Answer(std::move(answer), keep); });
+    // A write is answered from the database's thread once it is durable, so no worker waits for the disk meanwhile.
+    net::post(shared_.workers, [self = this->shared_from_this(), keep, request = std::exchange(request_, {})] {
+      self->shared_.api.Handle(request, [self, keep](ApiAnswer answer) {
+        net::post(self->stream_.get_executor(),
+                  [self, keep, answer = std::move(answer)]() mutable { self->Answer(std::move(answer), keep); });
+      });
     });
   }
 
@@ -435,10 +436,12 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
 
 HttpFront::~HttpFront() {
   State& state = *state_;
-  // The loop first, so that no request comes whole meanwhile; then the pool finishes what it has.
+  // The loop first, so that no request comes whole meanwhile; then the pool finishes what it has, and the database the
+  // writes it was handed, whose answers go to the stopped loop and are dropped with it.
   state.loop.stop();
   for (std::thread& thread : state.threads) thread.join();
   state.workers.join();
+  state.shared.api.FinishWrites();
   if (!state.options.socket.empty()) ::unlink(state.options.socket.c_str());
   if (state.socketFolder >= 0) ::close(state.socketFolder);
 }
