@@ -94,6 +94,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     shared_.ended.fetch_add(1, std::memory_order_relaxed);
   }
 
+  auto Executor() { return stream_.get_executor(); }
+
   void Start() {
     Arm(shared_.options.requestArrival);
     if constexpr (kTls) {
@@ -318,12 +320,28 @@ std::string PeerOf(const Socket& socket) {
 
 struct HttpFront::State {
   State(Api& api, const GameServerOptions& options)
-      : options(options), shared{api, this->options, workers}, workers(std::max(1, options.threads)) {}
+      : options(options),
+        shared{api, this->options, workers},
+        loops(MakeLoops(options.threads >= 8 ? 4 : 1)),
+        workers(std::max(1, options.threads)) {}
 
-  // Accepts the next connection, and closes it at once when as many are open as the server may hold.
+  // One loop serves a small server; a shared one has four, so that a busy machine's share of a core is not all that
+  // its requests get, and TLS handshakes do not queue behind one another. Each loop has a thread of its own and keeps
+  // its connections, so that their steps never wait for one another or pass between threads.
+  static std::vector<std::unique_ptr<net::io_context>> MakeLoops(int count) {
+    std::vector<std::unique_ptr<net::io_context>> loops;
+    for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<net::io_context>(1));
+    return loops;
+  }
+
+  net::io_context& Loop() { return *loops.front(); }
+
+  // Accepts the next connection onto the next loop, and closes it at once when as many are open as the server may
+  // hold.
   template <class Acceptor, class Wrap>
   void Accept(Acceptor& acceptor, Wrap wrap) {
-    acceptor.async_accept(net::make_strand(loop), [this, &acceptor, wrap](beast::error_code error, auto socket) {
+    net::io_context& next = *loops[accepted++ % loops.size()];
+    acceptor.async_accept(next.get_executor(), [this, &acceptor, wrap](beast::error_code error, auto socket) {
       if (error == net::error::operation_aborted || !acceptor.is_open()) return;
       if (error) {
         // Out of descriptors, most likely: a moment's rest lets connections end.
@@ -332,9 +350,15 @@ struct HttpFront::State {
       }
       if (shared.open < options.connections) {
         std::string peer = PeerOf(socket);
+        if constexpr (std::is_same_v<typename decltype(socket)::protocol_type, tcp>) {
+          // An answer goes out at once, rather than waiting for the client to acknowledge what came before.
+          beast::error_code ignored;
+          socket.set_option(tcp::no_delay(true), ignored);
+        }
         auto connection = std::make_shared<Connection<decltype(wrap(std::move(socket)))>>(
             shared, wrap(std::move(socket)), std::move(peer));
-        connection->Start();
+        // Started on its own loop, which alone touches it from now on.
+        net::post(connection->Executor(), [connection] { connection->Start(); });
       }
       Accept(acceptor, wrap);
     });
@@ -360,11 +384,12 @@ struct HttpFront::State {
   const GameServerOptions options;
   std::optional<net::ssl::context> tls;
   Shared shared;
-  net::io_context loop;
+  std::vector<std::unique_ptr<net::io_context>> loops;
+  size_t accepted = 0;
   net::thread_pool workers;
   std::optional<tcp::acceptor> tcpAcceptor;
   std::optional<local::acceptor> localAcceptor;
-  net::steady_timer pause{loop}, trim{loop};
+  net::steady_timer pause{Loop()}, trim{Loop()};
   int port = 0;
   std::string address, socketPath;
   int socketFolder = -1;  // Held open when the socket is reached through it.
@@ -384,7 +409,7 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
     // One left by a game that ended without closing it: this folder is locked to one game at a time.
     if (::lstat(options.socket.c_str(), &existing) == 0 && S_ISSOCK(existing.st_mode)) ::unlink(options.socket.c_str());
     beast::error_code failed;
-    state.localAcceptor.emplace(state.loop);
+    state.localAcceptor.emplace(state.Loop());
     state.localAcceptor->open(local(), failed);
     if (!failed) state.localAcceptor->bind(local::endpoint(reached.string()), failed);
     if (!failed) ::chmod(options.socket.c_str(), 0600);
@@ -409,7 +434,7 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
     beast::error_code failed;
     const tcp::endpoint at(net::ip::make_address(options.host == "localhost" ? "127.0.0.1" : options.host, failed),
                            static_cast<unsigned short>(options.port));
-    auto& acceptor = state.tcpAcceptor.emplace(state.loop);
+    auto& acceptor = state.tcpAcceptor.emplace(state.Loop());
     if (!failed) acceptor.open(at.protocol(), failed);
     // Not SO_REUSEPORT, which would let two servers share a port unnoticed.
     if (!failed) acceptor.set_option(net::socket_base::reuse_address(true), failed);
@@ -428,17 +453,17 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
     }
   }
   state.TrimWhenQuiet();
-  // One loop serves a small server; a shared one has four, so that a busy machine's share of a core is not all that
-  // its requests get, and TLS handshakes do not queue behind one another.
-  const int loops = options.threads >= 8 ? 4 : 1;
-  for (int i = 0; i < loops; ++i) state.threads.emplace_back([&state] { state.loop.run(); });
+  for (auto& loop : state.loops) {
+    // A loop that has no connection yet waits for one, until it is stopped.
+    state.threads.emplace_back([&loop = *loop, waiting = net::make_work_guard(*loop)] { loop.run(); });
+  }
 }
 
 HttpFront::~HttpFront() {
   State& state = *state_;
-  // The loop first, so that no request comes whole meanwhile; then the pool finishes what it has, and the database the
-  // writes it was handed, whose answers go to the stopped loop and are dropped with it.
-  state.loop.stop();
+  // The loops first, so that no request comes whole meanwhile; then the pool finishes what it has, and the database the
+  // writes it was handed, whose answers go to the stopped loops and are dropped with them.
+  for (auto& loop : state.loops) loop->stop();
   for (std::thread& thread : state.threads) thread.join();
   state.workers.join();
   state.shared.api.FinishWrites();
