@@ -139,7 +139,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   }
 
   // After an answer, the connection waits for the client's next request as an idle one does, and is closed without a
-  // word when none begins in time. A crowded server closes it at once instead, to make room.
+  // word when none begins in time.
   void AwaitNextRequest() {
     answered_ = true;
     answer_ = {};
@@ -250,7 +250,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Refuse(int status) { Answer(ApiAnswer::Refusal(status, ReasonOf(status))); }
 
-  // The connection is kept for another request only when this one was read whole and the client wants it so.
+  // The connection is kept for another request only when this one was read whole and the client wants it so, and while
+  // the server holds no more than half the connections it may: a crowded one makes room.
   void Answer(ApiAnswer answer, bool keep = false) {
     ReleaseBody();
     keep = keep && shared_.open <= shared_.options.connections / 2;
