@@ -315,6 +315,8 @@ TEST(Tls, OnlyATrustedCertificateForTheRightHostIsAccepted) {
 
   serveAs("here", "IP:127.0.0.1");
   EXPECT_EQ(signInError(server.options.certificate), "");
+  // Again on the connection that the first kept; not on it without the trust that made it.
+  EXPECT_EQ(signInError(server.options.certificate), "");
   EXPECT_THAT(signInError(""), HasSubstr("certificate"));
   serveAs("elsewhere", "DNS:example.org");
   EXPECT_THAT(signInError(server.options.certificate), HasSubstr("certificate"));
