@@ -5,7 +5,6 @@
 
 #include <atomic>
 #include <memory>
-#include <mutex>
 
 namespace Http {
 namespace {
@@ -49,22 +48,6 @@ int ShouldAbort(void* abortCountAtStart, curl_off_t, curl_off_t, curl_off_t, cur
   return abortCount != *static_cast<int*>(abortCountAtStart);
 }
 
-// A connection is kept after its request for the next one to the same server, whichever thread sends it. One that the
-// server has closed meanwhile is found so and replaced, and a request that it cut short before any answer is sent
-// again on a new one.
-CURLSH* KeptConnections() {
-  static std::mutex locks[CURL_LOCK_DATA_LAST];
-  static CURLSH* const share = [] {
-    CURLSH* made = curl_share_init();
-    curl_share_setopt(made, CURLSHOPT_LOCKFUNC,
-                      +[](CURL*, curl_lock_data data, curl_lock_access, void*) { locks[data].lock(); });
-    curl_share_setopt(made, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data data, void*) { locks[data].unlock(); });
-    curl_share_setopt(made, CURLSHOPT_SHARE, CURL_LOCK_DATA_CONNECT);
-    return made;
-  }();
-  return share;
-}
-
 }  // namespace
 
 bool IsAllowed(const std::string& url) {
@@ -83,8 +66,12 @@ Response Send(const Request& request) {
   if (request.bearer.find_first_of("\r\n") != std::string::npos) return {.error = "the credential is malformed"};
 
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+  // A thread keeps its handle, and with it its connections, for its next request: a connection that the server has
+  // closed meanwhile is found so and replaced, and a request that it cut short before any answer is sent again on a
+  // new one.
+  thread_local const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
   if (started != CURLE_OK || !handle) return {.error = "the HTTP library did not start"};
+  curl_easy_reset(handle.get());
 
   curl_slist* lines = curl_slist_append(nullptr, ("Authorization: Bearer " + request.bearer).c_str());
   lines = curl_slist_append(lines, "Content-Type: application/json");
@@ -93,7 +80,6 @@ Response Send(const Request& request) {
   Response response;
   int abortCountAtStart = abortCount;
   CURL* curl = handle.get();
-  curl_easy_setopt(curl, CURLOPT_SHARE, KeptConnections());
   curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
   curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
