@@ -135,26 +135,55 @@ void Api::ReportFull() {
   }
 }
 
-ApiAnswer Api::Handle(const ApiRequest& request) {
+// What `answer` gives, or the refusal that it threw.
+template <class Answer>
+ApiAnswer Answered(const std::function<void(const std::string&)>& onWarning, Answer answer) {
   try {
-    return {200, Route(request).dump()};
+    return {200, answer().dump()};
   } catch (const Refused& refused) {
     return ApiAnswer::Refusal(refused.status, refused.reason);
   } catch (const std::exception& error) {
-    if (options_.onWarning) options_.onWarning(error.what());
+    if (onWarning) onWarning(error.what());
     return ApiAnswer::Refusal(500, "the server failed; its log says why");
   }
 }
 
-json Api::Route(const ApiRequest& request) {
+ApiAnswer Api::Handle(const ApiRequest& request) {
+  auto done = std::make_shared<std::promise<ApiAnswer>>();
+  std::future<ApiAnswer> answer = done->get_future();
+  Handle(request, [done](ApiAnswer answered) { done->set_value(std::move(answered)); });
+  return answer.get();
+}
+
+void Api::Handle(const ApiRequest& request, Reply reply) {
+  std::optional<PendingWrite> write;
+  ApiAnswer answer = Answered(options_.onWarning, [&] { return Route(request, write); });
+  if (!write) return reply(std::move(answer));
+  store_.WriteObjects(std::move(write->userId), std::move(write->collection), std::move(write->objects),
+                          [this, reply = std::move(reply)](Store::Write outcome, std::exception_ptr failed) {
+                            reply(Answered(options_.onWarning, [&] {
+                              if (failed) std::rethrow_exception(failed);
+                              return Saved(outcome);
+                            }));
+                          });
+}
+
+void Api::FinishWrites() { store_.FinishWrites(); }
+
+json Api::Route(const ApiRequest& request, std::optional<PendingWrite>& write) {
   if (request.path == "/v1/auth/device") return SignInDevice(request);
   if (request.path == "/v1/auth/refresh") return Refresh(request);
   if (request.path == "/v1/account") return ServeAccount(request);
   if (request.path == "/v1/account/device") return ReplaceDevice(request);
 
   const std::vector<std::string> at = Segments(request.path);
-  if (request.path.starts_with("/v1/storage/") && at.size() == 6) return ServeObject(request, {at[3], at[4], at[5]});
-  if (request.path.starts_with("/v1/storage/") && at.size() == 5) return WriteObjects(request, at[3], at[4]);
+  if (request.path.starts_with("/v1/storage/") && at.size() == 6) {
+    return ServeObject(request, {at[3], at[4], at[5]}, write);
+  }
+  if (request.path.starts_with("/v1/storage/") && at.size() == 5) {
+    WriteObjects(request, at[3], at[4], write);
+    return {};
+  }
   if (request.path.starts_with("/v1/functions/") && at.size() == 4) return CallFunction(request, at[3]);
   if (request.path.starts_with("/v1/settings/") && at.size() == 4) {
     RequireMethod(request, {"GET"});
@@ -257,7 +286,7 @@ json Api::ServeAccount(const ApiRequest& request) {
   return {{"userId", account.userId}, {"username", account.username}, {"displayName", account.displayName}};
 }
 
-json Api::ServeObject(const ApiRequest& request, const Store::ObjectId& id) {
+json Api::ServeObject(const ApiRequest& request, const Store::ObjectId& id, std::optional<PendingWrite>& write) {
   RequireMethod(request, {"GET", "PUT"});
   if (AccountOfToken(request.bearer, "login").userId != id.userId) throw Refused{403, "the object is not yours"};
   RequirePlainName(id.collection, "the collection");
@@ -269,10 +298,12 @@ json Api::ServeObject(const ApiRequest& request, const Store::ObjectId& id) {
     return {{"value", value ? json(*value) : json()}};
   }
   const json body = ParseObject(request.body);
-  return Saved(store_.WriteObject(id, ObjectValue(body)));
+  write = PendingWrite{id.userId, id.collection, {{id.key, ObjectValue(body)}}};
+  return {};
 }
 
-json Api::WriteObjects(const ApiRequest& request, const std::string& userId, const std::string& collection) {
+void Api::WriteObjects(const ApiRequest& request, const std::string& userId, const std::string& collection,
+                       std::optional<PendingWrite>& write) {
   RequireMethod(request, {"PUT"});
   if (AccountOfToken(request.bearer, "login").userId != userId) throw Refused{403, "the objects are not yours"};
   RequirePlainName(collection, "the collection");
@@ -291,7 +322,7 @@ json Api::WriteObjects(const ApiRequest& request, const std::string& userId, con
     }
     objects.push_back({key, ObjectValue(object)});
   }
-  return Saved(store_.WriteObjects(userId, collection, objects));
+  write = PendingWrite{userId, collection, std::move(objects)};
 }
 
 json Api::Saved(Store::Write outcome) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include <atomic>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "server/game_server.h"
 #include "server/sign_up_quota.h"
@@ -47,9 +49,22 @@ class Api {
 
   // Never throws: a bad request gets a 4xx, and a fault of the server's own a 500 and a warning.
   ApiAnswer Handle(const ApiRequest& request);
+  // The same, for a caller that must not wait for the disk: `reply` is called before it returns, or, for a write of
+  // objects, on the database's thread once the write is durable. It must not wait.
+  using Reply = std::function<void(ApiAnswer)>;
+  void Handle(const ApiRequest& request, Reply reply);
+  // Returns once every write handed over before has been answered.
+  void FinishWrites();
 
  private:
-  nlohmann::json Route(const ApiRequest& request);
+  // Objects that a request writes, once its checks have passed.
+  struct PendingWrite {
+    std::string userId, collection;
+    std::vector<Store::KeyedValue> objects;
+  };
+
+  // The answer, or nothing with `write` filled in when what is left is to write those objects.
+  nlohmann::json Route(const ApiRequest& request, std::optional<PendingWrite>& write);
 
   void RequireServerKey(const ApiRequest& request) const;
   // Gives the token's own id too when asked for it. A token opened with a device id that the account has replaced since
@@ -62,8 +77,9 @@ class Api {
   nlohmann::json Refresh(const ApiRequest& request);
   nlohmann::json ServeAccount(const ApiRequest& request);
   nlohmann::json ReplaceDevice(const ApiRequest& request);
-  nlohmann::json ServeObject(const ApiRequest& request, const Store::ObjectId& id);
-  nlohmann::json WriteObjects(const ApiRequest& request, const std::string& userId, const std::string& collection);
+  nlohmann::json ServeObject(const ApiRequest& request, const Store::ObjectId& id, std::optional<PendingWrite>& write);
+  void WriteObjects(const ApiRequest& request, const std::string& userId, const std::string& collection,
+                    std::optional<PendingWrite>& write);
   // The answer to a write, or its refusal.
   nlohmann::json Saved(Store::Write outcome);
   nlohmann::json CallFunction(const ApiRequest& request, const std::string& name);

@@ -35,8 +35,7 @@ void SqlConnection::Check(int status) const {
   throw std::runtime_error(message);
 }
 
-std::optional<SqlConnection::Row> SqlConnection::Run(std::string_view sql,
-                                                     std::initializer_list<std::string_view> parameters) {
+sqlite3_stmt* SqlConnection::Bound(std::string_view sql, std::initializer_list<std::string_view> parameters) {
   auto cached = statements_.find(sql);
   if (cached == statements_.end()) {
     sqlite3_stmt* prepared = nullptr;
@@ -44,23 +43,41 @@ std::optional<SqlConnection::Row> SqlConnection::Run(std::string_view sql,
     cached = statements_.emplace(sql, std::unique_ptr<sqlite3_stmt, Closer>(prepared)).first;
   }
   sqlite3_stmt* statement = cached->second.get();
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> resetOnExit(statement, sqlite3_reset);
-
   int index = 0;
   for (std::string_view parameter : parameters) {
-    Check(sqlite3_bind_text(statement, ++index, parameter.empty() ? "" : parameter.data(),
-                            static_cast<int>(parameter.size()), SQLITE_STATIC));
+    const int bound = sqlite3_bind_text(statement, ++index, parameter.empty() ? "" : parameter.data(),
+                                        static_cast<int>(parameter.size()), SQLITE_STATIC);
+    if (bound != SQLITE_OK) sqlite3_reset(statement);
+    Check(bound);
   }
-  const int status = sqlite3_step(statement);
-  Check(status);
-  if (status != SQLITE_ROW) return std::nullopt;
+  return statement;
+}
 
+SqlConnection::Row SqlConnection::RowOf(sqlite3_stmt* statement) {
   Row row;
   for (int column = 0; column < sqlite3_column_count(statement); ++column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     row.emplace_back(text ? text : "", sqlite3_column_bytes(statement, column));
   }
   return row;
+}
+
+std::optional<SqlConnection::Row> SqlConnection::Run(std::string_view sql,
+                                                     std::initializer_list<std::string_view> parameters) {
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(Bound(sql, parameters), sqlite3_reset);
+  const int status = sqlite3_step(statement.get());
+  Check(status);
+  if (status != SQLITE_ROW) return std::nullopt;
+  return RowOf(statement.get());
+}
+
+void SqlConnection::Each(std::string_view sql, std::initializer_list<std::string_view> parameters,
+                         const std::function<void(const Row&)>& each) {
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(Bound(sql, parameters), sqlite3_reset);
+  for (int status; (status = sqlite3_step(statement.get())) != SQLITE_DONE;) {
+    Check(status);
+    each(RowOf(statement.get()));
+  }
 }
 
 void SqlConnection::RollBack() noexcept { sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
@@ -84,11 +101,21 @@ std::optional<SqlConnection::Row> Database::Read(std::string_view sql,
 }
 
 void Database::Write(Change change) {
-  std::unique_lock lock(queueMutex_);
-  std::future<void> committed = queue_.emplace_back(QueuedChange{std::move(change)}).committed.get_future();
-  lock.unlock();
-  queueChanged_.notify_one();
+  // Owned by the call that the committing thread makes, so that it outlives its last touch there.
+  auto done = std::make_shared<std::promise<void>>();
+  std::future<void> committed = done->get_future();
+  Submit(std::move(change), [done](std::exception_ptr failed) {
+    failed ? done->set_exception(failed) : done->set_value();
+  });
   committed.get();
+}
+
+void Database::Submit(Change change, Committed committed) {
+  {
+    std::lock_guard lock(queueMutex_);
+    queue_.push_back({std::move(change), std::move(committed)});
+  }
+  queueChanged_.notify_one();
 }
 
 void Database::CommitBatches() {
@@ -110,8 +137,8 @@ void Database::Commit(std::vector<QueuedChange>& batch) {
     writer_.Run("COMMIT");
   } catch (const std::exception&) {
     writer_.RollBack();
-    for (QueuedChange& queued : batch) queued.committed.set_exception(std::current_exception());
+    for (QueuedChange& queued : batch) queued.committed(std::current_exception());
     return;
   }
-  for (QueuedChange& queued : batch) queued.committed.set_value();
+  for (QueuedChange& queued : batch) queued.committed(nullptr);
 }

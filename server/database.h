@@ -27,6 +27,9 @@ class SqlConnection {
 
   // Runs one statement with its parameters bound, and gives its first row if it has any.
   std::optional<Row> Run(std::string_view sql, std::initializer_list<std::string_view> parameters = {});
+  // The same, giving each of its rows.
+  void Each(std::string_view sql, std::initializer_list<std::string_view> parameters,
+            const std::function<void(const Row&)>& each);
   void RollBack() noexcept;
 
  private:
@@ -36,6 +39,9 @@ class SqlConnection {
   };
 
   void Check(int status) const;
+  // The statement, prepared once and kept, with the parameters bound.
+  sqlite3_stmt* Bound(std::string_view sql, std::initializer_list<std::string_view> parameters);
+  static Row RowOf(sqlite3_stmt* statement);
 
   std::unique_ptr<sqlite3, Closer> connection_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, Closer>, std::less<>> statements_;
@@ -50,13 +56,18 @@ class Database {
 
   std::optional<SqlConnection::Row> Read(std::string_view sql, std::initializer_list<std::string_view> parameters);
 
+  // Called on the database's own thread once the change is durable, or with why it was not made. It must not wait.
+  using Committed = std::function<void(std::exception_ptr failed)>;
+
   // Returns once the change is durable; throws when it was not made.
   void Write(Change change);
+  // Returns at once; the change is made with the others that come meanwhile, and `committed` is told.
+  void Submit(Change change, Committed committed);
 
  private:
   struct QueuedChange {
     Change change;
-    std::promise<void> committed;
+    Committed committed;
   };
 
   void CommitBatches();

@@ -26,6 +26,9 @@ struct GameServerOptions {
   // A request must arrive whole within `requestArrival`, and its answer be taken within `answerTaken`.
   int connections = 16384;
   std::chrono::milliseconds requestArrival = std::chrono::seconds(20), answerTaken = std::chrono::seconds(10);
+  // After an answer the connection is kept this long for the client's next request, which saves it a new connection;
+  // it is then closed without a word. Its request, once begun, has `requestArrival` of its own.
+  std::chrono::milliseconds keptIdle = std::chrono::seconds(5);
   // What the bodies of more than 16 KiB being read may promise, all told; one beyond it is turned away with 503.
   std::int64_t bodyMemory = 64 << 20;
   // Quotas: accounts made from one address in a minute (0 for no limit), the database's size, and what one account may

@@ -29,6 +29,8 @@ constexpr size_t kHeadBytes = 16 << 10;  // The request line and the headers.
 // Bodies up to this size are not counted against the memory for bodies: the connections' limit bounds them already.
 constexpr size_t kSmallBodyBytes = 16 << 10;
 constexpr int kHeaderLines = 64;
+// What is read of a kept TLS connection while it waits for its next request.
+constexpr size_t kFirstBytes = 512;
 // After an answer the client's last bytes are read and dropped for this long at most, so that closing on them does not
 // reset the connection and lose the answer on its way.
 constexpr Milliseconds kLingering{2000};
@@ -92,6 +94,8 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     shared_.ended.fetch_add(1, std::memory_order_relaxed);
   }
 
+  auto Executor() { return stream_.get_executor(); }
+
   void Start() {
     Arm(shared_.options.requestArrival);
     if constexpr (kTls) {
@@ -100,17 +104,48 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
                                 if (!error) self->ReadHead();
                               });
     } else {
-      // Nothing is set aside for a connection until its first byte comes: an idle one costs only this object.
-      beast::error_code failed;
-      if (Socket().available(failed) > 0) return ReadHead();
-      Socket().async_wait(net::socket_base::wait_read, [self = this->shared_from_this()](beast::error_code error) {
-        if (!error) self->ReadHead();
-      });
+      AwaitFirstByte();
     }
   }
 
  private:
   auto& Socket() { return beast::get_lowest_layer(stream_); }
+
+  // Nothing is set aside for a connection until its first byte comes: an idle one costs only this object.
+  void AwaitFirstByte() {
+    beast::error_code failed;
+    if (buffer_.size() > 0 || Socket().available(failed) > 0) return BeginRequest();
+    if constexpr (kTls) {
+      // What TLS has already decrypted is not seen on the socket, so a few bytes are read instead.
+      stream_.async_read_some(buffer_.prepare(kFirstBytes), [self = this->shared_from_this()](beast::error_code error,
+                                                                                               size_t got) {
+        self->buffer_.commit(got);
+        if (!error) self->BeginRequest();
+      });
+    } else {
+      Socket().async_wait(net::socket_base::wait_read, [self = this->shared_from_this()](beast::error_code error) {
+        if (!error) self->BeginRequest();
+      });
+    }
+  }
+
+  // The request's own deadline starts with its first byte, or with the connection when it is the first.
+  void BeginRequest() {
+    if (answered_) {
+      timedOut_ = false;
+      Arm(shared_.options.requestArrival);
+    }
+    ReadHead();
+  }
+
+  // After an answer, the connection waits for the client's next request as an idle one does, and is closed without a
+  // word when none begins in time.
+  void AwaitNextRequest() {
+    answered_ = true;
+    answer_ = {};
+    Arm(shared_.options.keptIdle);
+    AwaitFirstByte();
+  }
 
   // A deadline that came due just as it was replaced may still find its handler run: the count tells it that it is old.
   void Arm(Milliseconds within) {
@@ -188,14 +223,17 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Work() {
     Disarm();
+    const bool keep = parser_->get().keep_alive();
     request_.body = std::move(parser_->get().body());
     parser_.reset();
-    buffer_ = {};
-    net::post(shared_.workers, [self = this->shared_from_this()] {
-      ApiAnswer answer = self->shared_.api.Handle(self->request_);
-      self->request_ = {};
-      net::post(self->stream_.get_executor(),
-                [self, answer = std::move(answer)]() mutable { self->Answer(std::move(answer)); });
+    // Bytes beyond the body are the next request's.
+    if (buffer_.size() == 0) buffer_ = {};
+    // A write is answered from the database's thread once it is durable, so no worker waits for the disk meanwhile.
+    net::post(shared_.workers, [self = this->shared_from_this(), keep, request = std::exchange(request_, {})] {
+      self->shared_.api.Handle(request, [self, keep](ApiAnswer answer) {
+        net::post(self->stream_.get_executor(),
+                  [self, keep, answer = std::move(answer)]() mutable { self->Answer(std::move(answer), keep); });
+      });
     });
   }
 
@@ -212,19 +250,23 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
 
   void Refuse(int status) { Answer(ApiAnswer::Refusal(status, ReasonOf(status))); }
 
-  void Answer(ApiAnswer answer) {
+  // The connection is kept for another request only when this one was read whole and the client wants it so, and while
+  // the server holds no more than half the connections it may: a crowded one makes room.
+  void Answer(ApiAnswer answer, bool keep = false) {
     ReleaseBody();
+    keep = keep && shared_.open <= shared_.options.connections / 2;
     timedOut_ = false;
     Arm(shared_.options.answerTaken);
     answer_.result(answer.status);
     answer_.version(11);
     answer_.set(http::field::content_type, "application/json");
     answer_.set(http::field::cache_control, "no-store");
-    answer_.keep_alive(false);
+    answer_.keep_alive(keep);
     answer_.body() = std::move(answer.body);
     answer_.prepare_payload();
-    http::async_write(stream_, answer_, [self = this->shared_from_this()](beast::error_code error, size_t) {
-      error ? self->Disarm() : self->Close();
+    http::async_write(stream_, answer_, [self = this->shared_from_this(), keep](beast::error_code error, size_t) {
+      if (error) return self->Disarm();
+      keep ? self->AwaitNextRequest() : self->Close();
     });
   }
 
@@ -253,6 +295,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   const std::string peer_;
   net::steady_timer deadline_;
   bool timedOut_ = false;
+  bool answered_ = false;  // Whether the connection has answered a request before this one.
   int armed_ = 0;
   beast::flat_buffer buffer_;
   std::optional<http::request_parser<http::string_body>> parser_;
@@ -278,12 +321,28 @@ std::string PeerOf(const Socket& socket) {
 
 struct HttpFront::State {
   State(Api& api, const GameServerOptions& options)
-      : options(options), shared{api, this->options, workers}, workers(std::max(1, options.threads)) {}
+      : options(options),
+        shared{api, this->options, workers},
+        loops(MakeLoops(options.threads >= 8 ? 4 : 1)),
+        workers(std::max(1, options.threads)) {}
 
-  // Accepts the next connection, and closes it at once when as many are open as the server may hold.
+  // One loop serves a small server; a shared one has four, so that a busy machine's share of a core is not all that
+  // its requests get, and TLS handshakes do not queue behind one another. Each loop has a thread of its own and keeps
+  // its connections, so that their steps never wait for one another or pass between threads.
+  static std::vector<std::unique_ptr<net::io_context>> MakeLoops(int count) {
+    std::vector<std::unique_ptr<net::io_context>> loops;
+    for (int i = 0; i < count; ++i) loops.push_back(std::make_unique<net::io_context>(1));
+    return loops;
+  }
+
+  net::io_context& Loop() { return *loops.front(); }
+
+  // Accepts the next connection onto the next loop, and closes it at once when as many are open as the server may
+  // hold.
   template <class Acceptor, class Wrap>
   void Accept(Acceptor& acceptor, Wrap wrap) {
-    acceptor.async_accept(net::make_strand(loop), [this, &acceptor, wrap](beast::error_code error, auto socket) {
+    net::io_context& next = *loops[accepted++ % loops.size()];
+    acceptor.async_accept(next.get_executor(), [this, &acceptor, wrap](beast::error_code error, auto socket) {
       if (error == net::error::operation_aborted || !acceptor.is_open()) return;
       if (error) {
         // Out of descriptors, most likely: a moment's rest lets connections end.
@@ -292,9 +351,15 @@ struct HttpFront::State {
       }
       if (shared.open < options.connections) {
         std::string peer = PeerOf(socket);
+        if constexpr (std::is_same_v<typename decltype(socket)::protocol_type, tcp>) {
+          // An answer goes out at once, rather than waiting for the client to acknowledge what came before.
+          beast::error_code ignored;
+          socket.set_option(tcp::no_delay(true), ignored);
+        }
         auto connection = std::make_shared<Connection<decltype(wrap(std::move(socket)))>>(
             shared, wrap(std::move(socket)), std::move(peer));
-        connection->Start();
+        // Started on its own loop, which alone touches it from now on.
+        net::post(connection->Executor(), [connection] { connection->Start(); });
       }
       Accept(acceptor, wrap);
     });
@@ -320,11 +385,12 @@ struct HttpFront::State {
   const GameServerOptions options;
   std::optional<net::ssl::context> tls;
   Shared shared;
-  net::io_context loop;
+  std::vector<std::unique_ptr<net::io_context>> loops;
+  size_t accepted = 0;
   net::thread_pool workers;
   std::optional<tcp::acceptor> tcpAcceptor;
   std::optional<local::acceptor> localAcceptor;
-  net::steady_timer pause{loop}, trim{loop};
+  net::steady_timer pause{Loop()}, trim{Loop()};
   int port = 0;
   std::string address, socketPath;
   int socketFolder = -1;  // Held open when the socket is reached through it.
@@ -344,7 +410,7 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
     // One left by a game that ended without closing it: this folder is locked to one game at a time.
     if (::lstat(options.socket.c_str(), &existing) == 0 && S_ISSOCK(existing.st_mode)) ::unlink(options.socket.c_str());
     beast::error_code failed;
-    state.localAcceptor.emplace(state.loop);
+    state.localAcceptor.emplace(state.Loop());
     state.localAcceptor->open(local(), failed);
     if (!failed) state.localAcceptor->bind(local::endpoint(reached.string()), failed);
     if (!failed) ::chmod(options.socket.c_str(), 0600);
@@ -369,7 +435,7 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
     beast::error_code failed;
     const tcp::endpoint at(net::ip::make_address(options.host == "localhost" ? "127.0.0.1" : options.host, failed),
                            static_cast<unsigned short>(options.port));
-    auto& acceptor = state.tcpAcceptor.emplace(state.loop);
+    auto& acceptor = state.tcpAcceptor.emplace(state.Loop());
     if (!failed) acceptor.open(at.protocol(), failed);
     // Not SO_REUSEPORT, which would let two servers share a port unnoticed.
     if (!failed) acceptor.set_option(net::socket_base::reuse_address(true), failed);
@@ -388,18 +454,20 @@ HttpFront::HttpFront(Api& api, const GameServerOptions& options) : state_(std::m
     }
   }
   state.TrimWhenQuiet();
-  // One loop serves a small server; a shared one has four, so that a busy machine's share of a core is not all that
-  // its requests get, and TLS handshakes do not queue behind one another.
-  const int loops = options.threads >= 8 ? 4 : 1;
-  for (int i = 0; i < loops; ++i) state.threads.emplace_back([&state] { state.loop.run(); });
+  for (auto& loop : state.loops) {
+    // A loop that has no connection yet waits for one, until it is stopped.
+    state.threads.emplace_back([&loop = *loop, waiting = net::make_work_guard(*loop)] { loop.run(); });
+  }
 }
 
 HttpFront::~HttpFront() {
   State& state = *state_;
-  // The loop first, so that no request comes whole meanwhile; then the pool finishes what it has.
-  state.loop.stop();
+  // The loops first, so that no request comes whole meanwhile; then the pool finishes what it has, and the database the
+  // writes it was handed, whose answers go to the stopped loops and are dropped with them.
+  for (auto& loop : state.loops) loop->stop();
   for (std::thread& thread : state.threads) thread.join();
   state.workers.join();
+  state.shared.api.FinishWrites();
   if (!state.options.socket.empty()) ::unlink(state.options.socket.c_str());
   if (state.socketFolder >= 0) ::close(state.socketFolder);
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -37,10 +38,12 @@ constexpr int kLiveRefreshTokensPerAccount = 16;
 constexpr std::string_view kAccountOfDevice =
     "SELECT id, username, display_name, device_hash FROM accounts WHERE device_hash = ?";
 constexpr std::string_view kRetiredDevice = "SELECT 1 FROM retired_devices WHERE device_hash = ?";
-// The pages in use, less the free ones that a write would take first.
-constexpr std::string_view kDatabaseBytes =
-    "SELECT (page_count - freelist_count) * page_size FROM pragma_page_count(), pragma_freelist_count(), "
-    "pragma_page_size()";
+
+// Values are kept as their bytes, whose number SQLite knows without reading them, as it does not the bytes of a text.
+// A value written by an older server is still a text until it is next written.
+constexpr std::string_view kObjectSizes =
+    "SELECT collection, key, CASE typeof(value) WHEN 'blob' THEN length(value) ELSE length(CAST(value AS BLOB)) END"
+    " FROM objects WHERE owner = ?";
 // Usernames are plain ASCII, so SQLite's case folding is all there is to it.
 constexpr std::string_view kOwnerOfUsername = "SELECT id FROM accounts WHERE username = ? COLLATE NOCASE";
 
@@ -101,8 +104,12 @@ std::string MakeUsername(const std::string& userId, int attempt) {
   return name;
 }
 
+// The pages in use, less the free ones that a write would take first. Asked as plain pragmas, which stay prepared, where
+// the pragmas' table functions would prepare a statement of their own at every call.
 bool HasRoom(SqlConnection& sql, std::int64_t limit, std::int64_t more) {
-  return std::stoll(sql.Run(kDatabaseBytes).value()[0]) + more <= limit;
+  const auto pages = [&](std::string_view pragma) { return std::stoll(sql.Run(pragma).value()[0]); };
+  const std::int64_t used = pages("PRAGMA page_count") - pages("PRAGMA freelist_count");
+  return used * pages("PRAGMA page_size") + more <= limit;
 }
 
 }  // namespace
@@ -228,38 +235,46 @@ std::optional<std::string> Store::ReadObject(const ObjectId& id) {
   return row ? std::optional(std::move((*row)[0])) : std::nullopt;
 }
 
-Store::Write Store::WriteObject(const ObjectId& id, const std::string& value) {
-  return WriteObjects(id.userId, id.collection, {{id.key, value}});
+void Store::FinishWrites() {
+  try {
+    database_.Write([](SqlConnection&) {});
+  } catch (const std::exception&) {
+    // The writes before it failed too, and were told so.
+  }
 }
 
-Store::Write Store::WriteObjects(const std::string& userId, const std::string& collection,
-                                 const std::vector<KeyedValue>& objects) {
-  Write outcome = Write::kSaved;
-  database_.Write([&](SqlConnection& sql) {
-    const auto owned = sql.Run(
-        "SELECT count(*), coalesce(sum(length(CAST(value AS BLOB))), 0) FROM objects WHERE owner = ?", {userId});
-    // The objects that stay beside these, and how much the owner's values grow by them.
-    std::int64_t others = std::stoll(owned.value()[0]), growth = 0;
-    for (const KeyedValue& object : objects) {
-      growth += static_cast<std::int64_t>(object.value.size());
-      const auto old =
-          sql.Run("SELECT length(CAST(value AS BLOB)) FROM objects WHERE owner = ? AND collection = ? AND key = ?",
-                  {userId, collection, object.key});
-      if (!old) continue;
-      --others;
-      growth -= std::stoll((*old)[0]);
-    }
-    if (others + static_cast<std::int64_t>(objects.size()) > kMaxObjectsPerAccount ||
-        std::stoll((*owned)[1]) + growth > limits_.accountBytes) {
-      outcome = Write::kAccountFull;
+void Store::WriteObjects(std::string userId, std::string collection, std::vector<KeyedValue> objects,
+                             Written written) {
+  auto outcome = std::make_shared<Write>(Write::kSaved);
+  auto change = [this, outcome, userId = std::move(userId), collection = std::move(collection),
+                       objects = std::move(objects)](SqlConnection& sql) {
+    // The owner's objects that stay beside these, and those that these replace, in one pass.
+    std::int64_t staying = 0, stayingBytes = 0, replacedBytes = 0, newBytes = 0;
+    sql.Each(kObjectSizes, {userId},
+             [&](const SqlConnection::Row& row) {
+               const std::int64_t bytes = std::stoll(row[2]);
+               if (row[0] == collection && std::ranges::any_of(objects, [&](const auto& o) { return o.key == row[1]; })) {
+                 replacedBytes += bytes;
+               } else {
+                 ++staying;
+                 stayingBytes += bytes;
+               }
+             });
+    for (const KeyedValue& object : objects) newBytes += static_cast<std::int64_t>(object.value.size());
+    const std::int64_t growth = newBytes - replacedBytes;
+    if (staying + static_cast<std::int64_t>(objects.size()) > kMaxObjectsPerAccount ||
+        stayingBytes + newBytes > limits_.accountBytes) {
+      *outcome = Write::kAccountFull;
     } else if (!HasRoom(sql, limits_.databaseBytes, growth)) {  // Records that stay or shrink take no room.
-      outcome = Write::kDatabaseFull;
+      *outcome = Write::kDatabaseFull;
     } else {
       for (const KeyedValue& object : objects) {
-        sql.Run("INSERT INTO objects VALUES (?, ?, ?, ?) ON CONFLICT DO UPDATE SET value = excluded.value",
+        sql.Run("INSERT INTO objects VALUES (?, ?, ?, CAST(? AS BLOB)) ON CONFLICT DO UPDATE SET value = excluded.value",
                 {userId, collection, object.key, object.value});
       }
     }
+  };
+  database_.Submit(std::move(change), [outcome, written = std::move(written)](std::exception_ptr failed) {
+    written(*outcome, failed);
   });
-  return outcome;
 }

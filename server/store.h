@@ -62,11 +62,14 @@ class Store {
   bool SpendRefreshToken(const std::string& id, const std::string& userId);
 
   std::optional<std::string> ReadObject(const ObjectId& id);
-  // Refused when the object is new and its owner has no room for more, or when it would take the owner or the database
-  // past its limit.
-  Write WriteObject(const ObjectId& id, const std::string& value);
-  // Writes all of them in one transaction or, when any is refused as above, none. The keys differ.
-  Write WriteObjects(const std::string& userId, const std::string& collection, const std::vector<KeyedValue>& objects);
+  // Writes all of them in one transaction or, when any is refused, none: when one is new and its owner has no room for
+  // more, or when they would take the owner or the database past its limit. The keys differ. It returns at once, and
+  // `written` is called on the database's thread once the outcome is durable, or with why the database failed; it
+  // must not wait.
+  using Written = std::function<void(Write outcome, std::exception_ptr failed)>;
+  void WriteObjects(std::string userId, std::string collection, std::vector<KeyedValue> objects, Written written);
+  // Returns once every write handed over before has been answered.
+  void FinishWrites();
 
  private:
   Database database_;

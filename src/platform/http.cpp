@@ -66,8 +66,12 @@ Response Send(const Request& request) {
   if (request.bearer.find_first_of("\r\n") != std::string::npos) return {.error = "the credential is malformed"};
 
   static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
+  // A thread keeps its handle, and with it its connections, for its next request: a connection that the server has
+  // closed meanwhile is found so and replaced, and a request that it cut short before any answer is sent again on a
+  // new one.
+  thread_local const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
   if (started != CURLE_OK || !handle) return {.error = "the HTTP library did not start"};
+  curl_easy_reset(handle.get());
 
   curl_slist* lines = curl_slist_append(nullptr, ("Authorization: Bearer " + request.bearer).c_str());
   lines = curl_slist_append(lines, "Content-Type: application/json");

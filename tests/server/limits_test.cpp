@@ -43,12 +43,37 @@ class RawClient {
     }
     return answer;
   }
+  // One answer, head and body, leaving the connection as the server leaves it.
+  std::string OneAnswer() const {
+    std::string answer;
+    char chunk[65536];
+    size_t headEnd = std::string::npos, length = 0;
+    while (headEnd == std::string::npos || answer.size() < headEnd + 4 + length) {
+      const long got = ::recv(socket_, chunk, sizeof chunk, 0);
+      if (got <= 0) break;
+      answer.append(chunk, got);
+      if (headEnd == std::string::npos && (headEnd = answer.find("\r\n\r\n")) != std::string::npos) {
+        const size_t field = answer.find("Content-Length: ");
+        length = field < headEnd ? std::stoul(answer.substr(field + 16)) : 0;
+      }
+    }
+    return answer;
+  }
+  // Whether the server has closed the connection, with nothing more to say.
+  bool Closed() const {
+    char byte;
+    return ::recv(socket_, &byte, 1, MSG_DONTWAIT) == 0;
+  }
 
  private:
   int socket_;
 };
 
+// Of a connection that the client does not keep, so that an answer ends with its closing.
 std::string Head(const std::string& requestLine, const std::string& moreHeaders = "") {
+  return requestLine + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + moreHeaders + "\r\n";
+}
+std::string KeptHead(const std::string& requestLine, const std::string& moreHeaders = "") {
   return requestLine + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + moreHeaders + "\r\n";
 }
 
@@ -187,6 +212,54 @@ TEST(Limits, SlowClientsDoNotHoldTheServerFromOthers) {
       Ask<Session>(server.Client(), &GameServerClient::AuthenticateDevice, "device-of-ada");
   done = true;
   EXPECT_TRUE(signIn.value) << signIn.error;
+}
+
+
+// A connection is kept after an answer for the client's next request, pipelined or sent later; when none comes in time
+// it is closed without a word, and a request that then trickles in is cut off as on a new connection.
+TEST(Limits, AKeptConnectionServesTheNextRequestAndCostsNoMoreThanANewOne) {
+  TestServer server;
+  server.Stop();
+  server.options.keptIdle = std::chrono::milliseconds(300);
+  server.options.requestArrival = std::chrono::milliseconds(600);
+  server.Start();
+  const Session ada = SignIn(server.Client(), "device-of-ada");
+  const std::string account = KeptHead("GET /v1/account", "Authorization: Bearer " + ada.authToken + "\r\n");
+
+  const RawClient pipelined(server.options.port);
+  pipelined.Send(account + account);
+  const std::string both = pipelined.Answer();
+  EXPECT_EQ(both.find("HTTP/1.1 200"), 0u);
+  EXPECT_NE(both.find("HTTP/1.1 200", 1), std::string::npos);
+  EXPECT_THAT(both, testing::Not(HasSubstr("HTTP/1.1 408")));
+  EXPECT_TRUE(pipelined.Closed());
+
+  const RawClient later(server.options.port);
+  later.Send(account);
+  EXPECT_THAT(later.OneAnswer(), StartsWith("HTTP/1.1 200"));
+  later.Send(account);
+  EXPECT_THAT(later.OneAnswer(), HasSubstr(ada.userId));
+  later.Send(account.substr(0, 20));
+  EXPECT_THAT(later.Answer(), StartsWith("HTTP/1.1 408"));
+}
+
+// A server that holds half as many connections as it may keeps none after its answers, to make room.
+TEST(Limits, ACrowdedServerClosesEachConnectionAfterItsAnswer) {
+  TestServer server;
+  server.Stop();
+  server.options.connections = 8;
+  server.Start();
+  const Session ada = SignIn(server.Client(), "device-of-ada");
+  const std::string account = KeptHead("GET /v1/account", "Authorization: Bearer " + ada.authToken + "\r\n");
+  const auto answer = [&] {
+    const RawClient raw(server.options.port);
+    raw.Send(account);
+    return raw.OneAnswer();
+  };
+  EXPECT_THAT(answer(), testing::Not(HasSubstr("Connection: close")));
+  std::vector<std::unique_ptr<RawClient>> idle;
+  for (int i = 0; i < 4; ++i) idle.push_back(std::make_unique<RawClient>(server.options.port));
+  EXPECT_THAT(answer(), HasSubstr("Connection: close"));
 }
 
 }  // namespace

@@ -315,6 +315,12 @@ TEST(Tls, OnlyATrustedCertificateForTheRightHostIsAccepted) {
 
   serveAs("here", "IP:127.0.0.1");
   EXPECT_EQ(signInError(server.options.certificate), "");
+  // The second on the connection that the first kept, which one without the trust that made it does not take.
+  for (int i = 0; i < 2; ++i) {
+    const Http::Response settings = Http::Send({"GET", server.ClientSettings().address + "/v1/settings/production",
+                                                server.options.serverKey, "", server.options.certificate});
+    EXPECT_EQ(settings.status, 200) << settings.error;
+  }
   EXPECT_THAT(signInError(""), HasSubstr("certificate"));
   serveAs("elsewhere", "DNS:example.org");
   EXPECT_THAT(signInError(server.options.certificate), HasSubstr("certificate"));
