@@ -88,6 +88,8 @@ void MenuScreen::PlayEvent(const EventItem& event) {
   topPanelHide_.Stop();
   choice_.SelectEvent(event.ID);
   ++choice_.GetCurrentEventSaveItem().playCount;
+  // With the tap, or a copy sent meanwhile could hold a count that the files never did.
+  PlayerManager::SaveGameProgress();
   navigation_.ShowGameScreen();
 }
 
