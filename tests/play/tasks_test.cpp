@@ -154,7 +154,7 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "Luce un vestido rojo en un desfile"},
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "красное платье"},
         {"French", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Porte une jupe ou un pantalon rouge en défilé"},
-        {"Italian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Indossa delle scarpe rosse in sfilata"},
+        {"Italian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Sfoggia delle scarpe rosse in sfilata"},
         // Shoes are feminine in Russian and stand as the object: the colour takes its accusative.
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Надень на показ красную обувь"},
         {"Russian", LIVE_GET_X_TYPE_FROM_BOX, "0!2", "Получи головной убор из любого бокса"},
