@@ -158,6 +158,9 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         // Shoes are feminine in Russian and stand as the object: the colour takes its accusative.
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Надень на показ красную обувь"},
         {"Russian", LIVE_GET_X_TYPE_FROM_BOX, "0!2", "Получи головной убор из любого бокса"},
+        // Skirts and trousers are named apart, so the colour word is chosen for each of them.
+        {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Надень на показ красную юбку или красные брюки"},
+        {"Slovak", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Na prehliadku si vyber červenú sukňu alebo červené nohavice"},
     };
     for (const auto& task : cases) {
       ASSERT_TRUE(Localization::SetLanguage(task.language));
