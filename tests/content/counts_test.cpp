@@ -37,12 +37,12 @@ struct Counts {
 };
 
 // The stars a city asks for stand in a narrow label, where Arabic, Russian and Slovak keep the count on one line
-// with its noun.
+// with its noun. Arabic's two days are genitive, as after the "in" of the reward shop's countdown.
 TEST(Counts, ReadAsEachLanguageWritesThem) {
   const Counts cases[] = {
       {"English", TwoForms("# Day", "# Days", false), TwoForms("# Point", "# Points", false),
        TwoForms("# star needed", "# stars needed", false)},
-      {"Arabic", "٠ يوم|يوم واحد|يومان|٣ أيام|٥ أيام|١١ يومًا|٢١ يومًا|٢٢ يومًا|١٠١ يوم",
+      {"Arabic", "٠ يوم|يوم واحد|يومين|٣ أيام|٥ أيام|١١ يومًا|٢١ يومًا|٢٢ يومًا|١٠١ يوم",
        "٠ نقطة|نقطة واحدة|نقطتان|٣ نقاط|٥ نقاط|١١ نقطة|٢١ نقطة|٢٢ نقطة|١٠١ نقطة",
        "المطلوب: ٠\u00A0نجمة|المطلوب: نجمة واحدة|المطلوب: نجمتان|المطلوب: ٣\u00A0نجوم|المطلوب: ٥\u00A0نجوم|"
        "المطلوب: ١١\u00A0نجمة|المطلوب: ٢١\u00A0نجمة|المطلوب: ٢٢\u00A0نجمة|المطلوب: ١٠١\u00A0نجمة"},
