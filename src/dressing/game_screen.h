@@ -10,12 +10,7 @@
 #include "dressing/game_screen_ui.h"
 #include "engine/core/action.h"
 #include "engine/scene/node.h"
-#include "rules/event_choice.h"
-#include "rules/tutorial_progress.h"
-#include "screens/shared/menu_popups.h"
-#include "screens/shared/navigation.h"
-#include "screens/shared/tutorial_guide.h"
-#include "screens/shared/wallet.h"
+#include "screens/shared/screen_roles.h"
 #include "ui/scroll_recycler.h"
 
 class CharacterBody;
@@ -28,14 +23,13 @@ class ScreenshotShare;
 
 class GameScreen : public Component {
  public:
-  GameScreen(Navigation& navigation, MenuPopups& popups, Wallet& wallet, TutorialGuide& guide,
-             const TutorialProgress& progress, EventChoice& choice)
-      : navigation_(navigation),
-        popups_(popups),
-        wallet_(wallet),
-        guide_(guide),
-        progress_(progress),
-        choice_(choice) {}
+  explicit GameScreen(const ScreenRoles& roles)
+      : navigation_(roles.navigation),
+        popups_(roles.popups),
+        wallet_(roles.wallet),
+        guide_(roles.guide),
+        progress_(roles.progress),
+        choice_(roles.choice) {}
 
   GameScreenUI ui{};
   CharacterBody* characterBody = nullptr;

@@ -81,8 +81,9 @@ void GameController::BuildScene() {
   // Each screen is handed the roles of this controller that it uses, and what it reads of the tutorial and the chosen
   // event.
   TutorialProgress& progress = TutorialProgress::Shared();
-  gameScreen = AddScreen<GameScreen>(canvas, "gameScreen", *this, *this, *this, *this, progress, choice);
-  menuScreen = AddScreen<MenuScreen>(canvas, "menuScreen", *this, *this, *this, *this, progress, choice);
+  const ScreenRoles roles{*this, *this, *this, *this, progress, choice};
+  gameScreen = AddScreen<GameScreen>(canvas, "gameScreen", roles);
+  menuScreen = AddScreen<MenuScreen>(canvas, "menuScreen", roles);
   AddTabPages();
   arenaMenuScreen = menuScreen->ui.arenaScr->node->Add<ArenaMenuScreen>(*this);
   dailyRewardOnline = AddScreen<DailyRewardOnline>(canvas, "dailyRewardOnline", *this, *this, *this, *this);

@@ -38,7 +38,8 @@ class Dressing : public ScreenStage {
 
   static bool Owned(const WearableItem& item) { return PlayerManager::Inventory().wearablesCombined.contains(item.ID); }
 
-  GameScreen* screen = Make<GameScreen>(navigation, popups, wallet, guide, progress, choice);
+  const ScreenRoles roles{navigation, popups, wallet, guide, progress, choice};
+  GameScreen* screen = Make<GameScreen>(roles);
 };
 
 TEST_F(Dressing, TheTipsFollowTheChosenEvent) {

@@ -57,7 +57,8 @@ class Menu : public ScreenStage {
   // A city bought with gems is noted beside the player's record, which the next test's new player does not clear.
   Kept<IdList> keptCities{PlayerManager::forceUnlockedCities};
   FakePage tasksPage{log, "tasks"}, shopPage{log, "shop"}, closetPage{log, "closet"};
-  MenuScreen* menu = Make<MenuScreen>(navigation, popups, wallet, guide, progress, choice);
+  const ScreenRoles roles{navigation, popups, wallet, guide, progress, choice};
+  MenuScreen* menu = Make<MenuScreen>(roles);
 };
 
 TEST_F(Menu, PlayingAnEventSelectsItCountsAPlayAndAsksForTheDressingScreen) {

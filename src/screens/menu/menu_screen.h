@@ -10,13 +10,8 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/task.h"
-#include "rules/event_choice.h"
-#include "rules/tutorial_progress.h"
-#include "screens/shared/menu_popups.h"
 #include "screens/shared/menu_tabs.h"
-#include "screens/shared/navigation.h"
-#include "screens/shared/tutorial_guide.h"
-#include "screens/shared/wallet.h"
+#include "screens/shared/screen_roles.h"
 
 class Button;
 class Canvas;
@@ -99,14 +94,13 @@ struct MenuScreenUI {
 
 class MenuScreen : public Component {
  public:
-  MenuScreen(Navigation& navigation, MenuPopups& popups, Wallet& wallet, TutorialGuide& guide,
-             const TutorialProgress& progress, EventChoice& choice)
-      : navigation_(navigation),
-        popups_(popups),
-        wallet_(wallet),
-        guide_(guide),
-        progress_(progress),
-        choice_(choice) {}
+  explicit MenuScreen(const ScreenRoles& roles)
+      : navigation_(roles.navigation),
+        popups_(roles.popups),
+        wallet_(roles.wallet),
+        guide_(roles.guide),
+        progress_(roles.progress),
+        choice_(roles.choice) {}
 
   // Not HOME at first, so that the first switch to the home tab runs.
   MenuScreenState menuState = MenuScreenState::SHOP;
