@@ -14,8 +14,8 @@ using PlayerManager::Data;
 RewardShopInstance& Offer() { return PlayerManager::rewardShopInstanceTemp; }
 bool TabBadgeShows() { return Harness::Controller().menuScreen->ui.dailyTasksNotif->Active(); }
 
-DailyReward LiveTask(DailyRewardType type, std::string specialData = {}) {
-  return {.rewardType = type, .specialData = std::move(specialData)};
+DailyReward LiveTask(DailyRewardType type, std::string specialData = {}, int limit = 1) {
+  return {.rewardType = type, .taskCompletionLimit = limit, .specialData = std::move(specialData)};
 }
 
 void OpenTasks(Harness& game) {
@@ -161,10 +161,14 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         // Skirts and trousers are named apart, so the colour word is chosen for each of them.
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Надень на показ красную юбку или красные брюки"},
         {"Slovak", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Na prehliadku si vyber červenú sukňu alebo červené nohavice"},
+        // A box to open three times says so beside its counter of three.
+        {"English", LIVE_OPEN_X_NAME_BOX, "63800000900090", "Open the Common Box 3 times"},
+        {"Russian", LIVE_OPEN_X_NAME_BOX, "63800000900090", "Открой «Обычный бокс» 3 раза"},
     };
     for (const auto& task : cases) {
       ASSERT_TRUE(Localization::SetLanguage(task.language));
-      EXPECT_THAT(TaskTitle(LiveTask(task.type, task.data)), testing::HasSubstr(task.says)) << task.language;
+      const int limit = task.type == LIVE_OPEN_X_NAME_BOX ? 3 : 1;
+      EXPECT_THAT(TaskTitle(LiveTask(task.type, task.data, limit)), testing::HasSubstr(task.says)) << task.language;
     }
     ASSERT_TRUE(Localization::SetLanguage("English"));
   });

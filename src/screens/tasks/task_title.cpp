@@ -60,7 +60,7 @@ std::string TaskTitle(const DailyReward& task) {
   const auto part = [&](std::size_t index) { return task.SpecialNumber(index).value_or(0); };
   switch (task.rewardType) {
     case LIVE_OPEN_X_NAME_BOX:
-      return Message(term, ItemName(part(0)));
+      return Message(term, ItemName(part(0)), task.taskCompletionLimit);
     case LIVE_GET_X_TYPE_FROM_BOX:
     case LIVE_SUBMIT_OUTFIT_WITH_X_TYPE:
       return Message(term, TypePhrase(task));
