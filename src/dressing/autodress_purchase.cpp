@@ -22,14 +22,14 @@ void GameScreen::AutodressBuyClick(bool premium) {
   const PriceEntry price = PriceOf(premium);
   Log::Debug("AutoDressBuyClick :: Premium? {} Price: {}", premium ? "True" : "False", price.price);
   const Action complete = [this, premium, price] {
-    const EventItem& event = choice_.GetCurrentEvent();
+    const EventItem& event = roles_.choice.GetCurrentEvent();
     const int counter = premium ? ++PlayerManager::Data.autodressPremiumCounter : 0;
     PlayerManager::SaveInternal();
     AnalyticsEvents::AutodressPurchased(premium,
-                                        fmt::format("{}-{}", choice_.currentCampaign->campaignName, event.level),
+                                        fmt::format("{}-{}", roles_.choice.currentCampaign->campaignName, event.level),
                                         price.price, counter, EnumName(price.currency));
     if (premium) PriceTextFade::ShowText(-static_cast<int>(price.price), true);
-    wallet_.ReloadTopPanelData();
+    roles_.wallet.ReloadTopPanelData();
 
     const Inventory3& inventory = PlayerManager::Inventory();
     OutfitSave outfit;
@@ -46,6 +46,6 @@ void GameScreen::AutodressBuyClick(bool premium) {
     player.currentDiamonds -= gems;
     complete();
   } else {
-    wallet_.ShowGemsShop();
+    roles_.wallet.ShowGemsShop();
   }
 }

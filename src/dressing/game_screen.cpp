@@ -34,7 +34,7 @@ void GameScreen::Awake() {
   Node* scene = node->GetInParents<CanvasScaler>()->node->Parent();
   characterBody = scene->AddChild("heroine")->SetDirection(Direction::Reading)->Add<CharacterBody>();
   ui = GameScreenUI::Build(node);
-  choice_.eventSelected.Add(*this, [this] { SetTipsFor(choice_.GetCurrentEvent()); });
+  roles_.choice.eventSelected.Add(*this, [this] { SetTipsFor(roles_.choice.GetCurrentEvent()); });
 
   ui.btn_Undo->onClick.Set([this] {
     characterBody->Undo();
@@ -47,7 +47,7 @@ void GameScreen::Awake() {
   ui.showStats_Button->onClick.Set([this] { statsVisible ? HideStats() : ShowStats(); });
   ui.showLegend_Button->onClick.Set([this] { ui.legendContentRT->Active() ? HideLegend(false) : ShowLegend(); });
   ui.showHideBtn->onClick.Set([this] { SwitchSidePanelVisibility(); });
-  ui.share_ReturnToMenuButton->onClick.Set([this] { navigation_.ShowMenuScreen(false, true); });
+  ui.share_ReturnToMenuButton->onClick.Set([this] { roles_.navigation.ShowMenuScreen(false, true); });
   BuildParts();
   BindCategories();
   BindFashionTips();
@@ -90,7 +90,7 @@ void GameScreen::ReloadCommon(Mode mode) {
   ui.checkBonusIcon->SetEnabled(false);
   if (!freestyle) {
     SetStatsVisible(PlayerManager::Data.statsToggle != 0);
-    const EventItem& event = choice_.GetCurrentEvent();
+    const EventItem& event = roles_.choice.GetCurrentEvent();
     shownAttributes_ = {event.keyAttribute1, event.keyAttribute2, event.keyAttribute3};
     NumbersUtils::Shuffle(shownAttributes_);
   }
@@ -126,8 +126,8 @@ void GameScreen::HideAll(Action onComplete) {
 }
 
 void GameScreen::SwitchSidePanelVisibility() {
-  navigation_.BlockInput(true);
-  const Action unblock = [this] { navigation_.BlockInput(false); };
+  roles_.navigation.BlockInput(true);
+  const Action unblock = [this] { roles_.navigation.BlockInput(false); };
   if (ui.inventory->middle) {
     ui.inventory->Show(unblock);
     characterBody->AnimateToPreviousState();
@@ -140,7 +140,7 @@ void GameScreen::SwitchSidePanelVisibility() {
 }
 
 void GameScreen::ShowStats() {
-  if (progress_.IN_PROGRESS) guide_.NextTutorialStage();
+  if (roles_.progress.IN_PROGRESS) roles_.guide.NextTutorialStage();
   SetStatsVisible(true);
 }
 
@@ -182,7 +182,7 @@ void GameScreen::RefreshUndoRedo() {
 void GameScreen::CheckForReview() {
   RefreshUndoRedo();
   if (freestyle) return ui.btn_SaveOutfit->SetInteractable(characterBody->SaveCheck());
-  const EventItem& event = choice_.GetCurrentEvent();
+  const EventItem& event = roles_.choice.GetCurrentEvent();
   bool bonus = false;
   for (const WearableItem* item : characterBody->itemsOnBody) {
     bonus = bonus || RatingSystem::CheckRecommendedBonus(*item, event);
@@ -190,9 +190,10 @@ void GameScreen::CheckForReview() {
   }
   ui.checkBonusIcon->SetEnabled(bonus);
 
-  const bool guided = progress_.IN_PROGRESS && progress_.currentStage <= kLastGuidedStage;
+  const bool guided = roles_.progress.IN_PROGRESS && roles_.progress.currentStage <= kLastGuidedStage;
   const bool ready = (characterBody->ReviewCheck() && !guided) || characterBody->ReviewCheck_Tutorial();
-  if (ready && progress_.currentStage == TutorialStage::kPickMakeUp) guide_.SetTutorialStage(TutorialStage::kSubmit);
+  if (ready && roles_.progress.currentStage == TutorialStage::kPickMakeUp)
+    roles_.guide.SetTutorialStage(TutorialStage::kSubmit);
   SetSubmitEnabled(ready);
 }
 

@@ -23,13 +23,7 @@ class ScreenshotShare;
 
 class GameScreen : public Component {
  public:
-  explicit GameScreen(const ScreenRoles& roles)
-      : navigation_(roles.navigation),
-        popups_(roles.popups),
-        wallet_(roles.wallet),
-        guide_(roles.guide),
-        progress_(roles.progress),
-        choice_(roles.choice) {}
+  explicit GameScreen(const ScreenRoles& roles) : roles_(roles) {}
 
   GameScreenUI ui{};
   CharacterBody* characterBody = nullptr;
@@ -95,12 +89,7 @@ class GameScreen : public Component {
   void OnBackKey();
 
  private:
-  Navigation& navigation_;
-  MenuPopups& popups_;
-  Wallet& wallet_;
-  TutorialGuide& guide_;
-  const TutorialProgress& progress_;
-  EventChoice& choice_;
+  const ScreenRoles roles_;
 
   // A show is judged once, and left once.
   enum class ShowPhase { Dressing, Judging, Rewarded, Over };

@@ -48,11 +48,11 @@ void GameScreen::ShowTab(Tab tab) {
 
 void GameScreen::SlideCategory(int position, Action a, bool dontDisableUiBlock) {
   Log::Debug("SlideCategory: {}", position);
-  navigation_.BlockInput(true);
+  roles_.navigation.BlockInput(true);
   unblock_.Stop();
   if (!dontDisableUiBlock)
     unblock_ = Delay::Execute(
-        *this, [this] { navigation_.BlockInput(false); }, kBlockSeconds);
+        *this, [this] { roles_.navigation.BlockInput(false); }, kBlockSeconds);
 
   SetOpenCategory(position == lastSlidePosition ? Category::kNone : position);
   ui.accordion->Slide(lastSlidePosition, std::move(a));

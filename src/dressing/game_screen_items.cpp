@@ -56,7 +56,7 @@ void GameScreen::AddItemsToScrollView(int position) {
     };
     view->onValueChanged.Set([grid = grid.get()](Vec2 scrolled) { grid->OnScrollChanged(scrolled); });
   }
-  grid->AddItemsToScrollView(Category::Items(position, tutorialItems_, progress_));
+  grid->AddItemsToScrollView(Category::Items(position, tutorialItems_, roles_.progress));
   gridFilled_[position] = true;
   ui.emptyCategoryHints[position]->SetActive(grid->dataList.empty());
 }
@@ -71,7 +71,7 @@ void GameScreen::BindTile(InventoryItemButton* tile, const WearableItem* item, i
 
 void GameScreen::OnTileTap(const WearableItem* item, int position) {
   Wear(item);
-  AdvanceTutorialAfterPick(progress_, guide_, position);
+  AdvanceTutorialAfterPick(roles_.progress, roles_.guide, position);
 }
 
 void GameScreen::Wear(const WearableItem* item) {
@@ -81,7 +81,7 @@ void GameScreen::Wear(const WearableItem* item) {
 
 void GameScreen::ShowItemDetail(const WearableItem* item) const {
   // In the tutorial it would open under the dim, and an item that is not judged has nothing to show.
-  if (!progress_.IN_PROGRESS && item->ratingCategory != RatingCategory::NONE) itemDetailPopup->Show(*item);
+  if (!roles_.progress.IN_PROGRESS && item->ratingCategory != RatingCategory::NONE) itemDetailPopup->Show(*item);
 }
 
 std::vector<InventoryItemButton*> GameScreen::Tiles() const {

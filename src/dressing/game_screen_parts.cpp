@@ -17,7 +17,7 @@ void GameScreen::BuildParts() {
   rewardsPopup = RewardPopup::Build(node);
   itemDetailPopup = ItemDetailPopup::Build(node);
   savedOutfits = SavedOutfits::Build(this);
-  screenshotShare = ScreenshotShare::Build(this, navigation_, wallet_);
+  screenshotShare = ScreenshotShare::Build(this, roles_.navigation, roles_.wallet);
 
   ui.btn_Review->OnClick([this] { Submit(); });
   rewardsPopup->rewardsPopup_Continue->onClick.Set([this] { ContinueAfterRewards(); });

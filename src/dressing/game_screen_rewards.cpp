@@ -48,22 +48,22 @@ Vec2 PlaceOf(const Text* counter) { return CanvasUtils::WorldToCanvas(counter->n
 }  // namespace
 
 void GameScreen::GrantEventReward() {
-  EventSaveItem& record = choice_.GetCurrentEventSaveItem();
+  EventSaveItem& record = roles_.choice.GetCurrentEventSaveItem();
   const int stars = RatingSystem::GetTotalStars(), previousStars = record.previousHighestStarsCount;
   const bool firstReward = !std::exchange(record.zeroStarsRewardReceived, true);
-  const EventRewards reward = choice_.GetCurrentEventReward(stars, previousStars, firstReward);
+  const EventRewards reward = roles_.choice.GetCurrentEventReward(stars, previousStars, firstReward);
   PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_STARS, std::max(stars - previousStars, 0));
 
-  moneyToAdd = progress_.IN_PROGRESS ? kTutorialCoins : reward.money;
-  diamondsToAdd = progress_.IN_PROGRESS ? kTutorialGems : reward.diamonds;
+  moneyToAdd = roles_.progress.IN_PROGRESS ? kTutorialCoins : reward.money;
+  diamondsToAdd = roles_.progress.IN_PROGRESS ? kTutorialGems : reward.diamonds;
   Earn(moneyToAdd, false);
   Earn(diamondsToAdd, true);
 
   rewardsList = reward.wearableItems;
   rewardsList.insert(rewardsList.end(), reward.lootboxItems.begin(), reward.lootboxItems.end());
   for (const WearableItem* item : rewardsList) PlayerManager::Inventory().AddItem(*item);
-  ReportShow(progress_, choice_);
-  if (!progress_.IN_PROGRESS) return;
+  ReportShow(roles_.progress, roles_.choice);
+  if (!roles_.progress.IN_PROGRESS) return;
   // The tutorial's box is opened straight away, and never enters the closet.
   rewardsList = {DataManager::GetCaseItemByID(kTutorialBoxID)};
   std::erase(rewardsList, nullptr);
@@ -73,7 +73,7 @@ void GameScreen::ResultPopup() {
   HideAll([this] {
     rewardsPopup->Reload();
     // Decided here, so that the popup keeps room only for an offer that will come.
-    const bool tutorial = progress_.IN_PROGRESS;
+    const bool tutorial = roles_.progress.IN_PROGRESS;
     const bool gems = !tutorial && diamondsToAdd > 0 && Random::Range(0, 100) < kGemOfferPercent;
     doubleOffer_ = !tutorial && (gems || moneyToAdd > 0) ? std::optional(gems) : std::nullopt;
     rewardsPopup->SetHeightAuto(static_cast<int>(rewardsList.size()), doubleOffer_.has_value());
@@ -88,13 +88,13 @@ Task GameScreen::PresentRewards() {
   co_await WaitForSeconds(moneyToAdd > 0 ? 1.9f : 0);
   co_await rewardsPopup->ShowRewards(rewardsList);
   co_await WaitForSeconds(0.65f);
-  if (!progress_.IN_PROGRESS) {
+  if (!roles_.progress.IN_PROGRESS) {
     if (doubleOffer_) rewardsPopup->ShowDoubleReward(*doubleOffer_, BonusAmount(*doubleOffer_));
     co_await WaitForSeconds(0.15f);
   }
-  rewardsPopup->ShowContinue(progress_.IN_PROGRESS);
+  rewardsPopup->ShowContinue(roles_.progress.IN_PROGRESS);
   showPhase_ = ShowPhase::Rewarded;
-  navigation_.BlockInput(false);
+  roles_.navigation.BlockInput(false);
 }
 
 void GameScreen::CountWinnings() {
@@ -112,7 +112,7 @@ void GameScreen::CountWinnings() {
     }
   };
   Delay::Execute(*this, flyToTopBar, 0.5f);
-  wallet_.ReloadTopPanelData(1.15f);
+  roles_.wallet.ReloadTopPanelData(1.15f);
 }
 
 int GameScreen::BonusAmount(bool gems) const {
@@ -125,7 +125,7 @@ void GameScreen::DoubleReward(bool gems) {
     if (!offer->Active()) return;
     offer->SetActive(false);
     Earn(amount, gems);
-    wallet_.ReloadTopPanelData();
+    roles_.wallet.ReloadTopPanelData();
     PlayerManager::SaveInternal();
 
     Text* counter = gems ? rewardsPopup->diamondsTxtVal : rewardsPopup->coinsTxtVal;
@@ -146,10 +146,10 @@ void GameScreen::ContinueAfterRewards() {
   rewardsPopup->popup->Hide([this] { rewardsPopup->Reload(); });
   ShowTab(Category::Tab::Body);
   if (const WearableItemCase* box = DataManager::GetCaseIfAny(rewardsList)) {
-    navigation_.ShowCaseOpeningThenMenu(box);
+    roles_.navigation.ShowCaseOpeningThenMenu(box);
   } else {
-    navigation_.ShowMenuScreen(false, true);
+    roles_.navigation.ShowMenuScreen(false, true);
   }
-  if (progress_.IN_PROGRESS) guide_.SetTutorialStage(TutorialStage::kOpenBox);
-  wallet_.TopBar().ui.settingsBtn->SetInteractable(true);
+  if (roles_.progress.IN_PROGRESS) roles_.guide.SetTutorialStage(TutorialStage::kOpenBox);
+  roles_.wallet.TopBar().ui.settingsBtn->SetInteractable(true);
 }

@@ -68,24 +68,24 @@ void AdvanceShowTasks(std::int64_t cityID, const EventItem& event, const ItemLis
 
 // On the dressing screen's node, so it ends with the screens.
 Task GameScreen::AnnounceBoxAtMenu(std::int64_t boxID) {
-  const WaitWhile away([this] { return progress_.IN_PROGRESS || navigation_.DressingShows(); });
+  const WaitWhile away([this] { return roles_.progress.IN_PROGRESS || roles_.navigation.DressingShows(); });
   co_await away;
   co_await WaitForSeconds(kNewBoxDelaySeconds);
-  if (const WearableItemCase* box = DataManager::GetCaseItemByID(boxID)) popups_.ShowNewCaseDialog(box);
+  if (const WearableItemCase* box = DataManager::GetCaseItemByID(boxID)) roles_.popups.ShowNewCaseDialog(box);
 }
 
 void GameScreen::Submit() {
   if (showPhase_ != ShowPhase::Dressing || !characterBody->ReviewCheck()) return;
-  const EventItem& event = choice_.GetCurrentEvent();
+  const EventItem& event = roles_.choice.GetCurrentEvent();
   showPhase_ = ShowPhase::Judging;
-  TellTutorial(progress_, guide_);
+  TellTutorial(roles_.progress, roles_.guide);
 
   RatingSystem::CalculateRating(event, characterBody->itemsOnBody);
   const int starsBefore = PlayerManager::GetTotalStars();
-  KeepBestResult(choice_.GetCurrentEventSaveItem());
+  KeepBestResult(roles_.choice.GetCurrentEventSaveItem());
   if (const std::int64_t box = NewBoxBetween(starsBefore, PlayerManager::GetTotalStars()))
     node->Start(AnnounceBoxAtMenu(box));
-  AdvanceShowTasks(choice_.currentCampaign->ID, event, characterBody->itemsOnBody);
+  AdvanceShowTasks(roles_.choice.currentCampaign->ID, event, characterBody->itemsOnBody);
   // A star pays only once, so it is never saved without its reward: she may close the game during the reveal.
   GrantEventReward();
   PlayerManager::Save();
@@ -95,18 +95,18 @@ void GameScreen::Submit() {
 }
 
 Task GameScreen::ShowRatingView() {
-  navigation_.BlockInput(true);
+  roles_.navigation.BlockInput(true);
   co_await NextFrame();
-  wallet_.TopBar().ui.settingsBtn->SetInteractable(false);
+  roles_.wallet.TopBar().ui.settingsBtn->SetInteractable(false);
   HideAll();
-  wallet_.TopBar().HidePanel();
+  roles_.wallet.TopBar().HidePanel();
   characterBody->AnimatePosition(Framing::kRating, kWalkSeconds);
 
   const Action showRewards = [this] {
-    wallet_.TopBar().ShowPanel();
+    roles_.wallet.TopBar().ShowPanel();
     ResultPopup();
   };
-  const EventItem& event = choice_.GetCurrentEvent();
-  newResult->ShowResult(TextUtils::GetEventTranslation(event, choice_.currentCampaign->ID), KeyAttributes(event),
+  const EventItem& event = roles_.choice.GetCurrentEvent();
+  newResult->ShowResult(TextUtils::GetEventTranslation(event, roles_.choice.currentCampaign->ID), KeyAttributes(event),
                         [this, showRewards] { Delay::Execute(*this, showRewards, kBeforeRewardsSeconds); });
 }

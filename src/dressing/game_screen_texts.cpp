@@ -69,9 +69,9 @@ void GameScreen::SetTipsFor(const EventItem& event) {
 
 void GameScreen::RefreshEventInfo() {
   if (freestyle) return ui.eventTitle->SetText(Translate("DressingRoom"));
-  const EventItem* event = choice_.FindCurrentEvent();
+  const EventItem* event = roles_.choice.FindCurrentEvent();
   if (!event) return;
-  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, choice_.currentCampaign->ID));
+  ui.eventTitle->SetText(TextUtils::GetEventTranslation(*event, roles_.choice.currentCampaign->ID));
   ui.eventBonusTxt->SetText(RecommendationText(*event, mode_ == Mode::Event));
   std::vector<std::string> words;
   for (std::size_t i = 0; i < shownAttributes_.size(); ++i) {
@@ -86,7 +86,7 @@ void GameScreen::RefreshEventInfo() {
 
 void GameScreen::RefreshTexts() {
   RefreshEventInfo();
-  if (const EventItem* event = choice_.FindCurrentEvent()) SetTips(TipsText(*event));
+  if (const EventItem* event = roles_.choice.FindCurrentEvent()) SetTips(TipsText(*event));
   for (InventoryItemButton* tile : Tiles()) tile->SetTextBig(TextUtils::GetWearableTranslation(*tile->wiRef));
   RefreshAutodressOffer();
 }

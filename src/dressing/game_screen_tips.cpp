@@ -87,21 +87,21 @@ void GameScreen::RescanFashionTipsSingleItem(int i) {
 
   RefreshTile(tile);
   tile->OnHold = [this, item] { ShowItemDetail(item); };
-  if (onSale) return ui.fashionTips_BuyButton[i]->SetInteractable(wallet_.CanBuyDiamonds(gems, 0, true));
+  if (onSale) return ui.fashionTips_BuyButton[i]->SetInteractable(roles_.wallet.CanBuyDiamonds(gems, 0, true));
   tile->OnClick = [this, item] { Wear(item); };
 }
 
 void GameScreen::BuyTipWithGems(int slot) {
   const WearableItem& item = *ui.fashionTips_InventoryItems[slot]->wiRef;
   const int gems = GemPrices::FashionTipsPriceCalculator(item.price);
-  if (!wallet_.CanBuyDiamonds(gems)) return;
+  if (!roles_.wallet.CanBuyDiamonds(gems)) return;
   PlayerManager::Data.currentDiamonds -= gems;
   GrantTip(item);
   AnalyticsEvents::TrackCurrencySpent(item.name, "itemBuy", 1, gems, true);
 }
 
 void GameScreen::GrantTip(const WearableItem& item) {
-  wallet_.ReloadTopPanelData();
+  roles_.wallet.ReloadTopPanelData();
   PlayerManager::Inventory().AddItem(item);
   PlayerManager::Save();
   ReAddItemsToScrollView(false);

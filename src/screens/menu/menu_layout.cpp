@@ -78,7 +78,7 @@ void MenuScreen::Awake() {
   MenuLayout::BuildTabBar(menu, ui);
   MenuLayout::BuildCityList(ui.homeScr->node, ui);
   MenuLayout::BuildEventList(ui.homeScr_EventScrollCanvas->node, ui);
-  ui.collectionsPopup = menu->AddChild("collectionsPopup")->Stretch()->Add<CollectionsPopup>(navigation_);
+  ui.collectionsPopup = menu->AddChild("collectionsPopup")->Stretch()->Add<CollectionsPopup>(roles_.navigation);
   MenuLayout::BuildCommonPopup(menu, ui);
   MenuLayout::BuildQuitDialog(menu, ui);
   MenuLayout::BuildConsent(node, ui);

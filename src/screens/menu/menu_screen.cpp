@@ -25,13 +25,13 @@ constexpr char kRatePromptOfferedKey[] = "ratingPassed";
 
 void MenuScreen::Init() {
   BindTabButtons();
-  ui.arena_FreeStylingBtn->onClick.Set([this] { navigation_.ShowGameScreenArena(); });
+  ui.arena_FreeStylingBtn->onClick.Set([this] { roles_.navigation.ShowGameScreenArena(); });
   BuildCityList();
   ui.backToMapBtn->onClick.Set([this] { ShowHomeCityList(false); });
   ui.collectionBtn->onClick.Set([this] { OpenCollection(); });
   ui.eventScrollRect->onValueChanged.Set([this](Vec2) { OnEventsScrollChanged(); });
   SwitchTabCanvases({});
-  wallet_.ReloadTopPanelData();
+  roles_.wallet.ReloadTopPanelData();
 }
 
 void MenuScreen::SetTabPage(MenuScreenState tab, MenuPage* page) { pages_.at(static_cast<std::size_t>(tab)) = page; }
@@ -42,7 +42,7 @@ void MenuScreen::BindTabButtons() {
   for (const MenuTab& tab : MenuTabs()) {
     if (!tab.button) continue;
     (ui.*tab.button)->OnClick([this, &tab] {
-      if (progress_.IN_PROGRESS) guide_.SetTutorialStage(tab.tutorialStage);
+      if (roles_.progress.IN_PROGRESS) roles_.guide.SetTutorialStage(tab.tutorialStage);
       SetMenuScreen(tab.state);
     });
   }
@@ -54,7 +54,7 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
   if (MenuPage* left = PageOf(menuState)) left->OnTabLeft();
   menuState = newState;
   ShowTopPanel();
-  navigation_.HideAllMenuPopupScreens();
+  roles_.navigation.HideAllMenuPopupScreens();
   // A new collection item leads home from under what the pages opened.
   for (MenuPage* page : pages_)
     if (page) page->OnTabsSwitch();
@@ -73,10 +73,10 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
       AdsController::ShowInterstitial("tabPress");
       break;
     case MenuScreenState::HOME:
-      wallet_.ReloadTopPanelData();
+      roles_.wallet.ReloadTopPanelData();
       ShowHomeCityList(fromGameplay);
       ui.homeButton->SetActive(true);
-      guide_.HideTutorialOverlay(PlayerManager::Data.tutorialFinished == 1);
+      roles_.guide.HideTutorialOverlay(PlayerManager::Data.tutorialFinished == 1);
       SwitchTabCanvases({ui.homeScr, ui.homeScr_EventScrollCanvas});
       AdsController::ShowInterstitial(fromGameplay ? "gameplayEnd" : "tabPress");
       if (fromGameplay) ScheduleRatePrompt();
@@ -85,13 +85,13 @@ void MenuScreen::SetMenuScreen(MenuScreenState newState, bool fromGameplay) {
       SwitchTabCanvases({ui.shopScr});
       showPage();
       AdsController::ShowInterstitial("tabPress");
-      wallet_.OfferFreeCurrency();
+      roles_.wallet.OfferFreeCurrency();
       break;
     case MenuScreenState::CLOSET:
       SwitchTabCanvases({ui.closetScr});
       showPage();
       AdsController::ShowInterstitial("tabPress");
-      wallet_.OfferFreeCurrency();
+      roles_.wallet.OfferFreeCurrency();
       break;
   }
   SetTabColor(newState);
@@ -103,7 +103,7 @@ void MenuScreen::SetTabBadge(MenuScreenState tab, bool on) {
 
 void MenuScreen::ShowTopPanel() {
   topPanelHide_.Stop();
-  wallet_.TopBar().ShowPanel();
+  roles_.wallet.TopBar().ShowPanel();
 }
 
 void MenuScreen::SetAllBtnsInactiveImg() {
@@ -129,9 +129,9 @@ void MenuScreen::ScheduleRatePrompt() {
   if (!rating || rating->totalStars < popupRateDialog_MinStars || Preferences::GetInt(kRatePromptOfferedKey) != 0)
     return;
   // Another city may have been opened since that show.
-  const EventItem* event = choice_.FindCurrentEvent();
+  const EventItem* event = roles_.choice.FindCurrentEvent();
   if (!event || event->level < popupRateDialog_MinLevel) return;
   Delay::Execute(
-      *this, [this] { popups_.ShowStoreRatePopup(); }, 0.3f);
+      *this, [this] { roles_.popups.ShowStoreRatePopup(); }, 0.3f);
   Preferences::SetInt(kRatePromptOfferedKey, 1);
 }

@@ -94,13 +94,7 @@ struct MenuScreenUI {
 
 class MenuScreen : public Component {
  public:
-  explicit MenuScreen(const ScreenRoles& roles)
-      : navigation_(roles.navigation),
-        popups_(roles.popups),
-        wallet_(roles.wallet),
-        guide_(roles.guide),
-        progress_(roles.progress),
-        choice_(roles.choice) {}
+  explicit MenuScreen(const ScreenRoles& roles) : roles_(roles) {}
 
   // Not HOME at first, so that the first switch to the home tab runs.
   MenuScreenState menuState = MenuScreenState::SHOP;
@@ -148,12 +142,7 @@ class MenuScreen : public Component {
   bool CloseMenuPopup();
 
  private:
-  Navigation& navigation_;
-  MenuPopups& popups_;
-  Wallet& wallet_;
-  TutorialGuide& guide_;
-  const TutorialProgress& progress_;
-  EventChoice& choice_;
+  const ScreenRoles roles_;
 
   void Awake() override;
 

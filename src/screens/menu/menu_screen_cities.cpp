@@ -38,7 +38,7 @@ void MenuScreen::BuildCityList() {
 }
 
 void MenuScreen::ShowHomeCityList(bool fromGameplay) {
-  navigation_.BlockInput(true);
+  roles_.navigation.BlockInput(true);
   ui.campaignsScrollRect->node->SetActive(true);
   RescanEventLocks();
   ShowTopPanel();
@@ -46,7 +46,7 @@ void MenuScreen::ShowHomeCityList(bool fromGameplay) {
   Tween(panel).Kill();
   Tween(panel).X(CanvasUtils::CanvasSize().x, fromGameplay ? 0 : 0.25f).Ease(Ease::InBack).OnComplete([this, panel] {
     panel->SetActive(false);
-    navigation_.BlockInput(false);
+    roles_.navigation.BlockInput(false);
   });
 }
 
@@ -58,9 +58,9 @@ void MenuScreen::RescanEventLocks() {
     button->SetLocked(!unlocked);
     if (unlocked) {
       button->SetOnPlayClick([this, city] {
-        choice_.currentCampaign = city;
+        roles_.choice.currentCampaign = city;
         ShowHomeEventList();
-        if (progress_.IN_PROGRESS) guide_.NextTutorialStage();
+        if (roles_.progress.IN_PROGRESS) roles_.guide.NextTutorialStage();
       });
     } else {
       button->SetUnlockPrice(city->unlockBuyCost);
@@ -71,9 +71,9 @@ void MenuScreen::RescanEventLocks() {
 }
 
 void MenuScreen::BuyCity(const CampaignItem& city) {
-  if (!wallet_.CanBuyDiamonds(city.unlockBuyCost)) return;
+  if (!roles_.wallet.CanBuyDiamonds(city.unlockBuyCost)) return;
   PlayerManager::Data.currentDiamonds -= city.unlockBuyCost;
-  wallet_.ReloadTopPanelData();
+  roles_.wallet.ReloadTopPanelData();
   AddIdOnce(PlayerManager::forceUnlockedCities, city.ID);
   RescanEventLocks();
 

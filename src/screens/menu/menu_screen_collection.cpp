@@ -57,7 +57,7 @@ std::vector<InventoryItemButton*> DealCards(const CampaignItem& city, std::span<
 }  // namespace
 
 void MenuScreen::RefreshCollectionSummary() {
-  const CampaignItem& city = *choice_.currentCampaign;
+  const CampaignItem& city = *roles_.choice.currentCampaign;
   const int found = FoundCount(city), all = static_cast<int>(city.collectionItems.size());
   ui.collectionProgressText->SetText(Localization::FormatNumber(found) + "/" + Localization::FormatNumber(all));
   ui.collectionsPopup->ownedText->SetText(Unicode::ToUpper(Localization::Message("Collection/Owned", found, all)));
@@ -66,7 +66,7 @@ void MenuScreen::RefreshCollectionSummary() {
 }
 
 void MenuScreen::OpenCollection() {
-  const CampaignItem& city = *choice_.currentCampaign;
+  const CampaignItem& city = *roles_.choice.currentCampaign;
   CollectionsPopup* popup = ui.collectionsPopup;
   RefreshCollectionSummary();
   popup->titleText->SetText(Localization::Message("XcityCollection", CityTitle(city)));
@@ -79,9 +79,9 @@ void MenuScreen::OpenCollection() {
     RefreshCollectionSummary();
     if (toReveal.empty()) return;
     Delay::Execute(*this, GameSounds::PlaySfx_BoxOpen, kRevealDelaySeconds);
-    navigation_.BlockInput(true);
+    roles_.navigation.BlockInput(true);
     Delay::Execute(
-        *this, [this] { navigation_.BlockInput(false); }, 1.0f);
+        *this, [this] { roles_.navigation.BlockInput(false); }, 1.0f);
     for (InventoryItemButton* card : toReveal) {
       card->SetOwned(true);
       Tween(card->node).Turn(0, 0.85f).Delay(kRevealDelaySeconds);
@@ -90,7 +90,7 @@ void MenuScreen::OpenCollection() {
 }
 
 void MenuScreen::ClaimCollectionReward() {
-  const CampaignItem& city = *choice_.currentCampaign;
+  const CampaignItem& city = *roles_.choice.currentCampaign;
   const EventRewards& rewards = city.collectionRewards;
   PlayerManager::Data.currentMoney += rewards.money;
   PlayerManager::ProcessDailyTask_Add(DailyRewardType::COLLECT_X_COINS, rewards.money);
@@ -101,11 +101,11 @@ void MenuScreen::ClaimCollectionReward() {
   ui.collectionsPopup->SetRewardClaimed(true);
 
   const auto countUp = [this] {
-    wallet_.ReloadTopPanelData();
-    navigation_.BlockInput(false);
+    roles_.wallet.ReloadTopPanelData();
+    roles_.navigation.BlockInput(false);
     topPanelHide_ = Delay::Execute(
-        *this, [this] { wallet_.TopBar().HidePanel(); }, 1.15f);
+        *this, [this] { roles_.wallet.TopBar().HidePanel(); }, 1.15f);
   };
-  navigation_.BlockInput(true);
-  wallet_.TopBar().ShowPanel(countUp, true);
+  roles_.navigation.BlockInput(true);
+  roles_.wallet.TopBar().ShowPanel(countUp, true);
 }

@@ -26,23 +26,23 @@ constexpr float kShadowFromOffset = 35;
 }  // namespace
 
 void MenuScreen::ShowHomeEventList() {
-  navigation_.BlockInput(true);
+  roles_.navigation.BlockInput(true);
   Node* panel = ui.eventScrollParentGO;
   panel->SetActive(true);
   FillHomeEventList();
-  wallet_.TopBar().HidePanel();
+  roles_.wallet.TopBar().HidePanel();
 
   Tween(panel).Kill();
   panel->position.x = CanvasUtils::CanvasSize().x;
   Tween(panel).X(0, 0.35f).Ease(Ease::OutBack).OnComplete([this] {
     ui.campaignsScrollRect->node->SetActive(false);
-    navigation_.BlockInput(false);
+    roles_.navigation.BlockInput(false);
   });
 }
 
 void MenuScreen::FillHomeEventList() {
-  const CampaignItem* city = choice_.currentCampaign;
-  if (!city) choice_.currentCampaign = city = DataManager::loadedCampaignItems.front();
+  const CampaignItem* city = roles_.choice.currentCampaign;
+  if (!city) roles_.choice.currentCampaign = city = DataManager::loadedCampaignItems.front();
 
   Tween(ui.homeEventListScrollShadow).Kill();
   ui.homeEventListScrollShadow->color.a = 0;
@@ -84,13 +84,13 @@ void MenuScreen::FillEventRows(const CampaignItem& city) {
 }
 
 void MenuScreen::PlayEvent(const EventItem& event) {
-  if (progress_.IN_PROGRESS) guide_.NextTutorialStage();
+  if (roles_.progress.IN_PROGRESS) roles_.guide.NextTutorialStage();
   topPanelHide_.Stop();
-  choice_.SelectEvent(event.ID);
-  ++choice_.GetCurrentEventSaveItem().playCount;
+  roles_.choice.SelectEvent(event.ID);
+  ++roles_.choice.GetCurrentEventSaveItem().playCount;
   // With the tap, or a copy sent meanwhile could hold a count that the files never did.
   PlayerManager::SaveGameProgress();
-  navigation_.ShowGameScreen();
+  roles_.navigation.ShowGameScreen();
 }
 
 void MenuScreen::OnEventsScrollChanged() {

@@ -54,9 +54,9 @@ void MenuScreen::BindPopups() {
   ui.gdpr_SignInGuest->onClick.Set([] { SocialCenter::Authenticate_Guest(false); });
 }
 
-void MenuScreen::ShowQuitDialog() { ShowBlocking(navigation_, ui.quitDialog); }
+void MenuScreen::ShowQuitDialog() { ShowBlocking(roles_.navigation, ui.quitDialog); }
 
-void MenuScreen::HideQuitDialog() { HideBlocking(navigation_, ui.quitDialog); }
+void MenuScreen::HideQuitDialog() { HideBlocking(roles_.navigation, ui.quitDialog); }
 
 bool MenuScreen::CommonPopupBusy() const { return ui.commonPopup->Visible() || commonPopupClosing_; }
 
@@ -71,21 +71,21 @@ void MenuScreen::RequestCommonPopup(TaskHandle& request, Action show) {
 Task MenuScreen::WhenCommonPopupFree(Action show) {
   do {
     co_await NextFrame();
-  } while (CommonPopupBusy() || !ui.menuCanvas->Enabled() || progress_.IN_PROGRESS);
+  } while (CommonPopupBusy() || !ui.menuCanvas->Enabled() || roles_.progress.IN_PROGRESS);
   show();
 }
 
 void MenuScreen::ShowCommonPopup(const std::vector<Node*>& contents, Action onGrown) {
   for (const auto& content : ui.commonPopup->content->Children())
     content->SetActive(std::ranges::count(contents, content.get()) > 0);
-  ShowBlocking(navigation_, ui.commonPopup, std::move(onGrown));
+  ShowBlocking(roles_.navigation, ui.commonPopup, std::move(onGrown));
 }
 
 // `onHidden` must end in ReleaseCommonPopup. False when that content does not show, or is already closing.
 bool MenuScreen::HideCommonPopup(const Node* content, Action onHidden) {
   if (!CommonPopupShows(content) || commonPopupClosing_) return false;
   commonPopupClosing_ = true;
-  navigation_.BlockInput(true);
+  roles_.navigation.BlockInput(true);
   ui.commonPopup->Hide(std::move(onHidden));
   return true;
 }
@@ -94,7 +94,7 @@ void MenuScreen::ReleaseCommonPopup() {
   commonPopupClosing_ = false;
   for (const auto& content : ui.commonPopup->content->Children()) content->SetActive(false);
   if (commonPopupQueue.empty()) {
-    navigation_.BlockInput(false);
+    roles_.navigation.BlockInput(false);
   } else {
     ShowNextCollectionItem();
   }

@@ -1,5 +1,5 @@
 // What a full screen of play is handed: the roles of the game that it calls on, and what it reads of the tutorial and
-// the chosen event. The menu and the dressing screen take the same six.
+// the chosen event. The menu and the dressing screen each keep one, rather than six references of their own.
 #pragma once
 
 #include "rules/event_choice.h"
