@@ -153,7 +153,7 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         {"English", LIVE_SUBMIT_OUTFIT_WITH_X_TYPE, "0!6", "Wear glasses in a show"},
         {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "Luce un vestido rojo en un desfile"},
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "красное платье"},
-        {"French", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Porte une jupe ou un pantalon rouge en défilé"},
+        {"French", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Porte une jupe ou un pantalon rouge lors d'un défilé"},
         {"Italian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Sfoggia delle scarpe rosse in sfilata"},
         // Shoes are feminine in Russian and stand as the object: the colour takes its accusative.
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Надень на показ красную обувь"},
