@@ -72,7 +72,7 @@ void BuildEventInfo(GameScreenUI& ui, Node* sheet) {
   Skin::Ground(info, "ui/round", Color::Hex(0x341542));
   for (int i = 0; i < 3; ++i) {
     // A third of the row each: a word in capitals that would not fit is written as it is instead.
-    Node* tag = info->AddChild("tag")->Place(Anchor::Top, {(i - 1) * 137.0f, -10}, {134, 94});
+    Node* tag = info->AddChild("tag")->Place(Anchor::Top, {(i - 1) * 136.9f, -10}, {136.9f, 94});
     ui.attrib_ImgTag[i] = Skin::EmptyPicture(tag, "attrib_ImgTag");
     ui.attrib_ImgTag[i]->node->Place(Anchor::Top, {}, {58, 58});
     ui.attrib_Text[i] = Skin::Label(tag, "", 27);
