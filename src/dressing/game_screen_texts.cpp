@@ -42,7 +42,9 @@ std::string RecommendationText(const EventItem& event, bool full) {
   else if (colored)
     text += cased(Translate(ColorUtils::colors_LocKeys[colorID])) + "\n";
   else if (event.recommendedType != RecommendedWearableType::NONE)
-    text += cased(TextUtils::GetWearableTypeTranslation(event.recommendedType)) + "\n";
+    // The type in the line's own word, which its rarity agrees with: one necklace, where the closet's tab says several.
+    text +=
+        cased(TextUtils::FirstLetterToUpperCase(Translate("Recommended/" + EnumName(event.recommendedType)))) + "\n";
   // The rarity stands under the type, in the form that agrees with it.
   if (event.recommendedRarity != RarityItem::NONE)
     text += Unicode::ToUpper(Localization::Message("Recommended/Rarity/" + EnumName(event.recommendedRarity),

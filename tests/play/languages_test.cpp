@@ -253,6 +253,21 @@ TEST_F(PlayTest, TheRecommendedColourAgreesWithTheGarmentType) {
   }
 }
 
+// A show that asks for a type with no colour names it as the coloured line does, in the number its rarity agrees
+// with: the closet's tab says "Colliers", the recommendation one necklace.
+TEST_F(PlayTest, TheRecommendedTypeWithoutAColourIsNamedAsTheLineNamesIt) {
+  options.language = "French";
+  Play([](Harness& game) {
+    const EventItem& date = DataManager::loadedCampaignItems.front()->events.at(1);
+    ASSERT_EQ(date.recommendedType, RecommendedWearableType::NECKLACES);
+    ASSERT_FALSE(date.recommendedColorEnabled);
+    PlayerManager::GetEventSaveItem(DataManager::loadedCampaignItems.front()->ID, date.ID).highestStarsCount = 3;
+    Harness::Controller().menuScreen->RescanEventLocks();
+    Moves::OpenEvent(game, 1, 0);
+    EXPECT_THAT(game.Look().texts, testing::Contains("COLLIER"));
+  });
+}
+
 TEST_F(PlayTest, LookNamesAPlaceholderOrStyleMarkLeftInAText) {
   Play([](Harness& game) {
     Text* label = Skin::Label(Harness::Controller().mainCanvas->node, "", 40);
