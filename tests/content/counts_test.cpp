@@ -57,7 +57,8 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
        "별 0개 필요|별 1개 필요|별 2개 필요|별 3개 필요|별 5개 필요|별 11개 필요|별 21개 필요|별 22개 필요|별 101개 "
        "필요"},
       // Brazil says "0 pontos", although the language's plural rule counts 0 with 1.
-      {"Portuguese (Brazil)", TwoForms("# dia", "# dias", false), TwoForms("# ponto", "# pontos", false),
+      {"Portuguese (Brazil)", TwoForms("#\u00A0dia", "#\u00A0dias", false),
+       TwoForms("#\u00A0ponto", "#\u00A0pontos", false),
        TwoForms("Precisa de #\u00A0estrela", "Precisa de #\u00A0estrelas", false)},
       {"Russian", "0 дней|1 день|2 дня|3 дня|5 дней|11 дней|21 день|22 дня|101 день",
        "0 баллов|1 балл|2 балла|3 балла|5 баллов|11 баллов|21 балл|22 балла|101 балл",

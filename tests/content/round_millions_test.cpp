@@ -14,20 +14,24 @@ TEST(Counts, ARoundMillionOfCoinsTakesDe) {
     const char* ofCoins;  // after a round million
     const char* coins;    // after any other count
   } cases[] = {
-      {"French", " de pièces", " pièces"},
-      {"Italian", " di monete", " monete"},
-      {"Spanish", " de monedas", " monedas"},
-      {"Portuguese (Brazil)", " de moedas", " moedas"},
+      {"French", "de pièces", "pièces"},
+      {"Italian", "di monete", "monete"},
+      {"Spanish", "de monedas", "monedas"},
+      {"Portuguese (Brazil)", "de moedas", "moedas"},
   };
   using testing::EndsWith;
   using testing::Not;
+  // After the number, a plain space or one that keeps it on the line of its noun.
+  const auto after = [](const std::string& words) {
+    return testing::AnyOf(EndsWith(" " + words), EndsWith("\u00A0" + words));
+  };
   for (const auto& [language, ofCoins, coins] : cases) {
     ASSERT_TRUE(Localization::SetLanguage(language));
     for (const int million : {1'000'000, 10'000'000})
-      EXPECT_THAT(Localization::Message("COLLECT_X_COINS", million), EndsWith(ofCoins)) << language;
+      EXPECT_THAT(Localization::Message("COLLECT_X_COINS", million), after(ofCoins)) << language;
     for (const int count : {500'000, 1'000'001, 2'500'000}) {
-      EXPECT_THAT(Localization::Message("COLLECT_X_COINS", count), EndsWith(coins)) << language;
-      EXPECT_THAT(Localization::Message("COLLECT_X_COINS", count), Not(EndsWith(ofCoins))) << language;
+      EXPECT_THAT(Localization::Message("COLLECT_X_COINS", count), after(coins)) << language;
+      EXPECT_THAT(Localization::Message("COLLECT_X_COINS", count), Not(after(ofCoins))) << language;
     }
   }
   Localization::Reset();
