@@ -30,10 +30,10 @@ std::int64_t RemainingMillis(std::int64_t startMillis, std::int64_t periodMillis
   return SaturatingAdd(startMillis, periodMillis - CurrentTimeMillis());
 }
 
-std::string ConvertMillisToStringHMS(std::int64_t timeInMillis, bool forceHourFormat) {
+std::string ConvertMillisToStringHMS(std::int64_t timeInMillis, bool forceHourFormat, std::string_view daysTerm) {
   if (timeInMillis >= kMillisPerDay && !forceHourFormat) {
     const std::int64_t days = timeInMillis / kMillisPerDay;
-    return Localization::Message("Countdown/Days", days);
+    return Localization::Message(daysTerm, days);
   }
   return TwoDigits(timeInMillis / kMillisPerHour) + ":" + ConvertMillisToStringMS(timeInMillis % kMillisPerHour);
 }

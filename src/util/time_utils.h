@@ -24,8 +24,10 @@ std::int64_t CurrentTimeMillisUnixUtc();
 // What is left of a period that began at a CurrentTimeMillis stamp; 0 or less once it is over.
 std::int64_t RemainingMillis(std::int64_t startMillis, std::int64_t periodMillis);
 
-// "23:59:59"; from a whole day on "3 Days", unless the hours are forced.
-std::string ConvertMillisToStringHMS(std::int64_t timeInMillis, bool forceHourFormat = false);
+// "23:59:59"; from a whole day on "3 Days", unless the hours are forced. A countdown that ends a phrase
+// ("Resets in 2 days") names its days with daysTerm, as some languages decline them there.
+std::string ConvertMillisToStringHMS(std::int64_t timeInMillis, bool forceHourFormat = false,
+                                     std::string_view daysTerm = "Countdown/Days");
 // "62:03".
 std::string ConvertMillisToStringMS(std::int64_t timeInMillis);
 

@@ -37,12 +37,13 @@ struct Counts {
 };
 
 // The stars a city asks for stand in a narrow label, where Arabic, Russian and Slovak keep the count on one line
-// with its noun. Arabic's two days are genitive, as after the "in" of the reward shop's countdown.
+// with its noun. Arabic's two days stand alone in a timer, so nominative; after the reward shop's "in" they are
+// genitive.
 TEST(Counts, ReadAsEachLanguageWritesThem) {
   const Counts cases[] = {
       {"English", TwoForms("# Day", "# Days", false), TwoForms("# Point", "# Points", false),
        TwoForms("# star needed", "# stars needed", false)},
-      {"Arabic", "٠ يوم|يوم واحد|يومين|٣ أيام|٥ أيام|١١ يومًا|٢١ يومًا|٢٢ يومًا|١٠١ يوم",
+      {"Arabic", "٠ يوم|يوم واحد|يومان|٣ أيام|٥ أيام|١١ يومًا|٢١ يومًا|٢٢ يومًا|١٠١ يوم",
        "٠ نقطة|نقطة واحدة|نقطتان|٣ نقاط|٥ نقاط|١١ نقطة|٢١ نقطة|٢٢ نقطة|١٠١ نقطة",
        "المطلوب: ٠\u00A0نجمة|المطلوب: نجمة واحدة|المطلوب: نجمتان|المطلوب: ٣\u00A0نجوم|المطلوب: ٥\u00A0نجوم|"
        "المطلوب: ١١\u00A0نجمة|المطلوب: ٢١\u00A0نجمة|المطلوب: ٢٢\u00A0نجمة|المطلوب: ١٠١\u00A0نجمة"},
@@ -85,6 +86,8 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
     EXPECT_EQ(Shown([](int n) { return Localization::Message("X_STARS_REQUIRED", n); }), expected.stars)
         << expected.language;
   }
+  ASSERT_TRUE(Localization::SetLanguage("Arabic"));
+  EXPECT_EQ(TimeUtils::ConvertMillisToStringHMS(2 * TimeUtils::kMillisPerDay, false, "Countdown/DaysAfterLabel"), "يومين");
   EXPECT_TRUE(Localization::MissingTerms().empty());
   Localization::Reset();
 }

@@ -20,8 +20,8 @@ namespace {
 
 constexpr int kSingleTaskIndex = 3, kMostRowsPopped = 15;
 
-void ShowCountdown(Text* text, std::int64_t millis) {
-  text->SetText(TimeUtils::ConvertMillisToStringHMS(std::max<std::int64_t>(0, millis)));
+void ShowCountdown(Text* text, std::int64_t millis, std::string_view daysTerm = "Countdown/Days") {
+  text->SetText(TimeUtils::ConvertMillisToStringHMS(std::max<std::int64_t>(0, millis), false, daysTerm));
 }
 
 }  // namespace
@@ -109,7 +109,8 @@ void DailyTasksScreen::UpdateSingleRewardsUI(std::int64_t timeLeft) {
 void DailyTasksScreen::UpdateCommonRewardsTimerUI(std::int64_t timeLeft) {
   RescanNewTag();
   if (!TabShows()) return;
-  ShowCountdown(popup_Timer, timeLeft);
+  // The reward shop's countdown follows its "Resets in" label.
+  ShowCountdown(popup_Timer, timeLeft, "Countdown/DaysAfterLabel");
   for (Text* text : {pointsBalanceVal, pointsBalancePopup})
     text->SetText(Localization::FormatNumber(PlayerManager::Data.rewardPoints));
   // The period may end, and the offer change, while the shop is open.
