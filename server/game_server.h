@@ -29,6 +29,8 @@ struct GameServerOptions {
   // After an answer the connection is kept this long for the client's next request, which saves it a new connection;
   // it is then closed without a word. Its request, once begun, has `requestArrival` of its own.
   std::chrono::milliseconds keptIdle = std::chrono::seconds(5);
+  // How often the server looks whether a burst of requests is over, to give the memory that it freed back to the system.
+  std::chrono::milliseconds trimEvery = std::chrono::seconds(5);
   // What the bodies of more than 16 KiB being read may promise, all told; one beyond it is turned away with 503.
   std::int64_t bodyMemory = 64 << 20;
   // Quotas: accounts made from one address in a minute (0 for no limit), the database's size, and what one account may
@@ -38,9 +40,10 @@ struct GameServerOptions {
   std::chrono::seconds tokenLifetime = std::chrono::days(7);
   std::chrono::seconds refreshLifetime = std::chrono::days(30);
 
-  // Both are called from the server's threads. The clock gives UTC seconds since 1970 and defaults to the system's.
+  // These are called from the server's threads. The clock gives UTC seconds since 1970 and defaults to the system's.
   std::function<std::int64_t()> clock;
   std::function<void(const std::string&)> onWarning;
+  std::function<void()> onTrimmed;  // After freed memory went back to the system.
 };
 
 // The database file cannot serve: it is damaged, holds another program's tables or a weak signing secret, or cannot be

@@ -34,9 +34,10 @@ constexpr size_t kFirstBytes = 512;
 // After an answer the client's last bytes are read and dropped for this long at most, so that closing on them does not
 // reset the connection and lose the answer on its way.
 constexpr Milliseconds kLingering{2000};
-// Memory that a burst of requests freed goes back to the system at the first of these ticks after it, one in which few
-// connections ended: trimming under a steady load would only hand the same pages back and forth.
-constexpr std::chrono::seconds kTrimEvery{5};
+// Memory that a burst of requests freed goes back to the system at the first tick after it, one in which few requests
+// were answered: trimming under a steady load would only hand the same pages back and forth. Answers are counted, not
+// connections that ended, since a client that keeps its connection may never end one. In the game, which runs its own
+// server, the trim gives back what the rest of the game freed too.
 constexpr int kQuietTick = 100;
 
 // What every connection shares.
@@ -45,8 +46,8 @@ struct Shared {
   const GameServerOptions& options;
   net::thread_pool& workers;
   std::atomic<int> open = 0;
-  std::atomic<int> ended = 0;               // Connections that ended since the last tick.
-  bool freed = false;                       // Whether any ended since the last trim; the ticks' own.
+  std::atomic<int> finished = 0;            // Answers written and connections ended since the last tick.
+  bool freed = false;                       // Whether any finished since the last trim; the ticks' own.
   std::atomic<std::int64_t> bodyBytes = 0;  // Promised by the large bodies being read.
 };
 
@@ -91,7 +92,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
   ~Connection() {
     ReleaseBody();
     --shared_.open;
-    shared_.ended.fetch_add(1, std::memory_order_relaxed);
+    shared_.finished.fetch_add(1, std::memory_order_relaxed);
   }
 
   auto Executor() { return stream_.get_executor(); }
@@ -265,6 +266,7 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     answer_.body() = std::move(answer.body);
     answer_.prepare_payload();
     http::async_write(stream_, answer_, [self = this->shared_from_this(), keep](beast::error_code error, size_t) {
+      self->shared_.finished.fetch_add(1, std::memory_order_relaxed);
       if (error) return self->Disarm();
       keep ? self->AwaitNextRequest() : self->Close();
     });
@@ -366,15 +368,18 @@ struct HttpFront::State {
   }
 
   void TrimWhenQuiet() {
-    trim.expires_after(kTrimEvery);
+    trim.expires_after(options.trimEvery);
     trim.async_wait([this](beast::error_code error) {
       if (error) return;
 #ifdef __GLIBC__
-      const int ended = shared.ended.exchange(0);
-      shared.freed = shared.freed || ended > 0;
-      if (shared.freed && ended < kQuietTick) {
+      const int finished = shared.finished.exchange(0);
+      shared.freed = shared.freed || finished > 0;
+      if (shared.freed && finished < kQuietTick) {
         shared.freed = false;
-        net::post(workers, [] { malloc_trim(0); });
+        net::post(workers, [this] {
+          malloc_trim(0);
+          if (options.onTrimmed) options.onTrimmed();
+        });
       }
 #endif
       TrimWhenQuiet();

@@ -243,6 +243,30 @@ TEST(Limits, AKeptConnectionServesTheNextRequestAndCostsNoMoreThanANewOne) {
   EXPECT_THAT(later.Answer(), StartsWith("HTTP/1.1 408"));
 }
 
+// Memory freed by a burst goes back to the system once the burst is over, even when its clients keep their connections
+// open, and so end none.
+TEST(Limits, MemoryGoesBackAfterABurstOnConnectionsThatStayOpen) {
+  TestServer server;
+  server.Stop();
+  server.options.keptIdle = std::chrono::minutes(1);
+  server.options.trimEvery = std::chrono::milliseconds(20);
+  std::atomic<int> trims = 0;
+  server.options.onTrimmed = [&] { ++trims; };
+  server.Start();
+  const Session ada = SignIn(server.Client(), "device-of-ada");
+  const std::string account = KeptHead("GET /v1/account", "Authorization: Bearer " + ada.authToken + "\r\n");
+
+  const RawClient kept(server.options.port);
+  for (int i = 0; i < 3; ++i) {
+    kept.Send(account);
+    EXPECT_THAT(kept.OneAnswer(), StartsWith("HTTP/1.1 200"));
+  }
+  trims = 0;
+  for (int tick = 0; tick < 500 && trims == 0; ++tick) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_GT(trims, 0);
+  EXPECT_FALSE(kept.Closed());
+}
+
 // A server that holds half as many connections as it may keeps none after its answers, to make room.
 TEST(Limits, ACrowdedServerClosesEachConnectionAfterItsAnswer) {
   TestServer server;
