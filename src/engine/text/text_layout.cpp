@@ -22,10 +22,26 @@ constexpr float kBlankMargins = 0.15f;
 
 constexpr float kTolerance = 0.01f;
 
+// A long compound may be broken where its text holds a soft hyphen; the line then ends in a hyphen.
+constexpr char32_t kSoftHyphen = 0xAD;
+
 struct Line {
   int begin = 0, end = 0;  // without the blanks at which it was broken
   float width = 0, size = 0;
   float baseline = 0;  // below the top of the first line
+  bool hyphenated = false;
+};
+
+// The hyphen that ends a line broken at a soft hyphen, shaped once for a text that has any.
+struct Hyphen {
+  ShapedText shaped;
+
+  Hyphen(const ShapedText& text, const TextStyle& style) {
+    if (text.source.characters.find(kSoftHyphen) != std::u32string::npos) shaped = Shape("-", style);
+  }
+  bool Usable() const { return !shaped.characters.empty() && shaped.characters[0].glyphCount > 0; }
+  // Its advance beside a character of that size.
+  float Advance(float size, const TextStyle& style) const { return shaped.characters[0].advance * size / style.size; }
 };
 
 // The lines at full size. To shrink a text is to break it for a larger box, and scale the result.
@@ -96,7 +112,8 @@ int LineEnd(const ShapedText& text, const std::vector<bool>& breaks, int begin, 
   return at;
 }
 
-Lines BreakLines(const ShapedText& text, const std::vector<bool>& breaks, const TextStyle& style, float width) {
+Lines BreakLines(const ShapedText& text, const std::vector<bool>& breaks, const TextStyle& style, float width,
+                 const Hyphen& hyphen) {
   const std::u32string& characters = text.source.characters;
   const int count = static_cast<int>(characters.size());
   const bool arabic = std::ranges::any_of(text.characters, [](const auto& c) { return c.level > 0; });
@@ -111,6 +128,8 @@ Lines BreakLines(const ShapedText& text, const std::vector<bool>& breaks, const 
       line.size = std::max(line.size, text.source.styles[i].size);
     }
     if (line.size == 0) line.size = style.size;
+    line.hyphenated = wrapped && line.end > begin && characters[line.end - 1] == kSoftHyphen && hyphen.Usable();
+    if (line.hyphenated) line.width += hyphen.Advance(text.source.styles[line.end - 1].size, style);
     line.baseline = line.size * kAscent;
     if (!result.lines.empty()) {
       const Line& above = result.lines.back();
@@ -125,16 +144,18 @@ Lines BreakLines(const ShapedText& text, const std::vector<bool>& breaks, const 
 }
 
 // The largest scale at which the text fits, in steps of one unit of size.
-float FittingScale(const ShapedText& text, const std::vector<bool>& breaks, const TextStyle& style, Vec2 box) {
+float FittingScale(const ShapedText& text, const std::vector<bool>& breaks, const TextStyle& style, Vec2 box,
+                   const Hyphen& hyphen) {
   if (style.minSize <= 0 || style.minSize >= style.size) return 1;
   for (float size = style.size; size > style.minSize; --size) {
     const Vec2 room = box * (style.size / size);
-    if (BreakLines(text, breaks, style, room.x).Fit(room)) return size / style.size;
+    if (BreakLines(text, breaks, style, room.x, hyphen).Fit(room)) return size / style.size;
   }
   return style.minSize / style.size;
 }
 
-void PlaceLine(const ShapedText& text, const Line& line, Vec2 pen, float scale, TextLayout& layout) {
+void PlaceLine(const ShapedText& text, const Line& line, Vec2 pen, float scale, const Hyphen& hyphen,
+               TextLayout& layout) {
   const auto span = [&](float from, float to) {
     return Rect{{from, pen.y - line.size * scale * kDescent}, {to, pen.y + line.size * scale * kAscent}};
   };
@@ -161,6 +182,13 @@ void PlaceLine(const ShapedText& text, const Line& line, Vec2 pen, float scale, 
     if (i == line.end - 1) layout.caret = character.level % 2 ? span(left, left) : span(right, right);
     pen.x = right;
   }
+  if (line.hyphenated) {
+    const CharacterStyle& style = text.source.styles[line.end - 1];
+    const ShapedGlyph& glyph = hyphen.shaped.glyphs[hyphen.shaped.characters[0].firstGlyph];
+    const float size = style.size * scale, ratio = style.size / hyphen.shaped.source.styles[0].size;
+    layout.glyphs.push_back(
+        {hyphen.shaped.characters[0].font, glyph.id, size, pen + glyph.offset * (scale * ratio), style.color, U'-'});
+  }
 }
 
 }  // namespace
@@ -181,8 +209,9 @@ std::optional<std::string> TextLayout::LinkAt(Vec2 point) const {
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
   const ShapedText shaped = Shape(text, style);
   const std::vector<bool> breaks = BreakOpportunities(shaped.source.characters, style.wrap);
-  const float scale = FittingScale(shaped, breaks, style, box);
-  const Lines broken = BreakLines(shaped, breaks, style, box.x / scale);
+  const Hyphen hyphen(shaped, style);
+  const float scale = FittingScale(shaped, breaks, style, box, hyphen);
+  const Lines broken = BreakLines(shaped, breaks, style, box.x / scale, hyphen);
 
   TextLayout layout;
   layout.size = style.size * scale;
@@ -195,11 +224,14 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
   const float across = static_cast<float>(style.align) / 2, down = static_cast<float>(style.vAlign) / 2;
   const float top = box.y - (box.y - broken.extent.y * scale) * down;
   for (const Line& line : broken.lines)
-    PlaceLine(shaped, line, {(box.x - line.width * scale) * across, top - line.baseline * scale}, scale, layout);
+    PlaceLine(shaped, line, {(box.x - line.width * scale) * across, top - line.baseline * scale}, scale, hyphen,
+              layout);
   return layout;
 }
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style, float width) {
   const ShapedText shaped = Shape(text, style);
-  return BreakLines(shaped, BreakOpportunities(shaped.source.characters, style.wrap), style, width).extent;
+  return BreakLines(shaped, BreakOpportunities(shaped.source.characters, style.wrap), style, width,
+                    Hyphen(shaped, style))
+      .extent;
 }

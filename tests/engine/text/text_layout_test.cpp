@@ -137,11 +137,22 @@ TEST(TextLayout, BreaksLinesWhereTheWritingAllowsAndKeepsKoreanWordsWhole) {
       {"Wear a make-up", "Wear a make-", {"Wear a make-", "up"}},
       {"Ages 3-5", "Ages 3-", {"Ages", "3-5"}},
       {"가나 다라마바", "가나 다라", {"가나", "다라마바"}},
+      // A soft hyphen is a place to break a long compound, drawn as a hyphen only where the line breaks.
+      {"Schmetterlings\u00ADflügel", "Schmetterlings-", {"Schmetterlings\u00AD-", "flügel"}},
+      {"Schmetterlings\u00ADflügel", "Schmetterlingsflügel", {"Schmetterlings\u00ADflügel"}},
   };
   for (const auto& [text, widest, lines] : cases) {
     const TextLayout layout = LayOutText(text, {}, {MeasureText(widest, {}, 999).x + 1, 500});
     EXPECT_EQ(Shown(layout), lines) << text;
     EXPECT_FALSE(layout.overflows) << text;
+  }
+}
+
+TEST(TextLayout, ASoftHyphenTakesNoRoomWhereTheLineGoesOn) {
+  for (const Font font : {Font::Main, Font::Russian}) {
+    const TextStyle style{.font = font};
+    EXPECT_TRUE(LayOutText("Stern\u00ADrock", style, kRoomy).missing.empty()) << static_cast<int>(font);
+    EXPECT_FLOAT_EQ(MeasureText("Stern\u00ADrock", style, 999).x, MeasureText("Sternrock", style, 999).x);
   }
 }
 
