@@ -152,6 +152,7 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         {"English", LIVE_GET_X_TYPE_FROM_BOX, "0!2", "Win a hat from any box"},
         {"English", LIVE_SUBMIT_OUTFIT_WITH_X_TYPE, "0!6", "Wear glasses in a show"},
         {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "Luce un vestido rojo en un desfile"},
+        {"Spanish", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!0!3", "Luce una prenda de arriba roja en un desfile"},
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!2!3", "красное платье"},
         {"French", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Porte une jupe ou un pantalon rouge lors d'un défilé"},
         {"Italian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!3!3", "Sfoggia delle scarpe rosse in sfilata"},
