@@ -85,6 +85,7 @@ void InventoryItemButton::SetOutfitColors(Color skin, Color hair) { itemIcon->Se
 void InventoryItemButton::SetTextBig(std::string text) {
   itemNameTextBig->style.size = NameSize();
   itemNameTextBig->style.lineSpacing = NameLineSpacing();
+  PlaceName();
   itemNameTextBig->SetEnabled(true);
   itemNameTextBig->SetText(std::move(text));
 }

@@ -93,6 +93,8 @@ class InventoryItemButton : public Component, public PressHandler {
   void Awake() override;
   void BuildBadges();
   void BuildAttributeBars();
+  // Sets the name's box on its plate for the current language's script.
+  void PlaceName();
   void SetBar(int index, EventItemAttribute attribute, bool asWord);
   void StopSpinner();
   void Pop();

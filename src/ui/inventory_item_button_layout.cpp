@@ -20,6 +20,9 @@ namespace {
 // The plate holds a name of three lines at the least text size, inside a margin that keeps the last line's lower
 // strokes off its edge.
 constexpr float kRim = 12, kPlateHeight = 100, kPlateBottom = 15, kNameMargin = 5;
+// Arabic letters sit low in the room that the layout gives a line, and their last line's lower strokes would meet the
+// plate's edge: their name is raised by this, which centres its ink on the plate.
+constexpr float kRightToLeftRaise = 7;
 // Badges that stand on the plate.
 constexpr float kAbovePlate = kPlateBottom + kPlateHeight + 31;
 
@@ -59,15 +62,15 @@ void InventoryItemButton::Awake() {
   AddImage(loadingIconRT, "ui/spinner", Palette::kPurple.WithAlpha(0.45f));
   loadingIconRT->SetActive(false);
 
-  Node* plate = AddPlate(front, kWhite.WithAlpha(0.8f))->node;
+  AddPlate(front, kWhite.WithAlpha(0.8f));
   textBgRT = front->AddChild("textBg")->Place(Anchor::Center, {}, kSize);
   AddPlate(textBgRT, Palette::kPanel);
   textBgRT->SetActive(false);
-  Node* name =
-      front->AddChild("name")->StretchBottom(plate->position.y + kNameMargin, kPlateHeight - 2 * kNameMargin, kRim + 2);
+  Node* name = front->AddChild("name")->StretchBottom(kPlateBottom + kNameMargin, kPlateHeight - 2 * kNameMargin, kRim + 2);
   // Every name of the catalogue fits at NameSize; only another caption may shrink, and not far.
   itemNameTextBig = name->Add<Text>("", 30, Palette::kInk)->ShrinkToFit(Skin::kSmallestTextUnits);
   itemNameTextBig->style.lineSpacing = 0.8f;
+  PlaceName();
 
   BuildAttributeBars();
   BuildBadges();
@@ -75,6 +78,11 @@ void InventoryItemButton::Awake() {
   Node* back = node->AddChild("back")->Stretch();
   back->Add<Facing>(Facing::Side::Back);
   AddImage(back, "ui/card_back")->raycastTarget = true;
+}
+
+void InventoryItemButton::PlaceName() {
+  itemNameTextBig->node->position.y =
+      kPlateBottom + kNameMargin + (Localization::IsRightToLeft() ? kRightToLeftRaise : 0);
 }
 
 void InventoryItemButton::BuildBadges() {
