@@ -69,7 +69,7 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
        "0 bodov|1 bod|2 body|3 body|5 bodov|11 bodov|21 bodov|22 bodov|101 bodov",
        "Treba 0\u00A0hviezd|Treba 1\u00A0hviezdu|Treba 2\u00A0hviezdy|Treba 3\u00A0hviezdy|Treba 5\u00A0hviezd|"
        "Treba 11\u00A0hviezd|Treba 21\u00A0hviezd|Treba 22\u00A0hviezd|Treba 101\u00A0hviezd"},
-      {"Spanish", TwoForms("# día", "# días", false), TwoForms("# punto", "# puntos", false),
+      {"Spanish", TwoForms("#\u00A0día", "#\u00A0días", false), TwoForms("# punto", "# puntos", false),
        TwoForms("Necesitas #\u00A0estrella", "Necesitas #\u00A0estrellas", false)},
   };
   for (const Counts& expected : cases) {
@@ -87,7 +87,8 @@ TEST(Counts, ReadAsEachLanguageWritesThem) {
         << expected.language;
   }
   ASSERT_TRUE(Localization::SetLanguage("Arabic"));
-  EXPECT_EQ(TimeUtils::ConvertMillisToStringHMS(2 * TimeUtils::kMillisPerDay, false, "Countdown/DaysAfterLabel"), "يومين");
+  EXPECT_EQ(TimeUtils::ConvertMillisToStringHMS(2 * TimeUtils::kMillisPerDay, false, "Countdown/DaysAfterLabel"),
+            "يومين");
   EXPECT_TRUE(Localization::MissingTerms().empty());
   Localization::Reset();
 }
