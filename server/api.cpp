@@ -160,12 +160,12 @@ void Api::Handle(const ApiRequest& request, Reply reply) {
   ApiAnswer answer = Answered(options_.onWarning, [&] { return Route(request, write); });
   if (!write) return reply(std::move(answer));
   store_.WriteObjects(std::move(write->userId), std::move(write->collection), std::move(write->objects),
-                          [this, reply = std::move(reply)](Store::Write outcome, std::exception_ptr failed) {
-                            reply(Answered(options_.onWarning, [&] {
-                              if (failed) std::rethrow_exception(failed);
-                              return Saved(outcome);
-                            }));
-                          });
+                      [this, reply = std::move(reply)](Store::Write outcome, std::exception_ptr failed) {
+                        reply(Answered(options_.onWarning, [&] {
+                          if (failed) std::rethrow_exception(failed);
+                          return Saved(outcome);
+                        }));
+                      });
 }
 
 void Api::FinishWrites() { store_.FinishWrites(); }

@@ -104,9 +104,8 @@ void Database::Write(Change change) {
   // Owned by the call that the committing thread makes, so that it outlives its last touch there.
   auto done = std::make_shared<std::promise<void>>();
   std::future<void> committed = done->get_future();
-  Submit(std::move(change), [done](std::exception_ptr failed) {
-    failed ? done->set_exception(failed) : done->set_value();
-  });
+  Submit(std::move(change),
+         [done](std::exception_ptr failed) { failed ? done->set_exception(failed) : done->set_value(); });
   committed.get();
 }
 

@@ -29,7 +29,8 @@ struct GameServerOptions {
   // After an answer the connection is kept this long for the client's next request, which saves it a new connection;
   // it is then closed without a word. Its request, once begun, has `requestArrival` of its own.
   std::chrono::milliseconds keptIdle = std::chrono::seconds(5);
-  // How often the server looks whether a burst of requests is over, to give the memory that it freed back to the system.
+  // How often the server looks whether a burst of requests is over, to give the memory that it freed back to the
+  // system.
   std::chrono::milliseconds trimEvery = std::chrono::seconds(5);
   // What the bodies of more than 16 KiB being read may promise, all told; one beyond it is turned away with 503.
   std::int64_t bodyMemory = 64 << 20;

@@ -118,11 +118,11 @@ class Connection : public std::enable_shared_from_this<Connection<Stream>> {
     if (buffer_.size() > 0 || Socket().available(failed) > 0) return BeginRequest();
     if constexpr (kTls) {
       // What TLS has already decrypted is not seen on the socket, so a few bytes are read instead.
-      stream_.async_read_some(buffer_.prepare(kFirstBytes), [self = this->shared_from_this()](beast::error_code error,
-                                                                                               size_t got) {
-        self->buffer_.commit(got);
-        if (!error) self->BeginRequest();
-      });
+      stream_.async_read_some(buffer_.prepare(kFirstBytes),
+                              [self = this->shared_from_this()](beast::error_code error, size_t got) {
+                                self->buffer_.commit(got);
+                                if (!error) self->BeginRequest();
+                              });
     } else {
       Socket().async_wait(net::socket_base::wait_read, [self = this->shared_from_this()](beast::error_code error) {
         if (!error) self->BeginRequest();

@@ -1,8 +1,9 @@
 // The server's HTTP side, on Boost.Beast over Asio. Every connection waits in one of a few event loops, each on a
 // thread of its own, costing a descriptor and some hundreds of bytes until its request begins, and is cut off when the
-// request has not come whole in time; after an answer it waits for the next request as a new one would. A request is read in two steps, its head and then its body, so that the key or the token and the size that
-// the route allows are judged before a byte of the body is taken in. A pool of threads works on the requests that have
-// come whole, so that neither a slow client nor a slow disk ever holds a loop.
+// request has not come whole in time; after an answer it waits for the next request as a new one would. A request is
+// read in two steps, its head and then its body, so that the key or the token and the size that the route allows are
+// judged before a byte of the body is taken in. A pool of threads works on the requests that have come whole, so that
+// neither a slow client nor a slow disk ever holds a loop.
 #pragma once
 
 #include <memory>

@@ -104,8 +104,8 @@ std::string MakeUsername(const std::string& userId, int attempt) {
   return name;
 }
 
-// The pages in use, less the free ones that a write would take first. Asked as plain pragmas, which stay prepared, where
-// the pragmas' table functions would prepare a statement of their own at every call.
+// The pages in use, less the free ones that a write would take first. Asked as plain pragmas, which stay prepared,
+// where the pragmas' table functions would prepare a statement of their own at every call.
 bool HasRoom(SqlConnection& sql, std::int64_t limit, std::int64_t more) {
   const auto pages = [&](std::string_view pragma) { return std::stoll(sql.Run(pragma).value()[0]); };
   const std::int64_t used = pages("PRAGMA page_count") - pages("PRAGMA freelist_count");
@@ -243,23 +243,21 @@ void Store::FinishWrites() {
   }
 }
 
-void Store::WriteObjects(std::string userId, std::string collection, std::vector<KeyedValue> objects,
-                             Written written) {
+void Store::WriteObjects(std::string userId, std::string collection, std::vector<KeyedValue> objects, Written written) {
   auto outcome = std::make_shared<Write>(Write::kSaved);
   auto change = [this, outcome, userId = std::move(userId), collection = std::move(collection),
-                       objects = std::move(objects)](SqlConnection& sql) {
+                 objects = std::move(objects)](SqlConnection& sql) {
     // The owner's objects that stay beside these, and those that these replace, in one pass.
     std::int64_t staying = 0, stayingBytes = 0, replacedBytes = 0, newBytes = 0;
-    sql.Each(kObjectSizes, {userId},
-             [&](const SqlConnection::Row& row) {
-               const std::int64_t bytes = std::stoll(row[2]);
-               if (row[0] == collection && std::ranges::any_of(objects, [&](const auto& o) { return o.key == row[1]; })) {
-                 replacedBytes += bytes;
-               } else {
-                 ++staying;
-                 stayingBytes += bytes;
-               }
-             });
+    sql.Each(kObjectSizes, {userId}, [&](const SqlConnection::Row& row) {
+      const std::int64_t bytes = std::stoll(row[2]);
+      if (row[0] == collection && std::ranges::any_of(objects, [&](const auto& o) { return o.key == row[1]; })) {
+        replacedBytes += bytes;
+      } else {
+        ++staying;
+        stayingBytes += bytes;
+      }
+    });
     for (const KeyedValue& object : objects) newBytes += static_cast<std::int64_t>(object.value.size());
     const std::int64_t growth = newBytes - replacedBytes;
     if (staying + static_cast<std::int64_t>(objects.size()) > kMaxObjectsPerAccount ||
@@ -269,12 +267,12 @@ void Store::WriteObjects(std::string userId, std::string collection, std::vector
       *outcome = Write::kDatabaseFull;
     } else {
       for (const KeyedValue& object : objects) {
-        sql.Run("INSERT INTO objects VALUES (?, ?, ?, CAST(? AS BLOB)) ON CONFLICT DO UPDATE SET value = excluded.value",
-                {userId, collection, object.key, object.value});
+        sql.Run(
+            "INSERT INTO objects VALUES (?, ?, ?, CAST(? AS BLOB)) ON CONFLICT DO UPDATE SET value = excluded.value",
+            {userId, collection, object.key, object.value});
       }
     }
   };
-  database_.Submit(std::move(change), [outcome, written = std::move(written)](std::exception_ptr failed) {
-    written(*outcome, failed);
-  });
+  database_.Submit(std::move(change),
+                   [outcome, written = std::move(written)](std::exception_ptr failed) { written(*outcome, failed); });
 }

@@ -66,7 +66,8 @@ void InventoryItemButton::Awake() {
   textBgRT = front->AddChild("textBg")->Place(Anchor::Center, {}, kSize);
   AddPlate(textBgRT, Palette::kPanel);
   textBgRT->SetActive(false);
-  Node* name = front->AddChild("name")->StretchBottom(kPlateBottom + kNameMargin, kPlateHeight - 2 * kNameMargin, kRim + 2);
+  Node* name =
+      front->AddChild("name")->StretchBottom(kPlateBottom + kNameMargin, kPlateHeight - 2 * kNameMargin, kRim + 2);
   // Every name of the catalogue fits at NameSize; only another caption may shrink, and not far.
   itemNameTextBig = name->Add<Text>("", 30, Palette::kInk)->ShrinkToFit(Skin::kSmallestTextUnits);
   itemNameTextBig->style.lineSpacing = 0.8f;

@@ -161,7 +161,8 @@ TEST_F(TasksPlay, ATaskNamesItsGarmentAsASentenceDoes) {
         {"Russian", LIVE_GET_X_TYPE_FROM_BOX, "0!2", "Получи головной убор из любого бокса"},
         // Skirts and trousers are named apart, so the colour word is chosen for each of them.
         {"Russian", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Выбери для показа красную юбку или красные брюки"},
-        {"Slovak", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3", "Na prehliadku si vyber červenú sukňu alebo červené nohavice"},
+        {"Slovak", LIVE_SUBMIT_X_TYPE_WITH_Y_COLOR, "1!1!3",
+         "Na prehliadku si vyber červenú sukňu alebo červené nohavice"},
         // A box to open three times says so beside its counter of three.
         {"English", LIVE_OPEN_X_NAME_BOX, "63800000900090", "Open the Common Box 3 times"},
         {"Russian", LIVE_OPEN_X_NAME_BOX, "63800000900090", "Открой «Обычный бокс» 3 раза"},

@@ -214,7 +214,6 @@ TEST(Limits, SlowClientsDoNotHoldTheServerFromOthers) {
   EXPECT_TRUE(signIn.value) << signIn.error;
 }
 
-
 // A connection is kept after an answer for the client's next request, pipelined or sent later; when none comes in time
 // it is closed without a word, and a request that then trickles in is cut off as on a new connection.
 TEST(Limits, AKeptConnectionServesTheNextRequestAndCostsNoMoreThanANewOne) {
