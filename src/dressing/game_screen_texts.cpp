@@ -22,14 +22,6 @@ std::string GenderOf(RecommendedWearableType type) {
   return Translate("Recommended/" + EnumName(type) + "/Gender");
 }
 
-// A colour and a garment type, the colour in the form that agrees with the type.
-std::string ColoredType(const char* colorTerm, RecommendedWearableType type) {
-  const std::string color =
-      Localization::Message("Recommended/" + std::string(colorTerm), {{"gender", GenderOf(type)}});
-  return Localization::Message("Recommended/Line",
-                               {{"color", color}, {"type", Translate("Recommended/" + EnumName(type))}});
-}
-
 // The short form names no colour and keeps the case of its words.
 std::string RecommendationText(const EventItem& event, bool full) {
   const auto cased = [full](const std::string& words) { return full ? Unicode::ToUpper(words) : words; };
@@ -38,7 +30,8 @@ std::string RecommendationText(const EventItem& event, bool full) {
   const auto colorID = static_cast<std::size_t>(event.recommendedColorID);
   const bool colored = full && event.recommendedColorEnabled && colorID < ColorUtils::colors_LocKeys.size();
   if (colored && event.recommendedType != RecommendedWearableType::NONE)
-    text += cased(ColoredType(ColorUtils::colors_LocKeys[colorID], event.recommendedType)) + "\n";
+    text +=
+        cased(TextUtils::ColouredTypeLine(ColorUtils::colors_LocKeys[colorID], EnumName(event.recommendedType))) + "\n";
   else if (colored)
     text += cased(Translate(ColorUtils::colors_LocKeys[colorID])) + "\n";
   else if (event.recommendedType != RecommendedWearableType::NONE)

@@ -4,6 +4,7 @@
 #include "data/campaign.h"
 #include "engine/core/log.h"
 #include "engine/text/localization.h"
+#include "engine/text/message.h"
 #include "engine/text/unicode.h"
 #include "ui/text_utils.h"
 
@@ -26,6 +27,17 @@ std::vector<std::string> StyleTagWords() {
   for (const char* name : EnumeratorNames(EventItemAttribute{}) | std::views::drop(1))
     words.push_back(Localization::Translate(std::string("Attrib_") + name));
   return words;
+}
+
+std::string AgreeingColour(std::string_view colorTerm, std::string_view typeName) {
+  const std::string gender = Localization::Translate(fmt::format("Recommended/{}/Gender", typeName));
+  return Localization::Message(fmt::format("Recommended/{}", colorTerm), {{"gender", gender}});
+}
+
+std::string ColouredTypeLine(std::string_view colorTerm, std::string_view typeName) {
+  return Localization::Message("Recommended/Line",
+                               {{"color", AgreeingColour(colorTerm, typeName)},
+                                {"type", Localization::Translate(fmt::format("Recommended/{}", typeName))}});
 }
 
 std::string GetWordVariant(std::string_view text, std::string_view word) {

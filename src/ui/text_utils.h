@@ -43,6 +43,11 @@ std::string GetWearableTypeTranslation(NamedEnum auto type) {
 
 std::string FirstLetterToUpperCase(std::string_view text);
 
+// A colour (`COLOR_RED`) in the form that agrees with a garment type (`BOTTOM`), and the two as the recommendation's
+// line joins them ("ROTE HOSE", "JUPE ROUGE").
+std::string AgreeingColour(std::string_view colorTerm, std::string_view typeName);
+std::string ColouredTypeLine(std::string_view colorTerm, std::string_view typeName);
+
 // Not for a text about to be shown: those stay in reading order, and times and numbers in them come out right.
 std::string Reverse_NonUtfChars(std::string_view text);
 

@@ -41,13 +41,9 @@ std::string ColouredTypePhrase(const DailyReward& task, std::int64_t index) {
   const std::optional<std::string> type = TypeOf(task);
   const auto& colors = ColorUtils::colors_LocKeys;
   if (!type || index < 0 || index >= std::ssize(colors)) return kUnknown;
-  const std::string color =
-      Localization::Message("Recommended/" + std::string(colors[index]),
-                            {{"gender", Localization::Translate("Recommended/" + *type + "/Gender")}});
   const std::string phrase = "Task/Coloured/" + *type;
-  if (Localization::Find(phrase)) return Localization::Message(phrase, {{"color", color}});
-  return Localization::Message("Recommended/Line",
-                               {{"color", color}, {"type", Localization::Translate("Recommended/" + *type)}});
+  if (!Localization::Find(phrase)) return TextUtils::ColouredTypeLine(colors[index], *type);
+  return Localization::Message(phrase, {{"color", TextUtils::AgreeingColour(colors[index], *type)}});
 }
 
 }  // namespace
